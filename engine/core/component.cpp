@@ -1,0 +1,83 @@
+#include "engine/core/component.h"
+
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+
+namespace eng {
+
+Component::~Component() {
+  if (gameObject_ && registryIndex_ != static_cast<size_t>(-1)) gameObject_->engine().Unregister(this);
+}
+
+Engine& Component::engine() const { return gameObject_->engine(); }
+
+const FrameClock& Component::time() const { return gameObject_->engine().clock(); }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (destroyed_ || !gameObject_->activeInHierarchy() || engine().constructing()) return;
+  if (enabled)
+    RunAwakeAndEnable();
+  else
+    RunDisable();
+}
+
+TaskHandle Component::StartTask(Task task) {
+  if (!isActiveAndEnabled()) {
+    Log::Warning("a task cannot start on the inactive object \"" + gameObject_->name() + "\"");
+    return {};
+  }
+  return TaskHandle(engine().tasks().Start(std::move(task), this));
+}
+
+void Component::StopTask(const TaskHandle& handle) {
+  if (uint64_t id = handle.id()) engine().tasks().Stop(id);
+}
+
+void Component::StopAllTasks() { engine().tasks().StopAll(this); }
+
+int Component::RunningTaskCount() const { return engine().tasks().RunningCount(this); }
+
+void Component::Destroy() {
+  if (destroying_) return;
+  destroying_ = true;
+  engine().QueueDestroy(this);
+}
+
+void Component::RunAwakeAndEnable() {
+  if (destroyed_) return;
+  if (!awoken_) {
+    awoken_ = true;
+    Awake();
+  }
+  if (enabled_ && !onEnabled_ && !destroyed_ && gameObject_->activeInHierarchy()) {
+    onEnabled_ = true;
+    OnEnable();
+  }
+}
+
+void Component::RunDisable() {
+  if (!onEnabled_) return;
+  onEnabled_ = false;
+  OnDisable();
+  StopAllTasks();
+}
+
+void Component::RunDestroy() {
+  if (destroyed_) return;
+  RunDisable();
+  StopAllTasks();
+  if (awoken_) OnDestroy();
+  StopAllTasks();  // OnDestroy may have started more
+  destroyed_ = true;
+  engine().Unregister(this);
+  MarkDead();
+}
+
+}  // namespace eng

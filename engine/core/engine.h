@@ -1,0 +1,120 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/main_thread_queue.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/task.h"
+#include "engine/tween/tween_manager.h"
+
+namespace eng {
+
+// The engine: clock, scenes, objects, tasks, tweens and the main-thread queue.
+// One frame: posted actions, pending scene loads, Start, Update, tasks, tweens, LateUpdate,
+// drawing (the render hook), end-of-frame tasks, then the destruction of destroyed objects.
+class Engine {
+ public:
+  Engine();
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  FrameClock& clock() { return clock_; }
+  const FrameClock& clock() const { return clock_; }
+  TaskScheduler& tasks() { return tasks_; }
+  TweenManager& tweens() { return *tweens_; }
+  MainThreadQueue& mainThread() { return *mainThread_; }
+  std::shared_ptr<MainThreadQueue> mainThreadShared() { return mainThread_; }
+  Random& random() { return random_; }
+  SceneManager& scenes() { return *scenes_; }
+
+  // Runs one frame that lasted `realSeconds`. Tests call it to step the clock by hand.
+  void Frame(double realSeconds);
+  void Step(double seconds) { Frame(seconds); }
+  // Steps `frames` frames of `seconds` each.
+  void StepFrames(int frames, double seconds = 1.0 / 60.0);
+  void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+
+  void Pause(bool paused);
+  void Focus(bool focused);
+  void Quit();
+  bool quitRequested() const { return quitRequested_; }
+  void RequestQuit() { quitRequested_ = true; }
+
+  // A new root object in `scene` (the active scene when null, the persistent one when none).
+  GameObject* CreateObject(std::string name, Scene* scene = nullptr);
+  void DontDestroyOnLoad(GameObject* object);
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false);
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+
+  // While a construction scope is open, objects and components are built without lifecycle
+  // calls; closing the last one activates everything that is active. Scene builders run
+  // inside one, so references can be wired before Awake.
+  class ConstructionScope {
+   public:
+    explicit ConstructionScope(Engine& engine) : engine_(engine) { ++engine_.constructing_; }
+    ~ConstructionScope();
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+
+   private:
+    Engine& engine_;
+  };
+  bool constructing() const { return constructing_ > 0; }
+
+ private:
+  friend class Component;
+  friend class GameObject;
+
+  void Register(Component* c);
+  void Unregister(Component* c);
+  void QueueDestroy(GameObject* o);
+  void QueueDestroy(Component* c);
+  void RunDestroyQueue();
+  template <class F>
+  void ForEachComponent(F&& f);
+
+  FrameClock clock_;
+  TaskScheduler tasks_{clock_};
+  std::unique_ptr<TweenManager> tweens_;
+  std::shared_ptr<MainThreadQueue> mainThread_ = std::make_shared<MainThreadQueue>();
+  Random random_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::function<void()> renderHook_;
+
+  std::vector<Component*> components_;  // update order; null slots are compacted per frame
+  bool componentsDirty_ = false;
+  std::vector<Handle<GameObject>> destroyObjects_;
+  std::vector<Handle<Component>> destroyComponents_;
+  int constructing_ = 0;
+  bool quitRequested_ = false;
+};
+
+template <class T>
+T* Engine::FindObjectOfType(bool includeInactive) {
+  for (Scene* s : scenes_->LoadedScenes())
+    for (auto& root : s->roots())
+      if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) {
+  std::vector<T*> out;
+  for (Scene* s : scenes_->LoadedScenes())
+    for (auto& root : s->roots()) {
+      auto sub = root->GetComponentsInChildren<T>(includeInactive);
+      out.insert(out.end(), sub.begin(), sub.end());
+    }
+  return out;
+}
+
+}  // namespace eng

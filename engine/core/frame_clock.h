@@ -1,0 +1,39 @@
+#pragma once
+#include <cstdint>
+
+namespace eng {
+
+// The frame clock. The app advances it from the real clock; tests advance it by hand.
+class FrameClock {
+ public:
+  void Advance(double realSeconds) {
+    if (realSeconds < 0) realSeconds = 0;
+    if (realSeconds > maximumDelta_) realSeconds = maximumDelta_;
+    unscaledDelta_ = realSeconds;
+    delta_ = realSeconds * timeScale_;
+    unscaledTime_ += unscaledDelta_;
+    time_ += delta_;
+    ++frameCount_;
+  }
+
+  float deltaTime() const { return static_cast<float>(delta_); }
+  float unscaledDeltaTime() const { return static_cast<float>(unscaledDelta_); }
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  double timeScale() const { return timeScale_; }
+  void SetTimeScale(double scale) { timeScale_ = scale < 0 ? 0 : scale; }
+  int64_t frameCount() const { return frameCount_; }
+  // A frame longer than this (a debugger stop, a slow load) counts as this long.
+  void SetMaximumDelta(double seconds) { maximumDelta_ = seconds; }
+
+ private:
+  double delta_ = 0;
+  double unscaledDelta_ = 0;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double timeScale_ = 1;
+  double maximumDelta_ = 1.0 / 3.0;
+  int64_t frameCount_ = 0;
+};
+
+}  // namespace eng
