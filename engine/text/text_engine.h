@@ -1,0 +1,96 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng::text {
+
+struct Rgba {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  bool operator==(const Rgba&) const = default;
+};
+
+// Horizontal alignment. Natural follows the paragraph's base direction (right for Persian).
+enum class HAlign { Natural, Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+enum class Overflow { Overflow, Truncate, Ellipsis };
+
+struct TextStyle {
+  float fontSize = 36;
+  bool bold = false;
+  Rgba color;
+  HAlign align = HAlign::Natural;
+  VAlign valign = VAlign::Middle;
+  bool wrap = true;
+  bool richText = true;  // parse <size>, <color>, <b>, <sprite>; off for text from players
+  bool autoSize = false;  // largest size in [minSize, maxSize] that fits the box
+  float minSize = 18;
+  float maxSize = 72;
+  float lineSpacing = 1.0f;
+  Overflow overflow = Overflow::Overflow;
+  bool operator==(const TextStyle&) const = default;
+};
+
+// One glyph to draw: a rectangle in the box's space (pixels, origin top-left, y down) and the
+// part of atlas page `page` that holds its coverage.
+struct GlyphQuad {
+  float x = 0, y = 0, w = 0, h = 0;
+  int page = 0;
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+  Rgba color;
+};
+
+// An inline icon from a named sprite sheet (<sprite name=Gem>), placed like a glyph.
+struct SpriteQuad {
+  float x = 0, y = 0, w = 0, h = 0;
+  std::string name;
+  Rgba tint;
+};
+
+struct TextLayout {
+  std::vector<GlyphQuad> glyphs;
+  std::vector<SpriteQuad> sprites;
+  float width = 0;   // of the laid-out text
+  float height = 0;
+  float fontSize = 0;  // the size used (differs from the style's under auto-size)
+  int lineCount = 0;
+  bool truncated = false;
+};
+
+// Coverage of cached glyphs, 8 bits a pixel. `version` grows whenever the page changes, so a
+// renderer uploads it again only then.
+struct AtlasPage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> coverage;
+  uint32_t version = 0;
+};
+
+// Lays out and shapes text for the UI. Results are cached: laying out unchanged text in an
+// unchanged box costs a lookup.
+class TextEngine {
+ public:
+  virtual ~TextEngine() = default;
+
+  // The default fonts (Noto Sans Arabic, regular and bold); null when they cannot be opened.
+  static std::unique_ptr<TextEngine> CreateDefault();
+  static std::unique_ptr<TextEngine> Create(const std::string& regularFontPath,
+                                            const std::string& boldFontPath);
+
+  // Lays `utf8` out in a box of the given size (boxWidth <= 0: no wrapping width).
+  virtual const TextLayout& Layout(std::string_view utf8, const TextStyle& style, float boxWidth,
+                                   float boxHeight) = 0;
+  // Size the text wants: on one line, or wrapped at `boxWidth`.
+  virtual float PreferredWidth(std::string_view utf8, const TextStyle& style) = 0;
+  virtual float PreferredHeight(std::string_view utf8, const TextStyle& style,
+                                float boxWidth) = 0;
+
+  virtual const std::vector<AtlasPage>& pages() const = 0;
+};
+
+// Escapes rich-text tags so that text from players or servers shows as written.
+std::string EscapeRichText(std::string_view utf8);
+
+}  // namespace eng::text
