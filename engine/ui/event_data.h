@@ -114,7 +114,7 @@ class IDeselectHandler {
   virtual void OnDeselect(BaseEventData& e) = 0;
 };
 
-enum class Key { Back, Backspace, Delete, Return, Tab, Left, Right, Home, End, Paste };
+enum class Key { Back, Backspace, Return };
 
 // Typed text and editing keys go to the selected object when it takes them.
 class ITextInputHandler {

@@ -1,0 +1,157 @@
+#include "engine/ui/text.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/core/engine.h"
+#include "engine/ui/event_system.h"
+
+namespace eng::ui {
+namespace {
+
+// Glyphs of the text's own colour are laid out in this marker colour, so that the graphic's
+// colour (which fades and tweens) can change without a new layout; tagged runs keep theirs.
+constexpr text::Rgba kOwnColour{1, 2, 3, 255};
+
+Color32 GlyphColour(const text::Rgba& glyph, const Color& own) {
+  if (glyph.r == kOwnColour.r && glyph.g == kOwnColour.g && glyph.b == kOwnColour.b)
+    return own.WithAlpha(own.a * glyph.a / 255.0f).To32();
+  return Color{glyph.r / 255.0f, glyph.g / 255.0f, glyph.b / 255.0f, own.a * glyph.a / 255.0f}
+      .To32();
+}
+
+}  // namespace
+
+text::TextEngine* Text::engine() const {
+  if (!eventSystem_) eventSystem_ = EventSystem::Find(gameObject().engine());
+  EventSystem* es = eventSystem_.get();
+  return es ? es->textEngine() : nullptr;
+}
+
+text::TextStyle Text::LayoutStyle() const {
+  text::TextStyle s = style_;
+  s.color = kOwnColour;
+  return s;
+}
+
+float Text::preferredWidth() const {
+  text::TextEngine* e = engine();
+  return e ? e->PreferredWidth(text_, LayoutStyle()) : 0;
+}
+
+float Text::preferredHeight() const {
+  text::TextEngine* e = engine();
+  if (!e) return 0;
+  float width = style_.wrap ? rectTransform().rect().width : 0;
+  return e->PreferredHeight(text_, LayoutStyle(), width);
+}
+
+const text::TextLayout* Text::CurrentLayout() const {
+  text::TextEngine* e = engine();
+  if (!e) return nullptr;
+  Rect r = rectTransform().rect();
+  return &e->Layout(text_, LayoutStyle(), style_.wrap ? r.width : 0, r.height);
+}
+
+void Text::TextExtent(float* left, float* right) const {
+  Rect r = rectTransform().rect();
+  const text::TextLayout* layout = text_.empty() ? nullptr : CurrentLayout();
+  if (!layout || (layout->glyphs.empty() && layout->sprites.empty())) {
+    float x;
+    switch (style_.align) {
+      case text::HAlign::Left:
+        x = r.xMin();
+        break;
+      case text::HAlign::Center:
+        x = r.center().x;
+        break;
+      case text::HAlign::Right:
+        x = r.xMax();
+        break;
+      case text::HAlign::Natural:
+      default:
+        x = StartsRightToLeft(text_) || text_.empty() ? r.xMax() : r.xMin();
+        break;
+    }
+    *left = *right = x;
+    return;
+  }
+  float lo = 1e30f, hi = -1e30f;
+  for (const auto& g : layout->glyphs) {
+    lo = std::min(lo, g.x);
+    hi = std::max(hi, g.x + g.w);
+  }
+  for (const auto& s : layout->sprites) {
+    lo = std::min(lo, s.x);
+    hi = std::max(hi, s.x + s.w);
+  }
+  *left = r.xMin() + lo;
+  *right = r.xMin() + hi;
+}
+
+void Text::PopulateMesh(MeshBuilder& mesh, const Rect& rect, const DrawContext& context) {
+  if (text_.empty() || !context.text || rect.width <= 0 || rect.height <= 0) return;
+  const text::TextLayout& layout =
+      context.text->Layout(text_, LayoutStyle(), style_.wrap ? rect.width : 0, rect.height);
+  Color own = color();
+  // Glyph boxes count from the rectangle's top-left corner, y down.
+  for (const text::GlyphQuad& g : layout.glyphs) {
+    mesh.SetTexture({nullptr, g.page});
+    Rect q{rect.xMin() + g.x, rect.yMax() - g.y - g.h, g.w, g.h};
+    mesh.AddQuad(q, {g.u0, g.v0}, {g.u1, g.v1}, GlyphColour(g.color, own));
+  }
+  if (!context.sprites) return;
+  for (const text::SpriteQuad& s : layout.sprites) {
+    auto sprite = context.sprites->Find(s.name);
+    if (!sprite || !sprite->texture) continue;
+    const auto& t = *sprite->texture;
+    float tw = static_cast<float>(t.width()), th = static_cast<float>(t.height());
+    if (tw <= 0 || th <= 0) continue;
+    mesh.SetTexture({sprite->texture.get(), -1});
+    Rect q{rect.xMin() + s.x, rect.yMax() - s.y - s.h, s.w, s.h};
+    Color tint{s.tint.r / 255.0f, s.tint.g / 255.0f, s.tint.b / 255.0f, s.tint.a / 255.0f * own.a};
+    mesh.AddQuad(
+        q, {sprite->rect.x / tw, sprite->rect.y / th},
+        {(sprite->rect.x + sprite->rect.width) / tw, (sprite->rect.y + sprite->rect.height) / th},
+        tint.To32());
+  }
+}
+
+bool StartsRightToLeft(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size()) {
+    auto b = static_cast<unsigned char>(s[i]);
+    uint32_t cp;
+    int len;
+    if (b < 0x80) {
+      cp = b;
+      len = 1;
+    } else if ((b >> 5) == 6) {
+      cp = b & 0x1F;
+      len = 2;
+    } else if ((b >> 4) == 14) {
+      cp = b & 0x0F;
+      len = 3;
+    } else if ((b >> 3) == 30) {
+      cp = b & 0x07;
+      len = 4;
+    } else {
+      ++i;
+      continue;
+    }
+    if (i + len > s.size()) break;
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    bool latin =
+        (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F);
+    if (latin) return false;
+    bool arabicLetter = (cp >= 0x0620 && cp <= 0x064A) || (cp >= 0x066E && cp <= 0x06D3) ||
+                        (cp >= 0x06FA && cp <= 0x06FF) || (cp >= 0xFB50 && cp <= 0xFDFF) ||
+                        (cp >= 0xFE70 && cp <= 0xFEFF);
+    bool hebrew = cp >= 0x05D0 && cp <= 0x05EA;
+    if (arabicLetter || hebrew) return true;
+  }
+  return false;
+}
+
+}  // namespace eng::ui
