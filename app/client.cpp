@@ -1,0 +1,114 @@
+#include "app/client.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "app/scenes.h"
+#include "app/theme.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/display.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/text/text_engine.h"
+#include "engine/ui/event_system.h"
+
+namespace brimble {
+namespace {
+
+using namespace eng;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+
+}  // namespace
+
+int RunClient(const AppOptions& options) {
+  int scene = kStartScene;
+  if (!options.scene.empty()) {
+    scene = DeveloperScene(options.scene);
+    if (scene < 0) {
+      Log::Error("there is no scene called \"" + options.scene + "\"");
+      return 2;
+    }
+  }
+  if (!options.serverUrl.empty()) Log::Info("game server: " + options.serverUrl);
+  std::filesystem::path shots;
+  if (!options.screenshotDir.empty()) {
+    shots = options.screenshotDir;
+    std::error_code ec;
+    std::filesystem::create_directories(shots, ec);
+    if (ec) {
+      Log::Error("cannot make the screenshot folder " + shots.string() + ": " + ec.message());
+      return 1;
+    }
+  }
+
+  render::DisplayOptions displayOptions;
+  displayOptions.headless = options.headless;
+  if (options.headless) {
+    // Offscreen frames at the reference resolution, one canvas unit to a pixel.
+    displayOptions.width = 1080;
+    displayOptions.height = 2520;
+  }
+  std::string error;
+  auto display = render::Display::Open(displayOptions, &error);
+  if (!display) {
+    Log::Error("cannot open the display: " + error);
+    return 1;
+  }
+
+  Theme theme = MakeTheme();
+  Engine engine;
+  GameObject* ui = engine.CreateObject("UI");
+  engine.DontDestroyOnLoad(ui);
+  auto* events = ui->AddComponent<ui::EventSystem>();
+  events->SetScreen(display->screen());
+  std::shared_ptr<text::TextEngine> fonts = text::TextEngine::CreateDefault();
+  if (!fonts) Log::Error("the default fonts cannot be opened; text will not show");
+  events->SetTextEngine(std::move(fonts));
+  theme.RegisterIcons(events->sprites());
+
+  RegisterScenes(engine, theme);
+  render::UiRenderer renderer(display->backend());
+  engine.SetRenderHook([&] { renderer.Render(engine, theme.background.To32()); });
+  engine.scenes().LoadScene(scene);
+
+  int exitCode = 0;
+  auto last = Clock::now();
+  for (int frame = 1; !engine.quitRequested(); ++frame) {
+    display->PumpEvents(engine, events);
+    if (engine.quitRequested()) break;
+    auto now = Clock::now();
+    double dt =
+        options.headless ? kFrameSeconds : std::chrono::duration<double>(now - last).count();
+    last = now;
+    bool capture = !shots.empty() && (frame == 1 || frame == options.frames);
+    std::string shot;
+    if (capture) {
+      std::string name = options.scene.empty() ? "start" : options.scene;
+      shot = (shots / (name + "-frame" + std::to_string(frame) + ".png")).string();
+      renderer.CaptureNextFrame(shot);
+    }
+    engine.Frame(dt);
+    if (capture) {
+      if (renderer.lastCaptureOk()) {
+        Log::Info("wrote " + shot);
+      } else {
+        Log::Error("cannot write " + shot + ": " + renderer.lastCaptureError());
+        exitCode = 1;
+      }
+    }
+    if (options.frames > 0 && frame >= options.frames) break;
+    if (!options.headless) {
+      // Vsync paces most displays; this caps the rest at 60 frames a second.
+      auto next = now + std::chrono::duration_cast<Clock::duration>(
+                            std::chrono::duration<double>(kFrameSeconds));
+      if (Clock::now() < next) std::this_thread::sleep_until(next);
+    }
+  }
+  engine.Quit();
+  return exitCode;
+}
+
+}  // namespace brimble

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace brimble {
+
+// What the client was started with.
+struct AppOptions {
+  bool headless = false;      // draw offscreen: no window, no display needed
+  int frames = 0;             // stop after this many frames; 0 runs until closed
+  std::string screenshotDir;  // write PNGs of the first and last frame here
+  std::string scene;          // a named scene to open instead of the start scene
+  std::string serverUrl;      // the game server to use instead of the configured one
+  bool help = false;
+};
+
+// False with `error` set for an unknown option or a bad value.
+bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* options,
+                      std::string* error);
+std::string UsageText();
+
+}  // namespace brimble

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "app/theme.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace brimble {
+
+// Scene numbers. 0 starts the client; developer scenes live far from the game's own.
+constexpr int kStartScene = 0;
+constexpr int kWidgetsScene = 90;
+
+// Registers every scene with the engine.
+void RegisterScenes(eng::Engine& engine, const Theme& theme);
+// The number of a developer scene by its command-line name, or -1.
+int DeveloperScene(const std::string& name);
+
+}  // namespace brimble

@@ -1,0 +1,170 @@
+#include "engine/render/ui_renderer.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/text/text_engine.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_walk.h"
+
+namespace eng::render {
+namespace {
+
+PixelClip ToPixels(const ui::Rect& r, int height) {
+  int x0 = static_cast<int>(std::floor(r.xMin()));
+  int x1 = static_cast<int>(std::ceil(r.xMax()));
+  int y0 = static_cast<int>(std::floor(height - r.yMax()));
+  int y1 = static_cast<int>(std::ceil(height - r.yMin()));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+ui::Color32 Multiply(ui::Color32 c, const ui::Color& k, bool grey) {
+  auto ch = [](uint8_t v, float f) {
+    float x = v * f;
+    return static_cast<uint8_t>(x >= 255 ? 255 : (x <= 0 ? 0 : std::lround(x)));
+  };
+  ui::Color32 out{ch(c.r, k.r), ch(c.g, k.g), ch(c.b, k.b), ch(c.a, k.a)};
+  if (grey) {
+    auto l = static_cast<uint8_t>((out.r * 299 + out.g * 587 + out.b * 114) / 1000);
+    out.r = out.g = out.b = l;
+  }
+  return out;
+}
+
+}  // namespace
+
+void UiRenderer::Render(Engine& engine, ui::Color32 clear) {
+  stats_ = {};
+  height_ = backend_.height();
+  ui::EventSystem* es = ui::EventSystem::Find(engine);
+  ui::DrawContext ctx{es ? es->textEngine() : nullptr, es ? &es->sprites() : nullptr};
+  SyncGlyphPages(ctx);
+  backend_.BeginFrame(clear);
+  for (ui::Canvas* canvas : ui::SortedCanvases(engine)) DrawCanvas(*canvas, ctx);
+  Flush();
+  if (!capturePath_.empty()) {
+    captureError_.clear();
+    captureOk_ = backend_.SaveScreenshot(capturePath_, &captureError_);
+    capturePath_.clear();
+  }
+  backend_.EndFrame();
+}
+
+void UiRenderer::SyncGlyphPages(const ui::DrawContext& ctx) {
+  if (!ctx.text) return;
+  const auto& pages = ctx.text->pages();
+  if (glyphPages_.size() < pages.size()) {
+    glyphPages_.resize(pages.size());
+    glyphVersions_.resize(pages.size(), 0);
+  }
+  for (size_t i = 0; i < pages.size(); ++i) {
+    const text::AtlasPage& p = pages[i];
+    if (glyphPages_[i] && glyphVersions_[i] == p.version) continue;
+    size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
+    if (p.width <= 0 || p.height <= 0 || p.coverage.size() < n) continue;
+    if (!glyphPages_[i] || glyphPages_[i]->width() != p.width ||
+        glyphPages_[i]->height() != p.height)
+      glyphPages_[i] = std::make_unique<Texture>(p.width, p.height);
+    // White with the coverage as alpha, tinted per glyph by the vertex colour.
+    std::vector<uint8_t>& px = glyphPages_[i]->mutablePixels();
+    for (size_t k = 0; k < n; ++k) {
+      px[k * 4] = px[k * 4 + 1] = px[k * 4 + 2] = 255;
+      px[k * 4 + 3] = p.coverage[k];
+    }
+    glyphPages_[i]->MarkChanged();
+    glyphVersions_[i] = p.version;
+  }
+}
+
+void UiRenderer::DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx) {
+  canvas.ForceUpdateLayout();
+  ui::Rect screen{0, 0, static_cast<float>(backend_.width()), static_cast<float>(height_)};
+  ui::WalkCanvas(canvas, [&](const ui::WalkNode& n) {
+    if (n.alpha <= 0) return false;  // a faded-out group hides everything under it
+    if (n.clipped && (n.clip.width <= 0 || n.clip.height <= 0)) return false;
+    if (n.graphic) {
+      // Skip what lies far off the screen or outside its masks.
+      ui::Rect r = n.localRect;
+      ui::Vec2 c[4] = {n.world.Point2(r.min()), n.world.Point2({r.xMin(), r.yMax()}),
+                       n.world.Point2(r.max()), n.world.Point2({r.xMax(), r.yMin()})};
+      ui::Vec2 lo = c[0], hi = c[0];
+      for (const ui::Vec2& p : c) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      // Grown by its own size: text may overflow its rectangle.
+      ui::Rect box = ui::Rect::MinMax(lo, hi);
+      box = {box.x - box.width, box.y - box.height, box.width * 3, box.height * 3};
+      bool empty = box.width == 0 || box.height == 0;
+      bool visible = empty || ((!n.clipped || n.clip.Overlaps(box)) && screen.Overlaps(box));
+      if (visible)
+        DrawGraphic(n, ctx);
+      else
+        ++stats_.culled;
+    }
+    return true;
+  });
+}
+
+void UiRenderer::DrawGraphic(const ui::WalkNode& n, const ui::DrawContext& ctx) {
+  ui::Graphic& g = *n.graphic;
+  ui::Color k = g.tint();
+  k.a *= n.alpha;
+  if (k.a <= 0) return;
+  mesh_.Clear();
+  g.PopulateMesh(mesh_, n.localRect, ctx);
+  if (mesh_.empty()) return;
+  ++stats_.graphics;
+  bool grey = g.grey();
+  PixelClip clip = n.clipped ? ToPixels(n.clip, height_) : PixelClip{};
+  const auto& verts = mesh_.vertices();
+  const auto& idx = mesh_.indices();
+  for (const ui::MeshBuilder::Part& part : mesh_.parts()) {
+    const Texture* tex = part.texture.texture;
+    if (part.texture.glyphPage >= 0) {
+      auto page = static_cast<size_t>(part.texture.glyphPage);
+      if (page >= glyphPages_.size() || !glyphPages_[page]) continue;
+      tex = glyphPages_[page].get();
+    } else if (tex && grey) {
+      tex = &tex->Grey();
+    }
+    if (tex != batchTexture_ || n.clipped != batchClipped_ || (n.clipped && !(clip == batchClip_)))
+      Flush();
+    batchTexture_ = tex;
+    batchClipped_ = n.clipped;
+    batchClip_ = clip;
+    // Each part copies the vertices it uses; parts are small (a glyph, a 9-slice).
+    uint32_t lo = UINT32_MAX, hi = 0;
+    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i) {
+      lo = std::min(lo, idx[i]);
+      hi = std::max(hi, idx[i]);
+    }
+    int base = static_cast<int>(vertices_.size());
+    for (uint32_t i = lo; i <= hi; ++i) {
+      const ui::UiVertex& v = verts[i];
+      ui::Vec2 p = n.world.Point2(v.position);
+      vertices_.push_back({p.x, height_ - p.y, v.uv.x, v.uv.y, Multiply(v.color, k, grey)});
+    }
+    for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
+      indices_.push_back(base + static_cast<int>(idx[i] - lo));
+  }
+}
+
+void UiRenderer::Flush() {
+  if (indices_.empty()) return;
+  DrawBatch b;
+  b.texture = batchTexture_;
+  b.vertices = vertices_.data();
+  b.vertexCount = static_cast<int>(vertices_.size());
+  b.indices = indices_.data();
+  b.indexCount = static_cast<int>(indices_.size());
+  b.clipped = batchClipped_;
+  b.clip = batchClip_;
+  backend_.Draw(b);
+  ++stats_.batches;
+  stats_.triangles += b.indexCount / 3;
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace eng::render

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/backend.h"
+#include "engine/ui/mesh.h"
+
+namespace eng {
+class Engine;
+}
+namespace eng::ui {
+class Canvas;
+struct WalkNode;
+}  // namespace eng::ui
+
+namespace eng::render {
+
+// Draws the loaded scenes' canvases: runs their layout, walks each tree in order and turns the
+// graphics into batches for the backend, with masks as clip rectangles, canvas-group alpha,
+// transition tints, greying, rotation and scale. Glyph atlas pages of the text engine are
+// turned into textures whenever their version changes.
+class UiRenderer {
+ public:
+  explicit UiRenderer(RenderBackend& backend) : backend_(backend) {}
+
+  void Render(Engine& engine, ui::Color32 clear);
+  // The next Render also writes its frame to `path` (before it is presented).
+  void CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
+  // Whether the last capture was written, and why not.
+  bool lastCaptureOk() const { return captureOk_; }
+  const std::string& lastCaptureError() const { return captureError_; }
+
+  struct Stats {
+    int graphics = 0;  // drawn
+    int culled = 0;    // outside the screen or their masks
+    int batches = 0;
+    int triangles = 0;
+  };
+  const Stats& stats() const { return stats_; }
+
+ private:
+  void SyncGlyphPages(const ui::DrawContext& ctx);
+  void DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx);
+  void DrawGraphic(const ui::WalkNode& node, const ui::DrawContext& ctx);
+  void Flush();
+
+  RenderBackend& backend_;
+  std::vector<std::unique_ptr<Texture>> glyphPages_;
+  std::vector<uint32_t> glyphVersions_;
+  ui::MeshBuilder mesh_;
+  std::vector<Vertex> vertices_;
+  std::vector<int> indices_;
+  const Texture* batchTexture_ = nullptr;
+  bool batchClipped_ = false;
+  PixelClip batchClip_;
+  Stats stats_;
+  int height_ = 0;
+  std::string capturePath_;
+  bool captureOk_ = false;
+  std::string captureError_;
+};
+
+}  // namespace eng::render

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/render/sdl_backend.h"
+#include "engine/render/shapes.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/grey_effect.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace eng::render {
+namespace {
+
+namespace fs = std::filesystem;
+using ui::Color;
+using ui::Color32;
+using ui::Vec2;
+
+fs::path TempDir() {
+  fs::path dir = fs::temp_directory_path() / ("brimble-render-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  return dir;
+}
+
+// A 200 x 100 screen whose canvas uses 200 x 100 canvas units.
+class RenderFixture : public ::testing::Test {
+ protected:
+  RenderFixture() {
+    events = engine.CreateObject("EventSystem")->AddComponent<ui::EventSystem>();
+    events->SetScreen(ui::ScreenInfo::Full(200, 100));
+    GameObject* root = engine.CreateObject("Canvas");
+    ui::RectTransform::Of(*root);
+    canvas = root->AddComponent<ui::Canvas>();
+    canvas->SetReferenceResolution({200, 100});
+  }
+  ~RenderFixture() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  ui::Image* Box(GameObject* parent, Vec2 pos, Vec2 size, Color color) {
+    GameObject* o = (parent ? parent : &canvas->gameObject())->CreateChild("box");
+    auto* rt = ui::RectTransform::Of(*o);
+    rt->SetAnchoredPosition(pos);
+    rt->SetSizeDelta(size);
+    auto* img = o->AddComponent<ui::Image>();
+    img->SetColor(color);
+    return img;
+  }
+
+  // Renders offscreen and returns the frame.
+  std::shared_ptr<Texture> Shot() {
+    std::string error;
+    auto backend = SdlBackend::Offscreen(200, 100, &error);
+    EXPECT_TRUE(backend) << error;
+    if (!backend) return nullptr;
+    UiRenderer renderer(*backend);
+    std::string path = (dir / "shot.png").string();
+    renderer.CaptureNextFrame(path);
+    renderer.Render(engine, {0, 0, 0, 255});
+    EXPECT_TRUE(renderer.lastCaptureOk()) << renderer.lastCaptureError();
+    auto t = Texture::LoadFile(path, &error);
+    EXPECT_TRUE(t) << error;
+    return t;
+  }
+  // Pixel at canvas point (x, y), y up.
+  static Color32 At(const Texture& t, int x, int y) {
+    size_t i = (static_cast<size_t>(t.height() - 1 - y) * t.width() + x) * 4;
+    const auto& p = t.pixels();
+    return {p[i], p[i + 1], p[i + 2], p[i + 3]};
+  }
+  static void ExpectNear(Color32 got, Color32 want, const char* where) {
+    EXPECT_NEAR(got.r, want.r, 3) << where;
+    EXPECT_NEAR(got.g, want.g, 3) << where;
+    EXPECT_NEAR(got.b, want.b, 3) << where;
+  }
+
+  fs::path dir = TempDir();
+  Engine engine;
+  ui::EventSystem* events = nullptr;
+  ui::Canvas* canvas = nullptr;
+};
+
+TEST_F(RenderFixture, OffscreenFrameShowsPlacementOrderAlphaMasksAndGrey) {
+  Box(nullptr, {-50, 0}, {100, 100}, {1, 0, 0, 1});   // left half red
+  Box(nullptr, {50, 25}, {100, 50}, {0, 0, 1, 1});    // upper right quarter blue
+  Box(nullptr, {-50, 0}, {20, 20}, {0, 1, 0, 0.5f});  // half-green over red
+  auto* groupBox = Box(nullptr, {50, -25}, {100, 50}, {1, 1, 1, 1});
+  groupBox->gameObject().AddComponent<ui::CanvasGroup>()->SetAlpha(0.25f);  // dim white
+  ui::Image* mask = Box(nullptr, {-80, 30}, {20, 20}, {0, 0, 0, 1});
+  mask->gameObject().AddComponent<ui::RectMask>();
+  Box(&mask->gameObject(), {0, 0}, {100, 100}, {1, 1, 0, 1});  // yellow, clipped to 20 x 20
+  ui::Image* grey = Box(nullptr, {-20, -30}, {20, 20}, {1, 0, 0, 1});
+  grey->gameObject().AddComponent<ui::GreyEffect>();
+
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width(), 200);
+  const Texture& t = *shot;
+  ExpectNear(At(t, 5, 50), {255, 0, 0, 255}, "red");
+  ExpectNear(At(t, 150, 75), {0, 0, 255, 255}, "blue above");
+  ExpectNear(At(t, 50, 50), {128, 128, 0, 255}, "half green over red");
+  ExpectNear(At(t, 150, 25), {64, 64, 64, 255}, "a quarter of white");
+  ExpectNear(At(t, 20, 80), {255, 255, 0, 255}, "inside the mask");
+  ExpectNear(At(t, 20, 95), {255, 0, 0, 255}, "the yellow box outside its mask");
+  ExpectNear(At(t, 80, 20), {76, 76, 76, 255}, "greyed red");
+}
+
+TEST_F(RenderFixture, RotationScaleAndRoundedShapes) {
+  ui::Image* bar = Box(nullptr, {0, 0}, {80, 10}, {1, 1, 1, 1});
+  bar->rectTransform().SetLocalRotationZ(90);  // now 10 wide, 80 tall
+  ui::Image* dot = Box(nullptr, {60, 0}, {20, 20}, {0, 1, 0, 1});
+  dot->SetSprite(CircleSprite(64));
+  dot->rectTransform().SetLocalScale(2);  // 40 across
+  ui::Image* card = Box(nullptr, {-60, 0}, {60, 80}, {0, 0, 1, 1});
+  card->SetSprite(RoundedRectSprite(16));
+  card->SetType(ui::Image::Type::Sliced);
+
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  const Texture& t = *shot;
+  ExpectNear(At(t, 100, 85), {255, 255, 255, 255}, "top of the turned bar");
+  ExpectNear(At(t, 120, 50), {0, 0, 0, 255}, "beside the turned bar");
+  ExpectNear(At(t, 160 + 18, 50), {0, 255, 0, 255}, "inside the scaled circle");
+  ExpectNear(At(t, 160 + 16, 50 + 16), {0, 0, 0, 255}, "outside the circle, inside its box");
+  ExpectNear(At(t, 40, 50), {0, 0, 255, 255}, "middle of the card");
+  ExpectNear(At(t, 10, 89), {0, 0, 0, 255}, "the card's rounded corner");
+  ExpectNear(At(t, 40, 89), {0, 0, 255, 255}, "the card's top edge");
+}
+
+TEST_F(RenderFixture, BatchesShareTexturesAndMasksAndSkipWhatIsOffScreen) {
+  NullBackend backend(200, 100);
+  UiRenderer renderer(backend);
+  Box(nullptr, {-50, 0}, {10, 10}, {1, 0, 0, 1});
+  Box(nullptr, {50, 0}, {10, 10}, {0, 1, 0, 1});  // plain colours batch together
+  auto sprite = RoundedRectSprite(4);
+  Box(nullptr, {0, 0}, {10, 10}, {1, 1, 1, 1})->SetSprite(sprite);
+  ui::Image* m = Box(nullptr, {0, 30}, {20, 20}, {1, 1, 1, 1});
+  m->SetSprite(sprite);
+  m->gameObject().AddComponent<ui::RectMask>();
+  Box(&m->gameObject(), {0, 0}, {5, 5}, {1, 1, 1, 1});
+  Box(nullptr, {5000, 0}, {10, 10}, {1, 1, 1, 1});  // far off the screen
+  renderer.Render(engine, {});
+  EXPECT_EQ(backend.batches(), 4);  // colours; the sprite; the masked pair
+  EXPECT_EQ(backend.clippedBatches(), 2);
+  EXPECT_EQ(renderer.stats().graphics, 5);
+  EXPECT_EQ(renderer.stats().culled, 1);
+  EXPECT_EQ(backend.frames(), 1);
+}
+
+// One atlas page with a solid 4 x 4 block of coverage, and one glyph using it.
+class BlockTextEngine : public text::TextEngine {
+ public:
+  BlockTextEngine() {
+    pages_.push_back({4, 4, std::vector<uint8_t>(16, 255), 1});
+    layout_.glyphs.push_back({0, 0, 40, 40, 0, 0, 0, 1, 1, {255, 255, 255, 255}});
+  }
+  const text::TextLayout& Layout(std::string_view, const text::TextStyle& s, float,
+                                 float) override {
+    layout_.glyphs[0].color = s.color;
+    return layout_;
+  }
+  float PreferredWidth(std::string_view, const text::TextStyle&) override { return 40; }
+  float PreferredHeight(std::string_view, const text::TextStyle&, float) override { return 40; }
+  const std::vector<text::AtlasPage>& pages() const override { return pages_; }
+  void Fade(uint8_t coverage) {
+    pages_[0].coverage.assign(16, coverage);
+    ++pages_[0].version;
+  }
+
+ private:
+  std::vector<text::AtlasPage> pages_;
+  text::TextLayout layout_;
+};
+
+TEST_F(RenderFixture, GlyphPagesAreUploadedAndUpdatedByVersion) {
+  auto fonts = std::make_shared<BlockTextEngine>();
+  events->SetTextEngine(fonts);
+  GameObject* o = canvas->gameObject().CreateChild("label");
+  auto* rt = ui::RectTransform::Of(*o);
+  rt->SetSizeDelta({40, 40});
+  auto* label = o->AddComponent<ui::Text>();
+  label->SetText("x");
+  label->SetColor({0, 1, 1, 1});
+
+  std::string error;
+  auto backend = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(backend) << error;
+  UiRenderer renderer(*backend);
+  std::string path = (dir / "glyph.png").string();
+  renderer.CaptureNextFrame(path);
+  renderer.Render(engine, {0, 0, 0, 255});
+  auto shot = Texture::LoadFile(path);
+  ASSERT_TRUE(shot);
+  ExpectNear(At(*shot, 100, 50), {0, 255, 255, 255}, "glyph in the text colour");
+
+  fonts->Fade(128);
+  renderer.CaptureNextFrame(path);
+  renderer.Render(engine, {0, 0, 0, 255});
+  shot = Texture::LoadFile(path);
+  ASSERT_TRUE(shot);
+  ExpectNear(At(*shot, 100, 50), {0, 128, 128, 255}, "the page changed");
+}
+
+TEST_F(RenderFixture, TexturesLoadFromFilesAndMemoryAndRefuseBadInput) {
+  // A frame written by the offscreen backend, read back both ways.
+  Box(nullptr, {-50, 0}, {100, 100}, {10 / 255.0f, 20 / 255.0f, 30 / 255.0f, 1});
+  ASSERT_TRUE(Shot());
+  std::string path = (dir / "shot.png").string();
+
+  auto fromFile = Texture::LoadFile(path);
+  ASSERT_TRUE(fromFile);
+  EXPECT_EQ(fromFile->width(), 200);
+  EXPECT_EQ(fromFile->height(), 100);
+  EXPECT_EQ(fromFile->pixels()[0], 10);
+  EXPECT_EQ(fromFile->pixels()[2], 30);
+
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto fromMemory = Texture::LoadMemory(bytes.data(), bytes.size());
+  ASSERT_TRUE(fromMemory);
+  EXPECT_EQ(fromMemory->pixels(), fromFile->pixels());
+
+  std::string error;
+  EXPECT_FALSE(Texture::LoadFile((dir / "missing.png").string(), &error));
+  EXPECT_FALSE(error.empty());
+  const char junk[] = "not an image at all";
+  EXPECT_FALSE(Texture::LoadMemory(junk, sizeof junk, &error));
+  EXPECT_FALSE(Texture::LoadMemory(nullptr, 0, &error));
+
+  auto sprite = Sprite::Create(fromFile, PixelRect{190, 95, 20, 20});  // cut to fit
+  EXPECT_EQ(sprite->rect, (PixelRect{190, 95, 10, 5}));
+}
+
+TEST_F(RenderFixture, BackendForgetsDestroyedTexturesAndReuploadsChangedOnes) {
+  std::string error;
+  auto backend = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(backend) << error;
+  UiRenderer renderer(*backend);
+  auto texture = std::make_shared<Texture>(2, 2, std::vector<uint8_t>(16, 255));
+  GameObject* o = canvas->gameObject().CreateChild("raw");
+  ui::RectTransform::Of(*o)->SetSizeDelta({50, 50});
+  auto* raw = o->AddComponent<ui::RawImage>();
+  raw->SetTexture(texture);
+  renderer.Render(engine, {});
+  EXPECT_EQ(backend->cachedTextures(), 1);
+
+  texture->mutablePixels().assign(16, 0);
+  texture->mutablePixels()[3] = 255;  // one opaque black pixel in red's place
+  texture->MarkChanged();
+  std::string path = (dir / "raw.png").string();
+  renderer.CaptureNextFrame(path);
+  renderer.Render(engine, {255, 255, 255, 255});
+  auto shot = Texture::LoadFile(path);
+  ASSERT_TRUE(shot);
+  ExpectNear(At(*shot, 77, 73), {0, 0, 0, 255}, "the new pixels");
+
+  raw->SetTexture(nullptr);
+  texture.reset();
+  renderer.Render(engine, {});
+  EXPECT_EQ(backend->cachedTextures(), 0);
+}
+
+}  // namespace
+}  // namespace eng::render
