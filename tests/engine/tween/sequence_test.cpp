@@ -87,7 +87,7 @@ TEST_F(SequenceTest, RestartLoopsReplayTheTimelineAndItsCallbacks) {
 
 TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
   Sequence s = tweens.CreateSequence();
-  s.Append(Linear(10, 1)).Append(Linear(b, 1, 1));
+  s.Append(Linear(10, 1)).Append(Linear(b, 1, 1)).InsertCallback(0.5f, Note("half"));
   s.SetLoops(2, LoopType::Yoyo);
   Steps(11);  // 2.75: back through the second tween
   EXPECT_FLOAT_EQ(b, 0.25f);
@@ -98,6 +98,7 @@ TEST_F(SequenceTest, YoyoLoopsPlayTheTimelineBackwards) {
   Steps(1);
   EXPECT_FLOAT_EQ(value, 0);
   EXPECT_TRUE(s.IsDone());
+  EXPECT_EQ(journal, (Journal{"half", "half"}));  // passed on the way out and on the way back
 }
 
 TEST_F(SequenceTest, NestedSequencesRunInsideTheirHolderAndRewindWithIt) {

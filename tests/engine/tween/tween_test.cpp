@@ -253,6 +253,7 @@ TEST_F(TweenTest, ATweenWhoseTargetIsDestroyedKillsItselfSilently) {
   EXPECT_FLOAT_EQ(value, 7.5f);
   Steps(2);
   EXPECT_TRUE(s.IsDone());
+  EXPECT_TRUE(journal.empty());  // the dead tween's OnKill stays silent with its sequence too
 }
 
 TEST_F(TweenTest, CallbacksMayKillAndMakeTweensDuringTheUpdate) {
