@@ -30,7 +30,7 @@ TEST(NamesTexts, NonJoinerSitsInsideTheWord) {
   EXPECT_EQ(report.substr(at + kZwnj.size(), 2), "\u062e");  // before khe
   EXPECT_EQ(report.find(kZwnj, at + 1), std::string_view::npos);
   std::string kick = Names::KickConfirmationMessage("x");
-  EXPECT_EQ(kick.substr(kick.find(kZwnj) - 4, 8), "\u0645\u06cc\u200c\u062e");
+  EXPECT_EQ(kick.substr(kick.find(kZwnj) - 4, 9), "\u0645\u06cc\u200c\u062e");
 }
 
 TEST(NamesTexts, SpriteTagsAreWrittenForTheRenderer) {
