@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/json/fields.h"
+
 namespace brimble {
 
 // Group types that the text table words; the groups feature builds on them.
@@ -34,6 +36,7 @@ struct GroupEventUserData {
   std::string DisplayName;
   int64_t Id = 0;
 };
+BRIMBLE_JSON(GroupEventUserData, DisplayName, Id)
 
 // The colour of a group badge.
 enum class BadgeColors : int32_t { Red = 0, Green = 1, Purple = 2, Yellow = 3, Cyan = 4 };
@@ -44,5 +47,6 @@ struct BadgeModel {
   int32_t FrameId = 0;
   BadgeColors color = BadgeColors::Red;
 };
+BRIMBLE_JSON(BadgeModel, IconId, FrameId, color)
 
 }  // namespace brimble

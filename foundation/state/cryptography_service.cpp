@@ -7,7 +7,7 @@
 
 namespace brimble {
 
-namespace crypto = plat::crypto;
+namespace crypto = platform::crypto;
 
 CryptographyService::CryptographyService(std::string salt, std::string vector)
     : _salt(std::move(salt)), _vector(std::move(vector)) {}

@@ -8,18 +8,24 @@ namespace brimble {
 namespace {
 
 namespace sh = solar_hijri;
+using platform::DateTime;
+using platform::kTicksPerDay;
+using platform::kTicksPerHour;
+using platform::kTicksPerMinute;
+using platform::kTicksPerSecond;
 
 int64_t DayNumberOf(int64_t ticks) {
   int64_t day = ticks / kTicksPerDay;
   return (ticks % kTicksPerDay < 0) ? day - 1 : day;
 }
 
-int64_t StartOf(int64_t dayNumber) {
-  return dayNumber * kTicksPerDay;
+// 00:00 of a day, in the frame of `like`.
+DateTime StartOf(int64_t dayNumber, const DateTime& like) {
+  return DateTime(dayNumber * kTicksPerDay, like.Kind());
 }
 
-sh::Date PersianOf(int64_t ticks) {
-  return sh::FromDayNumber(DayNumberOf(ticks));
+sh::Date PersianOf(const DateTime& t) {
+  return sh::FromDayNumber(DayNumberOf(t.Ticks()));
 }
 
 int Digits(std::string_view text, size_t at, size_t count) {
@@ -40,34 +46,34 @@ int64_t FirstSaturday(int gregorianYear) {
 
 }  // namespace
 
-int64_t PersianDate::NextPersianDay(int64_t t) {
-  return StartOf(DayNumberOf(t) + 1);
+DateTime PersianDate::NextPersianDay(const DateTime& t) {
+  return StartOf(DayNumberOf(t.Ticks()) + 1, t);
 }
 
-int64_t PersianDate::NextPersianWeek(int64_t t) {
-  int64_t day = DayNumberOf(t);
+DateTime PersianDate::NextPersianWeek(const DateTime& t) {
+  int64_t day = DayNumberOf(t.Ticks());
   int n = (13 - sh::DayOfWeek(day)) % 7;
   if (n == 0) n = 7;
-  return StartOf(day + n);
+  return StartOf(day + n, t);
 }
 
-int64_t PersianDate::NextPersianMonth(int64_t t) {
+DateTime PersianDate::NextPersianMonth(const DateTime& t) {
   sh::Date p = PersianOf(t);
-  return StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, p.Month, 1}, 1)));
+  return StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, p.Month, 1}, 1)), t);
 }
 
-int64_t PersianDate::NextPersianSeason(int64_t t) {
+DateTime PersianDate::NextPersianSeason(const DateTime& t) {
   sh::Date p = PersianOf(t);
   int season = GetPersianSeason(t);
-  return StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, 3 * season, 1}, 1)));
+  return StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, 3 * season, 1}, 1)), t);
 }
 
-int64_t PersianDate::RemainingTimeTillNextPersianWeek(int64_t t) {
-  return NextPersianWeek(t) - t;
+int64_t PersianDate::RemainingTimeTillNextPersianWeek(const DateTime& t) {
+  return NextPersianWeek(t).Ticks() - t.Ticks();
 }
 
-std::string PersianDate::ToPersianElapsedTimeString(int64_t t, int64_t now) {
-  int64_t d = now - t;
+std::string PersianDate::ToPersianElapsedTimeString(const DateTime& t, const DateTime& now) {
+  int64_t d = now.Ticks() - t.Ticks();
   double x = std::fabs(static_cast<double>(d) / kTicksPerSecond);
   int64_t days = d / kTicksPerDay;
   if (x < 60) return "لحظاتی پیش";
@@ -87,31 +93,37 @@ std::string PersianDate::ToPersianElapsedTimeString(int64_t t, int64_t now) {
   return std::to_string(y) + " سال پیش";
 }
 
-int PersianDate::GetWeekOfYear(int64_t t) {
-  int64_t day = DayNumberOf(t);
+int PersianDate::GetWeekOfYear(const DateTime& t) {
+  int64_t day = DayNumberOf(t.Ticks());
   int year = sh::CivilFromDayNumber(day).Year;
   int64_t first = FirstSaturday(year);
   if (day < first) first = FirstSaturday(year - 1);
   return static_cast<int>((day - first) / 7 + 1);
 }
 
-int PersianDate::GetPersianYear(int64_t t) {
+int PersianDate::GetWeekYear(const DateTime& t) {
+  int64_t day = DayNumberOf(t.Ticks());
+  int year = sh::CivilFromDayNumber(day).Year;
+  return day < FirstSaturday(year) ? year - 1 : year;
+}
+
+int PersianDate::GetPersianYear(const DateTime& t) {
   return PersianOf(t).Year;
 }
-int PersianDate::GetPersianMonth(int64_t t) {
+int PersianDate::GetPersianMonth(const DateTime& t) {
   return PersianOf(t).Month;
 }
-int PersianDate::GetPersianSeason(int64_t t) {
+int PersianDate::GetPersianSeason(const DateTime& t) {
   return (PersianOf(t).Month - 1) / 3 + 1;
 }
 
-std::optional<int64_t> PersianDate::ToGeorgianDateTime(std::string_view text) {
+std::optional<DateTime> PersianDate::ToGeorgianDateTime(std::string_view text) {
   if (text.size() < 10) return std::nullopt;
   int year = Digits(text, 0, 4), month = Digits(text, 5, 2), day = Digits(text, 8, 2);
   if (year < 0 || month < 1 || month > 12 || day < 1) return std::nullopt;
   if (year < sh::kFirstYear || year > sh::kLastYear) return std::nullopt;
   if (day > sh::DaysInMonth(year, month)) return std::nullopt;
-  return StartOf(sh::ToDayNumber({year, month, day}));
+  return StartOf(sh::ToDayNumber({year, month, day}), DateTime());
 }
 
 }  // namespace brimble

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace plat::crypto {
+namespace platform::crypto {
 namespace {
 
 struct CipherCtxFree {
@@ -103,4 +103,4 @@ std::optional<Bytes> RandomBytes(size_t count) {
   return out;
 }
 
-}  // namespace plat::crypto
+}  // namespace platform::crypto

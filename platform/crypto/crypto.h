@@ -8,7 +8,7 @@
 #include <vector>
 
 // Cryptographic primitives on libcrypto, so that feature code never includes its headers.
-namespace plat::crypto {
+namespace platform::crypto {
 
 using Bytes = std::vector<uint8_t>;
 using Sha1Digest = std::array<uint8_t, 20>;
@@ -34,4 +34,4 @@ std::optional<Bytes> Base64Decode(std::string_view text);
 // Bytes from the operating system's secure random source; no value if it fails.
 std::optional<Bytes> RandomBytes(size_t count);
 
-}  // namespace plat::crypto
+}  // namespace platform::crypto

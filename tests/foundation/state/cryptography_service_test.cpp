@@ -9,7 +9,7 @@
 namespace brimble {
 namespace {
 
-namespace crypto = plat::crypto;
+namespace crypto = platform::crypto;
 
 std::string Hex(std::span<const uint8_t> bytes) {
   static const char* digits = "0123456789abcdef";

@@ -7,14 +7,31 @@
 namespace brimble {
 namespace {
 
-int64_t At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return solar_hijri::CivilToDayNumber(y, mo, d) * kTicksPerDay + h * kTicksPerHour +
-         mi * kTicksPerMinute + s * kTicksPerSecond;
+using platform::DateTime;
+using platform::DateTimeKind;
+using platform::kTicksPerDay;
+using platform::kTicksPerHour;
+using platform::kTicksPerMinute;
+using platform::kTicksPerSecond;
+
+int64_t Clock(int h, int mi, int s) {
+  return h * kTicksPerHour + mi * kTicksPerMinute + s * kTicksPerSecond;
 }
 
-int64_t AtPersian(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
-  return solar_hijri::ToDayNumber({y, mo, d}) * kTicksPerDay + h * kTicksPerHour +
-         mi * kTicksPerMinute + s * kTicksPerSecond;
+// Server times are local-kind; every result keeps its input's kind.
+DateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return DateTime(solar_hijri::CivilToDayNumber(y, mo, d) * kTicksPerDay + Clock(h, mi, s),
+                  DateTimeKind::Local);
+}
+
+DateTime AtPersian(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
+  return DateTime(solar_hijri::ToDayNumber({y, mo, d}) * kTicksPerDay + Clock(h, mi, s),
+                  DateTimeKind::Local);
+}
+
+DateTime Unspecified(int y, int mo, int d) {
+  return DateTime(solar_hijri::CivilToDayNumber(y, mo, d) * kTicksPerDay,
+                  DateTimeKind::Unspecified);
 }
 
 TEST(PersianDateDay, NextDayCrossesTheYearEnd) {
@@ -26,7 +43,7 @@ TEST(PersianDateDay, NextDayCrossesTheYearEnd) {
 }
 
 TEST(PersianDateWeek, RunsFromSaturdayToSaturday) {
-  int64_t saturday = At(2025, 3, 22);  // the first Saturday of 1404
+  DateTime saturday = At(2025, 3, 22);  // the first Saturday of 1404
   EXPECT_EQ(PersianDate::NextPersianWeek(saturday), At(2025, 3, 29));
   EXPECT_EQ(PersianDate::NextPersianWeek(At(2025, 3, 21, 23)), saturday);         // Friday 23:00
   EXPECT_EQ(PersianDate::NextPersianWeek(At(2025, 3, 23, 12)), At(2025, 3, 29));  // Sunday
@@ -36,9 +53,9 @@ TEST(PersianDateWeek, RunsFromSaturdayToSaturday) {
 }
 
 struct BoundaryCase {
-  int64_t t;
-  int64_t nextMonth;
-  int64_t nextSeason;
+  DateTime t;
+  DateTime nextMonth;
+  DateTime nextSeason;
 };
 
 class PersianDateBoundaries : public testing::TestWithParam<BoundaryCase> {};
@@ -65,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PersianDateParts, YearMonthAndSeason) {
   struct Case {
-    int64_t t;
+    DateTime t;
     int year, month, season;
   } cases[] = {
       {At(2025, 3, 20, 23, 59, 59), 1403, 12, 4},
@@ -92,12 +109,26 @@ TEST(PersianDateWeekOfYear, WeeksStartOnTheYearsFirstSaturday) {
   EXPECT_EQ(PersianDate::GetWeekOfYear(At(2022, 12, 31)), 53);
   EXPECT_EQ(PersianDate::GetWeekOfYear(At(2023, 1, 1)), 53);  // still 2022's last week
   EXPECT_EQ(PersianDate::GetWeekOfYear(At(2023, 1, 7)), 1);
+
+  // The week's year tells apart equal numbers of different years.
+  EXPECT_EQ(PersianDate::GetWeekYear(At(2023, 1, 1)), 2022);
+  EXPECT_EQ(PersianDate::GetWeekYear(At(2023, 1, 7)), 2023);
+  EXPECT_EQ(PersianDate::GetWeekYear(At(2021, 1, 1)), 2020);
+}
+
+TEST(PersianDateKinds, BoundariesKeepTheInputsKind) {
+  DateTime utc(At(2025, 3, 21, 5).Ticks(), DateTimeKind::Utc);
+  EXPECT_EQ(PersianDate::NextPersianDay(utc).Kind(), DateTimeKind::Utc);
+  EXPECT_EQ(PersianDate::NextPersianWeek(At(2025, 3, 21)).Kind(), DateTimeKind::Local);
+  // the elapsed time uses the ticks alone
+  EXPECT_EQ(PersianDate::ToPersianElapsedTimeString(utc, At(2025, 3, 21, 5)),
+            PersianDate::ToPersianElapsedTimeString(At(2025, 3, 21, 5), At(2025, 3, 21, 5)));
 }
 
 TEST(PersianDateText, ToGeorgianReadsTheFixedPositions) {
-  EXPECT_EQ(PersianDate::ToGeorgianDateTime("1403/01/01"), At(2024, 3, 20));
-  EXPECT_EQ(PersianDate::ToGeorgianDateTime("1403-12-30"), At(2025, 3, 20));
-  EXPECT_EQ(PersianDate::ToGeorgianDateTime("1399/12/30"), At(2021, 3, 20));
+  EXPECT_EQ(PersianDate::ToGeorgianDateTime("1403/01/01"), Unspecified(2024, 3, 20));
+  EXPECT_EQ(PersianDate::ToGeorgianDateTime("1403-12-30"), Unspecified(2025, 3, 20));
+  EXPECT_EQ(PersianDate::ToGeorgianDateTime("1399/12/30"), Unspecified(2021, 3, 20));
   for (const char* bad :
        {"1404/12/30", "1403/13/01", "1403/00/10", "14x3/01/01", "1403/1/1", "", "1403/07/31"})
     EXPECT_EQ(PersianDate::ToGeorgianDateTime(bad), std::nullopt) << bad;
@@ -111,10 +142,10 @@ struct ElapsedCase {
 class PersianDateElapsed : public testing::TestWithParam<ElapsedCase> {};
 
 TEST_P(PersianDateElapsed, TextAtEachThreshold) {
-  int64_t now = At(2025, 5, 1, 12);
+  DateTime now = At(2025, 5, 1, 12);
   auto span = static_cast<int64_t>(GetParam().seconds * kTicksPerSecond);
-  EXPECT_EQ(PersianDate::ToPersianElapsedTimeString(now - span, now), GetParam().text)
-      << GetParam().seconds;
+  DateTime t(now.Ticks() - span, DateTimeKind::Local);
+  EXPECT_EQ(PersianDate::ToPersianElapsedTimeString(t, now), GetParam().text) << GetParam().seconds;
 }
 
 constexpr double kDay = 86400;

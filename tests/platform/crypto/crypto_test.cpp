@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace plat::crypto {
+namespace platform::crypto {
 namespace {
 
 std::string Hex(std::span<const uint8_t> bytes) {
@@ -103,4 +103,4 @@ TEST(RandomBytes, GivesTheCountAsked) {
 }
 
 }  // namespace
-}  // namespace plat::crypto
+}  // namespace platform::crypto
