@@ -7,9 +7,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
 
@@ -136,9 +138,9 @@ std::unique_ptr<SqliteKeyValueStore::Db> SqliteKeyValueStore::OpenDb(const std::
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db->connection.reset(raw);
-  auto fail = [&](int rc) {
-    *code = rc;
-    *failure = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
+  auto fail = [&](int result) {
+    *code = result;
+    *failure = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(result);
     return nullptr;
   };
   if (rc != SQLITE_OK) return fail(rc);
