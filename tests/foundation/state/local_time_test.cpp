@@ -11,7 +11,7 @@ using platform::kTicksPerHour;
 using platform::kTicksPerSecond;
 
 struct DeviceClockFixture : testing::Test {
-  int64_t deviceTicks = DateTime::FromCivil({2025, 3, 21, 10, 0, 0}, DateTimeKind::Local).Ticks();
+  int64_t deviceTicks = platform::TicksFromCivil({2025, 3, 21, 10, 0, 0});
   LocalTime time{[this] { return DateTime(deviceTicks, DateTimeKind::Local); }};
 };
 

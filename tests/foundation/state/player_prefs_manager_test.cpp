@@ -29,7 +29,7 @@ BRIMBLE_JSON(OfferRecord, Id)
 
 struct Prefs : testing::Test {
   eng::MemoryKeyValueStore store;
-  int64_t nowTicks = DateTime::FromCivil({2025, 3, 20, 10, 0, 0}, DateTimeKind::Local).Ticks();
+  int64_t nowTicks = platform::TicksFromCivil({2025, 3, 20, 10, 0, 0});
   LocalTime time{[this] { return DateTime(nowTicks, DateTimeKind::Local); }};
   int deviceIdReads = 0;
   CipherSettings cipher{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"};

@@ -11,7 +11,7 @@ using platform::DateTimeKind;
 
 TEST(BinaryDateText, RoundTripsEveryKind) {
   for (DateTimeKind kind : {DateTimeKind::Utc, DateTimeKind::Unspecified, DateTimeKind::Local}) {
-    DateTime value = DateTime::FromCivil({2025, 3, 21, 14, 30, 5, 1234567}, kind);
+    DateTime value = DateTime(platform::TicksFromCivil({2025, 3, 21, 14, 30, 5, 1234567}), kind);
     std::string text = FormatBinaryDateText(value);
     auto back = ParseBinaryDateText(text);
     ASSERT_TRUE(back) << text;
@@ -22,7 +22,7 @@ TEST(BinaryDateText, RoundTripsEveryKind) {
 
 TEST(BinaryDateText, ReadsWhatTheOldClientWrote) {
   // A UTC instant: its ticks with bit 62 set, as decimal text.
-  int64_t ticks = DateTime::FromCivil({2024, 1, 2, 3, 4, 5}, DateTimeKind::Utc).Ticks();
+  int64_t ticks = platform::TicksFromCivil({2024, 1, 2, 3, 4, 5});
   auto value = ParseBinaryDateText(std::to_string(ticks | (int64_t{1} << 62)));
   ASSERT_TRUE(value);
   EXPECT_EQ(value->Kind(), DateTimeKind::Utc);
