@@ -90,13 +90,22 @@ std::optional<Rgba> ParseColor(std::string_view value) {
   return std::nullopt;
 }
 
-// Value of `key=...` among the attributes of a tag ("name=Gem", "name=\"Gem\"").
+// Value of `key=...`, the first attribute of a tag ("name=Gem", "name=\"Gem\"", "name=Gem x=1");
+// attributes after it are ignored.
 std::optional<std::string_view> AttributeValue(std::string_view attrs, std::string_view key) {
   attrs = Trim(attrs);
   if (attrs.size() <= key.size() || attrs.substr(0, key.size()) != key) return std::nullopt;
   std::string_view rest = Trim(attrs.substr(key.size()));
   if (rest.empty() || rest.front() != '=') return std::nullopt;
-  std::string_view value = Unquote(rest.substr(1));
+  rest = Trim(rest.substr(1));
+  std::string_view value;
+  if (!rest.empty() && (rest.front() == '"' || rest.front() == '\'')) {
+    const size_t close = rest.find(rest.front(), 1);
+    if (close == std::string_view::npos) return std::nullopt;
+    value = rest.substr(1, close - 1);
+  } else {
+    value = rest.substr(0, rest.find(' '));
+  }
   if (value.empty()) return std::nullopt;
   return value;
 }

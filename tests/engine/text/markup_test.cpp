@@ -38,6 +38,8 @@ TEST(Markup, TagsAreRemovedAndAnythingElseShowsAsWritten) {
       {"<color=pink>x", "<color=pink>x"},
       {"<color=#12345>x", "<color=#12345>x"},
       {"<sprite>x", "<sprite>x"},
+      {"<sprite name=>x", "<sprite name=>x"},
+      {"<sprite name=\"Gem>x", "<sprite name=\"Gem>x"},
       {"<b x>y", "<b x>y"},
       {"<b", "<b"},
       {"a < b > c", "a < b > c"},
@@ -53,7 +55,7 @@ TEST(Markup, RichTextOffShowsTagsButStillBreaksLines) {
 TEST(Markup, SpansCarrySizeColourBoldAndSprites) {
   const MarkupText m = ParseMarkup(
       "a<size=120%>b<size=20>c</size>d</size><color=red>e<color=#11223344>f</color>g</color>"
-      "<b>h</b><sprite name=Gem>i<sprite name=\"Punch\">",
+      "<b>h</b><sprite name=Gem>i<sprite name=\"Punch\" tint=1>",
       true, false);
   ASSERT_EQ(EncodeUtf8(m.text), "abcdefgh\uFFFCi\uFFFC");
   EXPECT_EQ(m.attr(0), CharAttr{});
