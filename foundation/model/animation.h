@@ -5,6 +5,8 @@
 #include "engine/tween/animation.h"
 #include "engine/tween/ease.h"
 
+namespace brimble {
+
 // The timing of one animation step, set per component in configuration and read by popups and
 // animations.
 struct Animation {
@@ -17,3 +19,5 @@ struct Animation {
     return Animation{parsed->duration, parsed->ease};
   }
 };
+
+}  // namespace brimble

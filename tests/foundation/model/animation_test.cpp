@@ -2,6 +2,8 @@
 
 #include "foundation/model/animation.h"
 
+using brimble::Animation;
+
 TEST(AnimationRecord, ReadsDurationAndNamedEaseAndRefusesBadOnes) {
   auto a = Animation::Parse(0.3f, "OutBack");
   ASSERT_TRUE(a);
