@@ -20,7 +20,7 @@ std::string ShortTypeName(const char* mangled) {
 
 void ReportMissingInstance(const std::string& typeName) {
   eng::Log::Error("an instance of " + typeName + " should be created in editor");
-  if (eng::Engine* engine = AppEngine::Get()) engine->scenes().LoadScene(0);
+  if (eng::Engine* engine = AppServices::Current().engine) engine->scenes().LoadScene(0);
 }
 
 }  // namespace brimble

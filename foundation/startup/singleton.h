@@ -4,19 +4,9 @@
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
 #include "engine/core/handle.h"
+#include "foundation/startup/app_services.h"
 
 namespace brimble {
-
-// Where the app-wide managers find the engine when no instance can tell them. The app sets it
-// once at start; tests set it for their own engine.
-class AppEngine {
- public:
-  static void Set(eng::Engine* engine) { engine_ = engine; }
-  static eng::Engine* Get() { return engine_; }
-
- private:
-  static inline eng::Engine* engine_ = nullptr;
-};
 
 std::string ShortTypeName(const char* mangled);
 // Logs the missing instance and reloads scene 0 directly (no hub disposal, no curtains).
@@ -39,7 +29,7 @@ class Singleton : public eng::Component {
   void Awake() final {
     if (instance_) return;
     instance_ = static_cast<T*>(this);
-    AppEngine::Set(&engine());
+    if (!AppServices::Current().engine) AppServices::Current().engine = &engine();
     engine().DontDestroyOnLoad(&gameObject());
   }
   void OnDestroy() final {

@@ -12,16 +12,14 @@ class SetFPSProbe : public Singleton<SetFPSProbe> {};
 class SingletonTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    AppEngine::Set(&engine);
     engine.scenes().Register(0, [this](eng::Scene& s) {
       ++builds;
       s.CreateObject("managers")->AddComponent<SetFPSProbe>();
     });
     engine.scenes().Register(1, [](eng::Scene& s) { s.CreateObject("match"); });
   }
-  void TearDown() override { AppEngine::Set(nullptr); }
-
   eng::Engine engine;
+  AppServices::Scope services{AppServices{&engine}};
   int builds = 0;
 };
 
