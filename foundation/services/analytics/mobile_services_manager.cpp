@@ -43,7 +43,7 @@ void MobileServicesManager::OnDependencies(DependencyStatus status) {
   isInitialized_ = true;
 
   // Tokens and messages may arrive on the suite's own thread: they are handed to the main
-  // thread, where the token only goes into local state. Neither is logged.
+  // thread, where the token only goes into local state; it is never logged.
   std::shared_ptr<eng::MainThreadQueue> queue = engine().mainThreadShared();
   eng::Handle<MobileServicesManager> self(this);
   sink_.SubscribeMessaging(
