@@ -1,7 +1,6 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include "platform/analytics/analytics_sink.h"
+#include "platform/json/json.h"
 
 namespace platform::analytics {
 
@@ -10,7 +9,7 @@ namespace platform::analytics {
 // whether one was given. Callbacks are left to the subclass.
 class RecordSink : public AnalyticsSink {
  public:
-  using Record = nlohmann::ordered_json;
+  using Record = json::OrderedJson;
 
   void InitializeGameAnalytics(std::function<void()> onInitialized) override;
   void SetCustomDimension(int slot, std::string_view value) override;

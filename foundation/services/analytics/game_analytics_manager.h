@@ -52,7 +52,6 @@ class GameAnalyticsManager : public Singleton<GameAnalyticsManager> {
 
   // Set-up and identity.
   void Initialize();  // once; later calls do nothing
-  bool IsInitializationRequested() const { return initializationRequested_; }
   static void SetUserId(int64_t id);
   void SetArtAbTestGroup(int group);
   void SkipSecondGameFinished();

@@ -69,8 +69,9 @@ TEST(AnalyticsSettingsTest, LoadsAFileAndSurvivesAMissingOne) {
   eng::testing::TempFolder folder;
   std::filesystem::path file = folder.path() / "brimble.json";
   std::ofstream(file) << R"({"analytics":{"userIdSalt":"s1"}})";
-  EXPECT_EQ(LoadAnalyticsSettings(file).UserIdSalt, "s1");
   eng::LogCapture logs;
+  EXPECT_EQ(LoadAnalyticsSettings(file).UserIdSalt, "s1");
+  EXPECT_FALSE(logs.Contains("cannot be read"));
   EXPECT_EQ(LoadAnalyticsSettings(folder.path() / "missing.json").UserIdSalt, "");
   EXPECT_TRUE(logs.Contains("cannot be read"));
 }
