@@ -16,6 +16,9 @@ struct Rgba {
 enum class HAlign { Natural, Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 enum class Overflow { Overflow, Truncate, Ellipsis };
+// Base direction of each paragraph. Auto takes it from the first strong character and falls back
+// to right to left. Labels that start with a player's name should say RightToLeft.
+enum class TextDirection { Auto, RightToLeft, LeftToRight };
 
 struct TextStyle {
   float fontSize = 36;
@@ -24,12 +27,13 @@ struct TextStyle {
   HAlign align = HAlign::Natural;
   VAlign valign = VAlign::Middle;
   bool wrap = true;
-  bool richText = true;  // parse <size>, <color>, <b>, <sprite>; off for text from players
+  bool richText = true;   // parse <size>, <color>, <b>, <sprite>; off for text from players
   bool autoSize = false;  // largest size in [minSize, maxSize] that fits the box
   float minSize = 18;
   float maxSize = 72;
   float lineSpacing = 1.0f;
   Overflow overflow = Overflow::Overflow;
+  TextDirection direction = TextDirection::Auto;
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -40,6 +44,10 @@ struct GlyphQuad {
   int page = 0;
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
   Rgba color;
+  // Index of the first code point of the glyph's cluster in the text with its tags removed
+  // (each line break and each sprite counts as one code point), and the glyph in its font.
+  int cluster = -1;
+  uint32_t glyphId = 0;
 };
 
 // An inline icon from a named sprite sheet (<sprite name=Gem>), placed like a glyph.
@@ -52,11 +60,12 @@ struct SpriteQuad {
 struct TextLayout {
   std::vector<GlyphQuad> glyphs;
   std::vector<SpriteQuad> sprites;
-  float width = 0;   // of the laid-out text
+  float width = 0;  // of the laid-out text
   float height = 0;
   float fontSize = 0;  // the size used (differs from the style's under auto-size)
   int lineCount = 0;
   bool truncated = false;
+  bool rightToLeft = false;  // base direction of the first paragraph
 };
 
 // Coverage of cached glyphs, 8 bits a pixel. `version` grows whenever the page changes, so a
@@ -68,29 +77,56 @@ struct AtlasPage {
   uint32_t version = 0;
 };
 
+// A stretch of one laid-out line that reads in one direction: code points [start, end) of the
+// text with its tags removed, and those code points as UTF-8 in logical order.
+struct VisualRun {
+  int start = 0;
+  int end = 0;
+  bool rightToLeft = false;
+  std::string text;
+  bool operator==(const VisualRun&) const = default;
+};
+
+// A font in its regular and bold cuts (bold may be empty: the regular cut draws bold text).
+struct FontFiles {
+  std::string regular;
+  std::string bold;
+};
+
 // Lays out and shapes text for the UI. Results are cached: laying out unchanged text in an
 // unchanged box costs a lookup.
 class TextEngine {
  public:
   virtual ~TextEngine() = default;
 
-  // The default fonts (Noto Sans Arabic, regular and bold); null when they cannot be opened.
+  // The default fonts (Noto Sans Arabic, regular and bold, with Noto Sans for Latin letters and
+  // punctuation it lacks); null when they cannot be opened.
   static std::unique_ptr<TextEngine> CreateDefault();
   static std::unique_ptr<TextEngine> Create(const std::string& regularFontPath,
                                             const std::string& boldFontPath);
+  // Each character is drawn by the first font in the list that has a glyph for it (a character
+  // that the font of the one before it also has stays in that font, so runs hold together).
+  static std::unique_ptr<TextEngine> Create(const std::vector<FontFiles>& fonts);
 
-  // Lays `utf8` out in a box of the given size (boxWidth <= 0: no wrapping width).
+  // Lays `utf8` out in a box of the given size (boxWidth <= 0: no wrapping width; boxHeight <= 0:
+  // no height limit). The reference stays valid until the next call on this engine.
   virtual const TextLayout& Layout(std::string_view utf8, const TextStyle& style, float boxWidth,
                                    float boxHeight) = 0;
   // Size the text wants: on one line, or wrapped at `boxWidth`.
   virtual float PreferredWidth(std::string_view utf8, const TextStyle& style) = 0;
-  virtual float PreferredHeight(std::string_view utf8, const TextStyle& style,
-                                float boxWidth) = 0;
+  virtual float PreferredHeight(std::string_view utf8, const TextStyle& style, float boxWidth) = 0;
 
   virtual const std::vector<AtlasPage>& pages() const = 0;
+
+  // The runs of each line in drawing order, left to right, as Layout would place them in a box
+  // `boxWidth` wide with no height limit. For tests and tools.
+  virtual std::vector<std::vector<VisualRun>> VisualRuns(std::string_view utf8,
+                                                         const TextStyle& style,
+                                                         float boxWidth) = 0;
 };
 
-// Escapes rich-text tags so that text from players or servers shows as written.
+// Escapes rich-text tags so that text from players or servers shows as written, also when it is
+// put inside a text that has tags of its own. Text without '<' comes back unchanged.
 std::string EscapeRichText(std::string_view utf8);
 
 }  // namespace eng::text

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/text/text_engine.h"
+
+namespace eng::text {
+
+class Font;
+
+// Where a cached glyph's coverage sits. page < 0: nothing to draw (a space, or a glyph that
+// FreeType could not draw or that is larger than a page).
+struct AtlasGlyph {
+  int page = -1;
+  int x = 0, y = 0, w = 0, h = 0;
+  int left = 0, top = 0;  // bitmap offset from the pen: right, and up from the baseline
+};
+
+// Glyph coverage packed into A8 pages on shelves, keyed by face, glyph and pixel size. Glyphs
+// are never evicted: the sizes a UI uses are few.
+class GlyphAtlas {
+ public:
+  explicit GlyphAtlas(int pageSize = 1024) : pageSize_(pageSize) {}
+
+  const AtlasGlyph& Get(Font& font, int face, uint32_t glyph, int pixelSize);
+  const std::vector<AtlasPage>& pages() const { return pages_; }
+  int pageSize() const { return pageSize_; }
+
+ private:
+  struct Shelf {
+    int y = 0;
+    int height = 0;
+    int x = 0;  // next free column
+  };
+  struct Packing {
+    std::vector<Shelf> shelves;
+    int bottom = 0;  // first row below the last shelf
+  };
+
+  bool Allocate(int w, int h, int& page, int& x, int& y);
+  bool AllocateOn(int page, int w, int h, int& x, int& y);
+
+  int pageSize_;
+  std::vector<AtlasPage> pages_;
+  std::vector<Packing> packing_;
+  std::unordered_map<uint64_t, AtlasGlyph> glyphs_;
+};
+
+}  // namespace eng::text

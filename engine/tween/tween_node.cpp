@@ -1,0 +1,120 @@
+#include "engine/tween/tween_node.h"
+
+#include <cmath>
+#include <limits>
+
+namespace eng::tween_detail {
+
+namespace {
+// Float frame times add up a little short of round durations; this much counts as there.
+constexpr double kEndEpsilon = 1e-5;
+}  // namespace
+
+double TweenNode::FullDuration() const {
+  if (loops < 0) return std::numeric_limits<double>::infinity();
+  return LoopDuration() * loops;
+}
+
+void TweenNode::Advance(double dt) {
+  if (killed || paused) return;
+  if (LinkExpired()) {
+    Kill(false);
+    return;
+  }
+  if (delayElapsed < delay) {
+    delayElapsed += dt;
+    if (delayElapsed < delay) return;
+    dt = delayElapsed - delay;
+  }
+  Goto(position + dt, true);
+  if (!killed && complete) Kill(true);
+}
+
+void TweenNode::Goto(double pos, bool fire, int loopsOverride) {
+  if (killed) return;
+  if (LinkExpired()) {
+    Kill(false);
+    return;
+  }
+  if (!started) {
+    started = true;
+    Startup();
+    if (killed) return;
+    if (fire && onStart) {
+      onStart();
+      if (killed) return;
+    }
+  }
+  const double d = LoopDuration();
+  const int count = loopsOverride > 0 ? loopsOverride : loops;
+  const bool finite = count > 0;
+  if (pos < 0) pos = 0;
+  bool reachedEnd = false;
+  int newLoop = 0;
+  double newTime = 0;
+  if (d <= 0) {
+    reachedEnd = true;
+    newLoop = finite ? count - 1 : 0;
+    pos = 0;
+  } else if (finite && pos >= d * count - kEndEpsilon) {
+    reachedEnd = true;
+    pos = d * count;
+    newLoop = count - 1;
+    newTime = d;
+  } else {
+    double whole = std::floor(pos / d);
+    newLoop = whole >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                       : static_cast<int>(whole);
+    newTime = std::max(0.0, pos - whole * d);
+  }
+  const int prevLoop = applied ? loop : 0;
+  const double prevTime = applied ? loopTime : -1;
+  Render(prevLoop, prevTime, newLoop, newTime, fire);
+  if (killed) return;
+  applied = true;
+  loop = newLoop;
+  loopTime = newTime;
+  position = pos;
+  if (fire && onUpdate) {
+    onUpdate();
+    if (killed) return;
+  }
+  if (!reachedEnd) {
+    complete = false;
+  } else if (!complete) {
+    complete = true;
+    if (fire && onComplete) onComplete();
+  }
+}
+
+void TweenNode::Complete() {
+  if (killed || parent) return;
+  int count = loops;
+  if (count < 0) count = applied ? loop + 1 : 1;
+  Goto(LoopDuration() * count, true, count);
+  if (!killed) Kill(true);
+}
+
+void TweenNode::Kill(bool fire) {
+  if (killed) return;
+  killed = true;
+  OnKilled(fire);
+  if (fire && onKill) onKill();
+}
+
+void TweenNode::Release() {
+  onStart = nullptr;
+  onUpdate = nullptr;
+  onComplete = nullptr;
+  onKill = nullptr;
+  link.reset();
+}
+
+float TweenNode::EasedFraction(int loopIndex, double time) const {
+  const double d = LoopDuration();
+  double frac = d > 0 ? time / d : 1.0;
+  if (loopType == LoopType::Yoyo && (loopIndex & 1)) frac = 1.0 - frac;
+  return (ease.IsSet() ? ease : defaultEase).Evaluate(static_cast<float>(frac));
+}
+
+}  // namespace eng::tween_detail

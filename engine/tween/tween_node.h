@@ -1,0 +1,82 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "engine/tween/ease.h"
+
+namespace eng {
+
+// How a tween with several loops runs each one after the first: from the start again, back and
+// forth, or on from where the last loop ended.
+enum class LoopType { Restart, Yoyo, Incremental };
+
+namespace tween_detail {
+
+// What a tween handle points at: a value tween, a shake or a sequence. The manager advances the
+// top-level ones; a sequence moves the ones it holds. Nothing here runs on another thread.
+class TweenNode {
+ public:
+  TweenNode() = default;
+  TweenNode(const TweenNode&) = delete;
+  TweenNode& operator=(const TweenNode&) = delete;
+  virtual ~TweenNode() = default;
+
+  // Settings.
+  double delay = 0;
+  int loops = 1;  // negative: forever
+  LoopType loopType = LoopType::Restart;
+  Ease ease;
+  Ease defaultEase;  // what an unset ease stands for
+  bool unscaled = false;
+  const void* target = nullptr;
+  std::weak_ptr<char> link;
+  bool linked = false;
+  std::function<void()> onStart, onUpdate, onComplete, onKill;
+
+  // State.
+  TweenNode* parent = nullptr;  // the sequence that holds this one
+  bool started = false;
+  bool applied = false;  // shown at some time at least once
+  bool complete = false;
+  bool killed = false;
+  bool paused = false;
+  double delayElapsed = 0;
+  double position = 0;  // time after the delay, across loops
+  int loop = 0;         // loop and time within it last shown
+  double loopTime = 0;
+
+  virtual double LoopDuration() const = 0;
+  double FullDuration() const;
+  bool LinkExpired() const { return linked && link.expired(); }
+
+  // A top-level tween: advances by `dt`, the delay first; kills itself once complete.
+  void Advance(double dt);
+  // Shows the tween at `pos` (after the delay, across loops), with callbacks when `fire`.
+  // `loopsOverride` > 0 stands in for the loop count (completing a tween that loops forever).
+  void Goto(double pos, bool fire, int loopsOverride = 0);
+  // Jumps to the end (of the current loop when it loops forever), fires OnComplete, then kills.
+  void Complete();
+  // Stops for good; OnKill runs when `fire`. Held tweens are killed with their sequence.
+  void Kill(bool fire);
+  // Drops callbacks and accessors of a dead tween so that what they hold is freed.
+  virtual void Release();
+
+  // Value tweens only.
+  virtual void SetRelative(bool) {}
+  virtual void MakeFrom() {}
+  // Visits every tween held below this one.
+  virtual void ForEachHeld(const std::function<void(TweenNode&)>&) {}
+
+ protected:
+  virtual void Startup() {}
+  // Shows `time` within loop `loopIndex`, coming from (`prevLoop`, `prevTime`); prevTime is
+  // negative before the first showing.
+  virtual void Render(int prevLoop, double prevTime, int loopIndex, double time, bool fire) = 0;
+  virtual void OnKilled(bool /*fire*/) {}
+
+  // The eased fraction of loop `loopIndex` at `time`, yoyo loops running backwards.
+  float EasedFraction(int loopIndex, double time) const;
+};
+
+}  // namespace tween_detail
+}  // namespace eng

@@ -1,0 +1,74 @@
+#include "foundation/services/analytics/mobile_services_manager.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "foundation/startup/app_services.h"
+#include "foundation/state/player_prefs_manager.h"
+#include "platform/analytics/user_id.h"
+
+namespace brimble {
+
+using ::platform::analytics::DependencyStatus;
+
+MobileServicesManager::MobileServicesManager(::platform::analytics::AnalyticsSink& sink,
+                                             std::string appVersion,
+                                             std::string_view deviceUniqueId,
+                                             std::string_view userIdSalt)
+    : sink_(sink),
+      appVersion_(std::move(appVersion)),
+      userId_(::platform::analytics::PseudonymousUserId(deviceUniqueId, userIdSalt)) {}
+
+void MobileServicesManager::Start() {
+  // A reload of scene 0 brings a new copy; the suite is set up once, by the instance.
+  if (!IsInstance()) return;
+  std::shared_ptr<eng::MainThreadQueue> queue = engine().mainThreadShared();
+  eng::Handle<MobileServicesManager> self(this);
+  sink_.CheckDependencies([queue, self](DependencyStatus status) {
+    queue->Post([self, status] {
+      if (MobileServicesManager* m = self.get()) m->OnDependencies(status);
+    });
+  });
+}
+
+void MobileServicesManager::OnDependencies(DependencyStatus status) {
+  if (answered_) return;
+  answered_ = true;
+  if (status != DependencyStatus::Available) {
+    eng::Log::Error("Could not resolve all dependencies: " +
+                    std::string(::platform::analytics::DependencyStatusName(status)));
+    return;
+  }
+  isInitialized_ = true;
+
+  // Tokens and messages may arrive on the suite's own thread: they are handed to the main
+  // thread, where the token only goes into local state; it is never logged.
+  std::shared_ptr<eng::MainThreadQueue> queue = engine().mainThreadShared();
+  eng::Handle<MobileServicesManager> self(this);
+  sink_.SubscribeMessaging(
+      [queue, self](std::string token) {
+        queue->Post([self, token = std::move(token)] {
+          if (self) Prefs().SaveNotificationToken(token);
+        });
+      },
+      [queue](std::string title) {
+        queue->Post([title = std::move(title)] { eng::Log::Info("Received message: " + title); });
+      });
+
+  sink_.SetAnalyticsCollectionEnabled(true);
+  sink_.LogEvent("analytics_initialized", {});
+  sink_.SetUserProperty("app_version", appVersion_);
+  if (userId_.empty()) {
+    eng::Log::Warning("No analytics user id salt is set; the suite runs without a user id");
+  } else {
+    sink_.SetUserId(userId_);
+  }
+
+  sink_.CrashLog("Crash reporting started");
+  if (!userId_.empty()) sink_.SetCrashUserId(userId_);
+  sink_.SetCrashCustomKey("App version", appVersion_);
+  sink_.SetCrashCustomKey("platform", kPlatform);
+}
+
+}  // namespace brimble

@@ -1,0 +1,165 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "foundation/model/card_type.h"
+#include "foundation/model/currency.h"
+#include "foundation/model/game_enums.h"
+#include "foundation/model/group_enums.h"
+
+namespace brimble {
+
+// The Persian texts that code sets at run time, and the formatters that build texts from them.
+// Every text is exact: blanks at either end, zero-width non-joiners and line breaks belong to it,
+// since callers append or prepend to them. Rows live in names_*.cpp by topic.
+class Names {
+ public:
+  Names() = delete;
+
+  // Transport, start-up and hub errors.
+  static std::string_view ConnectionError();
+  static std::string_view HttpError400();
+  static std::string_view HttpError500();
+  static std::string_view InvalidRefreshToken();  // begins with a blank
+  static std::string_view HttpUnknownError();     // ends with a blank; callers append the code
+  static std::string_view ServerError();
+  static std::string_view UnexpectedError();
+  static std::string_view SignalConnectError();
+  static std::string_view SignalDisconnectedError();
+  static std::string_view DownloadSizeInfo();  // the size follows its line break
+  static std::string_view CantLoadAddressableAssets();
+
+  // The match.
+  static std::string_view MatchNotFound();
+  static std::string_view NotYourTurn();
+  static std::string_view MustPlayDefuse();
+  static std::string_view CantPlayDefuse();
+  static std::string_view CantPlayEmptyCopy();
+  static std::string_view CantCopyCopyCard();
+  static std::string_view CantCopyDefuse();
+  static std::string_view CardHasNoValidTarget();
+  static std::string_view ConfirmCardPurchase();
+  static std::string_view NotEnoughEmojiToken();
+  static std::string_view Inventory();
+  static std::string_view Disrespect();
+  static std::string_view Cheating();
+  static std::string_view InappropriateUsername();
+  static std::string_view SuccessfullyReported();
+  static std::string_view RequestSent();
+  static std::string_view MicrophonePermissionDenied();
+  static std::string_view VoiceServerUnavailable();
+  static std::string_view Mute();
+  static std::string_view UnMute();
+
+  // Currencies.
+  static std::string_view NotEnoughGems();
+  static std::string_view NotEnoughCoins();
+  static std::string_view NotEnoughGiftGems();
+  static std::string_view NotEnoughGiftCoins();
+  static std::string_view MoreGem();
+  static std::string_view MoreCoin();
+  static std::string_view GemIcon();
+  static std::string_view CoinIcon();
+
+  // Errors, notices and confirmations of the account, shop and social screens.
+  static std::string_view CantSearchRightNow();
+  static std::string_view EmailCodeSent();
+  static std::string_view InvalidEmail();
+  static std::string_view InvalidCode();
+  static std::string_view CopiedSuccessfully();
+  static std::string_view ShortNameError();
+  static std::string_view UnexpectedErrorTryAgainLater();
+  static std::string_view AttemptResettedSuccessfully();
+  static std::string_view MustEnterGroupName();
+  static std::string_view GroupCreated();
+  static std::string_view YouWereKicked();
+  static std::string_view GroupRequestAccepted();
+  static std::string_view MessageAlreadyDeleted();
+  static std::string_view ReportConfirmationMessage();
+  static std::string_view DailyRewardNotificationPrompt();
+  static std::string_view NotificationPermissionRequestWasDenied();
+  static std::string_view UserClosedAd();
+  static std::string_view ErrorLoadingAd();
+  static std::string_view ErrorLoading();
+  static std::string_view RemoveFriendConfirmation();
+  static std::string_view FriendAdded();
+  static std::string_view ChatDeletedSuccessfully();
+  static std::string_view DeleteChatConfirmationMessage();
+  static std::string_view NoValueIsGiven();
+  static std::string_view GiftSentSuccessfully();
+  static std::string_view ShopItemNotFound();
+  static std::string_view ConfirmLimitedOfferPurchase();
+  static std::string_view InvalidPhoneNumber();
+  static std::string_view PasswordIsTooShort();
+  static std::string_view PasswordsDontMatch();
+  static std::string_view PhoneNumberSubmittedSuccessfully();
+  static std::string_view PasswordChangedSuccessfully();
+
+  // Labels.
+  static std::string_view LimitedOffer();
+  static std::string_view Selected();
+  static std::string_view Select();
+  static std::string_view Free();
+  static std::string_view Kick();
+  static std::string_view Promote();
+  static std::string_view Demote();
+  static std::string_view Profile();
+  static std::string_view Confirm();
+  static std::string_view EditingGroupTitle();
+  static std::string_view CreatingGroupTitle();
+  static std::string_view Report();
+  static std::string_view WatchVideoText();
+  static std::string_view IsPurchased();
+  static std::string_view DailyReward();
+  static std::string_view Day();
+  static std::string_view GiftCoupon();
+  static std::string_view Receive();
+  static std::string_view SendMessage();
+  static std::string_view RemoveFriend();
+  static std::string_view DeleteChat();
+  static std::string_view SearchingForPlayers();
+  static std::string_view WaitingForTeammate();
+  static std::string_view SpecialSticker();
+  static std::string_view EmojiInventory();
+  static std::string_view Resend();
+  static std::string_view SubmittingEmailReward();        // ends with a blank
+  static std::string_view SubmittingPhoneNumberReward();  // ends with a blank
+  static std::string_view Active();
+  static std::string_view InActive();
+
+  // Lookups. Values outside the enumerations fall back as each says.
+  static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
+  static std::string_view GetRoleName(GroupRole role);  // empty when unknown
+  // No value gives the "all" label; an unknown status gives UnexpectedError.
+  static std::string_view GetJoiningStatusString(std::optional<GroupJoiningStatus> status);
+  static std::string_view GetJoinText(GroupJoiningStatus status);  // UnexpectedError if unknown
+  static std::string_view GetCurrentLeagueText(LeagueTab tab);     // empty for allTime
+  static std::string_view GetPreviousLeagueText(LeagueTab tab);    // empty for allTime
+  static std::optional<std::string_view> GetGiftIcon(GiftType type);
+  // Coin and gem only: gift currencies have no icon and give no value.
+  static std::optional<std::string_view> GetCurrencyName(Currency currency);
+
+  // Formatters.
+  static std::string KickConfirmationMessage(std::string_view username);
+  static std::string PromoteConfirmationMessage(std::string_view username);
+  static std::string DemoteConfirmationMessage(std::string_view username);
+  static std::string GetConfirmationMessageForGroupOwnershipChange(std::string_view displayName);
+  static std::string RoleUpgradedMessage(GroupRole newGroupRole, std::string_view name);
+  static std::string RoleDowngradedMessage(GroupRole newGroupRole, std::string_view name);
+  static std::string GetUserActionMessage(const GroupEventUserData& user, GroupEventType type);
+  static std::string GroupMemberKicked(std::string_view kicker, std::string_view kicked);
+  static std::string JoinResultMessage(GroupJoiningResult result, std::string_view user,
+                                       std::string_view admin);
+  static std::string RemainingSpecialDraw(int32_t count);
+  static std::string ApplySize(std::string_view text, int32_t sizePercent);
+  static std::string ApplyColor(std::string_view message, std::string_view colorCode);
+  static std::string GetEventRequiredLevel(int32_t level);
+  static std::string ShowConfirmBuyingEmojiAmount(int32_t amount);
+  static std::string GetEntryText(int32_t entry);
+  static std::string GetRewardText(int32_t reward);
+  static std::string SubmitCodeForEnteredNumber(std::string_view text);
+};
+
+}  // namespace brimble

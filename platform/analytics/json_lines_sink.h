@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "platform/analytics/record_sink.h"
+#include "platform/json/date_time.h"
+
+namespace platform::analytics {
+
+// The analytics services of a desktop build: every call becomes one line of JSON appended to a
+// file in the user's data folder, with the UTC time first ({"at":"...Z","service":...}).
+// The services are local, so they are ready at once: initialisation and the dependency check
+// answer inside the call. No push messaging exists here, so no token ever arrives.
+//
+// The file is opened once, owner-readable only, and each record is one write of one line.
+// A file that cannot be opened or written is reported once in the log; its events are dropped.
+class JsonLinesAnalyticsSink final : public RecordSink {
+ public:
+  static constexpr std::string_view kFileName = "analytics.jsonl";
+  using Clock = std::function<DateTime()>;  // UTC now
+
+  explicit JsonLinesAnalyticsSink(std::filesystem::path file, Clock utcNow = {});
+  ~JsonLinesAnalyticsSink() override;
+  JsonLinesAnalyticsSink(const JsonLinesAnalyticsSink&) = delete;
+  JsonLinesAnalyticsSink& operator=(const JsonLinesAnalyticsSink&) = delete;
+
+  const std::filesystem::path& file() const { return file_; }
+  bool open() const { return fd_ >= 0; }
+
+ protected:
+  void Write(Record record) override;
+  void OnGameAnalyticsInitializing(std::function<void()> onInitialized) override;
+  void OnDependencyCheck(std::function<void(DependencyStatus)> onAnswer) override;
+  void OnMessagingSubscribed(std::function<void(std::string)> onToken,
+                             std::function<void(std::string)> onMessage) override;
+
+ private:
+  std::filesystem::path file_;
+  Clock utcNow_;
+  int fd_ = -1;
+  bool writeFailureReported_ = false;
+};
+
+}  // namespace platform::analytics

@@ -1,0 +1,24 @@
+#include "platform/device/desktop_device.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "platform/device/url_policy.h"
+
+namespace platform::device {
+
+OpenUrlResult DesktopDevice::OpenUrl(std::string_view url) {
+  if (!IsOpenableUrl(url)) {
+    // Links can carry sign-in state, so only the fact is logged.
+    eng::Log::Warning("Refused to open a link that is not https or a store link");
+    return OpenUrlResult::Refused;
+  }
+  if (!spawner_.Spawn({kOpener, std::string(url)})) {
+    eng::Log::Error(std::string("Could not start ") + kOpener + " to open a link");
+    return OpenUrlResult::Failed;
+  }
+  return OpenUrlResult::Opened;
+}
+
+}  // namespace platform::device

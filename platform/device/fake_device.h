@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/device/device.h"
+#include "platform/device/url_policy.h"
+
+namespace platform::device {
+
+// A device for tests: answers what the test sets and records vibrations and opened links.
+// Links go through the same policy as on a real device; refused ones are recorded apart.
+class FakeDevice final : public Device {
+ public:
+  std::optional<int> sdkLevel;  // not Android unless set
+  KeyboardHeight keyboard{0.0f, {}};
+  int vibrations = 0;
+  std::vector<std::string> openedUrls;
+  std::vector<std::string> refusedUrls;
+
+  std::optional<int> SdkLevel() const override { return sdkLevel; }
+  KeyboardHeight KeyboardHeightRatio() const override { return keyboard; }
+  void Vibrate() override { ++vibrations; }
+  OpenUrlResult OpenUrl(std::string_view url) override {
+    if (!IsOpenableUrl(url)) {
+      refusedUrls.emplace_back(url);
+      return OpenUrlResult::Refused;
+    }
+    openedUrls.emplace_back(url);
+    return OpenUrlResult::Opened;
+  }
+};
+
+}  // namespace platform::device
