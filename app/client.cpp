@@ -6,6 +6,7 @@
 
 #include "app/scenes.h"
 #include "app/theme.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/display.h"
@@ -68,6 +69,14 @@ int RunClient(const AppOptions& options) {
   if (!fonts) Log::Error("the default fonts cannot be opened; text will not show");
   events->SetTextEngine(std::move(fonts));
   theme.RegisterIcons(events->sprites());
+  auto* audio = ui->AddComponent<audio::AudioSystem>();
+  if (!options.headless) {
+    std::unique_ptr<audio::AudioDevice> mixer = audio::AudioDevice::CreateMixer(&error);
+    if (mixer)
+      audio->SetDevice(std::move(mixer));
+    else
+      Log::Warning("no audio output (" + error + "); playing silently");
+  }
 
   RegisterScenes(engine, theme);
   render::UiRenderer renderer(display->backend());

@@ -168,9 +168,10 @@ void InputField::PlaceCaret() {
   float left, right;
   t->TextExtent(&left, &right);
   // The caret follows the last character: on the left of right-to-left text.
-  bool rtl = text_.empty() ? t->style().align == text::HAlign::Natural ||
-                                 t->style().align == text::HAlign::Right
-                           : StartsRightToLeft(text_);
+  bool rtl = text_.empty() ? t->style().align == text::HAlign::Right ||
+                                 (t->style().align == text::HAlign::Natural &&
+                                  IsRightToLeft(text_, t->style().direction))
+                           : IsRightToLeft(text_, t->style().direction);
   float x = rtl ? left - kCaretWidth : right;
   RectTransform& trt = t->rectTransform();
   RectTransform* crt = RectTransform::Of(caret->gameObject());

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "engine/core/engine.h"
+#include "engine/text/bidi.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/event_system.h"
 
 namespace eng::ui {
@@ -70,7 +72,7 @@ void Text::TextExtent(float* left, float* right) const {
         break;
       case text::HAlign::Natural:
       default:
-        x = StartsRightToLeft(text_) || text_.empty() ? r.xMax() : r.xMin();
+        x = IsRightToLeft(text_, style_.direction) ? r.xMax() : r.xMin();
         break;
     }
     *left = *right = x;
@@ -117,41 +119,10 @@ void Text::PopulateMesh(MeshBuilder& mesh, const Rect& rect, const DrawContext& 
   }
 }
 
-bool StartsRightToLeft(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size()) {
-    auto b = static_cast<unsigned char>(s[i]);
-    uint32_t cp;
-    int len;
-    if (b < 0x80) {
-      cp = b;
-      len = 1;
-    } else if ((b >> 5) == 6) {
-      cp = b & 0x1F;
-      len = 2;
-    } else if ((b >> 4) == 14) {
-      cp = b & 0x0F;
-      len = 3;
-    } else if ((b >> 3) == 30) {
-      cp = b & 0x07;
-      len = 4;
-    } else {
-      ++i;
-      continue;
-    }
-    if (i + len > s.size()) break;
-    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += len;
-    bool latin =
-        (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= 0xC0 && cp <= 0x24F);
-    if (latin) return false;
-    bool arabicLetter = (cp >= 0x0620 && cp <= 0x064A) || (cp >= 0x066E && cp <= 0x06D3) ||
-                        (cp >= 0x06FA && cp <= 0x06FF) || (cp >= 0xFB50 && cp <= 0xFDFF) ||
-                        (cp >= 0xFE70 && cp <= 0xFEFF);
-    bool hebrew = cp >= 0x05D0 && cp <= 0x05EA;
-    if (arabicLetter || hebrew) return true;
-  }
-  return false;
+bool IsRightToLeft(std::string_view utf8, text::TextDirection direction) {
+  if (direction != text::TextDirection::Auto) return direction == text::TextDirection::RightToLeft;
+  std::string_view first = utf8.substr(0, utf8.find('\n'));
+  return text::ResolveBidi(text::DecodeUtf8(first), direction).rightToLeft;
 }
 
 }  // namespace eng::ui

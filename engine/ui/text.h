@@ -36,6 +36,7 @@ class Text : public Graphic, public ILayoutElement {
   }
   void SetOverflow(text::Overflow o) { style_.overflow = o; }
   void SetLineSpacing(float s) { style_.lineSpacing = s; }
+  void SetDirection(text::TextDirection d) { style_.direction = d; }
 
   float preferredWidth() const override;
   float preferredHeight() const override;
@@ -58,7 +59,8 @@ class Text : public Graphic, public ILayoutElement {
   mutable Handle<EventSystem> eventSystem_;
 };
 
-// Whether the first strongly directional character of `utf8` is right to left.
-bool StartsRightToLeft(std::string_view utf8);
+// The base direction of the first paragraph of `utf8`, as the text engine lays it out (Auto: the
+// first strong character decides; without one, right to left).
+bool IsRightToLeft(std::string_view utf8, text::TextDirection direction);
 
 }  // namespace eng::ui

@@ -173,6 +173,10 @@ class BlockTextEngine : public text::TextEngine {
   float PreferredWidth(std::string_view, const text::TextStyle&) override { return 40; }
   float PreferredHeight(std::string_view, const text::TextStyle&, float) override { return 40; }
   const std::vector<text::AtlasPage>& pages() const override { return pages_; }
+  std::vector<std::vector<text::VisualRun>> VisualRuns(std::string_view, const text::TextStyle&,
+                                                       float) override {
+    return {};
+  }
   void Fade(uint8_t coverage) {
     pages_[0].coverage.assign(16, coverage);
     ++pages_[0].version;

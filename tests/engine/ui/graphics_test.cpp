@@ -155,6 +155,10 @@ class FakeTextEngine : public text::TextEngine {
   }
   float PreferredHeight(std::string_view, const text::TextStyle&, float) override { return 20; }
   const std::vector<text::AtlasPage>& pages() const override { return pages_; }
+  std::vector<std::vector<text::VisualRun>> VisualRuns(std::string_view, const text::TextStyle&,
+                                                       float) override {
+    return {};
+  }
   int layouts = 0;
 
  private:
@@ -162,9 +166,9 @@ class FakeTextEngine : public text::TextEngine {
   std::vector<text::AtlasPage> pages_;
 };
 
-class TextTest : public testing::UiFixture {
+class TextWidget : public testing::UiFixture {
  protected:
-  TextTest() {
+  TextWidget() {
     auto e = std::make_shared<FakeTextEngine>();
     fake = e.get();
     events->SetTextEngine(e);
@@ -175,7 +179,7 @@ class TextTest : public testing::UiFixture {
   std::shared_ptr<render::Sprite> coin;
 };
 
-TEST_F(TextTest, GlyphsArePlacedFromTheTopLeftAndTakeTheTextColourUnlessTagged) {
+TEST_F(TextWidget, GlyphsArePlacedFromTheTopLeftAndTakeTheTextColourUnlessTagged) {
   auto* text = Node(nullptr, "label", {}, {200, 100})->AddComponent<Text>();
   text->SetText("aR$");
   text->SetColor({0, 0, 1, 0.5f});
@@ -193,7 +197,7 @@ TEST_F(TextTest, GlyphsArePlacedFromTheTopLeftAndTakeTheTextColourUnlessTagged) 
   EXPECT_EQ(v[8].position, Vec2(-80, 50));           // the coin after two glyphs
 }
 
-TEST_F(TextTest, ColourChangesNeedNoNewLayoutInput) {
+TEST_F(TextWidget, ColourChangesNeedNoNewLayoutInput) {
   auto* text = Node(nullptr, "label", {}, {200, 100})->AddComponent<Text>();
   text->SetText("abc");
   text->SetColor({1, 0, 0, 1});
@@ -208,7 +212,7 @@ TEST_F(TextTest, ColourChangesNeedNoNewLayoutInput) {
   EXPECT_EQ(mesh.vertices()[0].color, (Color32{0, 255, 0, 255}));
 }
 
-TEST_F(TextTest, LayoutGroupsUseThePreferredSizeOfText) {
+TEST_F(TextWidget, LayoutGroupsUseThePreferredSizeOfText) {
   GameObject* row = Node(nullptr, "row", {}, {1000, 100});
   auto* h = row->AddComponent<HorizontalLayoutGroup>();
   h->SetChildForceExpand(false, false);

@@ -223,12 +223,14 @@ TEST_F(InputFieldTest, LimitFilterAndFocusLossOnPressElsewhere) {
   EXPECT_TRUE(placeholder->enabled());
 }
 
-TEST(Utf8, StartsRightToLeftFindsTheFirstStrongCharacter) {
-  EXPECT_TRUE(StartsRightToLeft("سکه 1,250 ABC"));
-  EXPECT_TRUE(StartsRightToLeft("123 بازی"));
-  EXPECT_FALSE(StartsRightToLeft("ABC سکه"));
-  EXPECT_FALSE(StartsRightToLeft("۱۲۳"));  // digits are weak
-  EXPECT_FALSE(StartsRightToLeft(""));
+TEST(TextDirection, FirstStrongCharacterDecidesAndPersianIsTheFallback) {
+  using text::TextDirection;
+  EXPECT_TRUE(IsRightToLeft("سکه 1,250 ABC", TextDirection::Auto));
+  EXPECT_TRUE(IsRightToLeft("123 بازی", TextDirection::Auto));
+  EXPECT_FALSE(IsRightToLeft("ABC سکه", TextDirection::Auto));
+  EXPECT_TRUE(IsRightToLeft("۱۲۳", TextDirection::Auto));  // digits are weak
+  EXPECT_TRUE(IsRightToLeft("", TextDirection::Auto));
+  EXPECT_TRUE(IsRightToLeft("ABC", TextDirection::RightToLeft));
 }
 
 TEST_F(Widgets, GraphicsAlphaIsSetUnderANode) {
