@@ -1,9 +1,13 @@
 #include "app/scenes.h"
 
+#include "app/assets.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
+#include "engine/ui/widget_gallery.h"
+#include "platform/lottie/lottie_image.h"
 
 namespace brimble {
 namespace {
@@ -22,11 +26,34 @@ ui::Canvas* MakeCanvas(Scene& scene, const Theme& theme) {
   return canvas;
 }
 
+ui::GalleryStyle StyleOf(const Theme& t) {
+  return {t.background, t.surface, t.surfaceRaised, t.primary,   t.danger,
+          t.warning,    t.text,    t.textMuted,     t.onPrimary, t.gold,
+          t.panel,      t.button,  t.pill,          t.circle,    t.outline};
+}
+
+void BuildWidgets(Scene& scene, const Theme& theme) {
+  ui::Canvas* canvas = MakeCanvas(scene, theme);
+  ui::GalleryParts parts = ui::BuildWidgetGallery(canvas->gameObject(), StyleOf(theme));
+  std::string path = AssetPath("lottie/pulse.json");
+  auto json = platform::lottie::ReadAnimationFile(path);
+  if (!json) {
+    Log::Error("cannot read " + path);
+    return;
+  }
+  auto* anim = parts.animationSlot->AddComponent<platform::lottie::LottieImage>();
+  anim->SetRaycastTarget(false);
+  anim->SetJson(std::move(*json));
+  anim->SetLoop(true);
+  anim->Play();
+}
+
 }  // namespace
 
 void RegisterScenes(Engine& engine, const Theme& theme) {
   // The start scene is an empty canvas until the start-up screens arrive.
   engine.scenes().Register(kStartScene, [&theme](Scene& s) { MakeCanvas(s, theme); });
+  engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
 }
 
 int DeveloperScene(const std::string& name) {
