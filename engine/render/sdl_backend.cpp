@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/core/log.h"
 
 namespace eng::render {
@@ -121,7 +124,84 @@ void SdlBackend::Draw(const DrawBatch& b) {
     out[i].color = {v.color.r, v.color.g, v.color.b, v.color.a};
     out[i].tex_coord = {v.u, v.v};
   }
-  SDL_RenderGeometry(renderer_, tex, out, b.vertexCount, b.indices, b.indexCount);
+  // Upright rectangles of one colour go through the renderer's rectangle paths, which the
+  // software renderer fills far faster than triangles; everything else is drawn as triangles,
+  // in order.
+  int runStart = 0;
+  auto flush = [&](int end) {
+    if (end > runStart)
+      SDL_RenderGeometry(renderer_, tex, out, b.vertexCount, b.indices + runStart, end - runStart);
+  };
+  for (int i = 0; i + 6 <= b.indexCount; i += 6) {
+    SDL_FRect dst;
+    SDL_Rect src;
+    if (!UprightQuad(out, b.indices + i, b.texture, &dst, &src)) continue;
+    flush(i);
+    runStart = i + 6;
+    const SDL_Color c = out[b.indices[i]].color;
+    if (!tex) {
+      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+    } else if (SDL_Color u; UniformTexels(*b.texture, src, &u)) {
+      // A stretched plain part (the middle of a 9-slice) is a filled rectangle.
+      SDL_Color f{static_cast<Uint8>(c.r * u.r / 255), static_cast<Uint8>(c.g * u.g / 255),
+                  static_cast<Uint8>(c.b * u.b / 255), static_cast<Uint8>(c.a * u.a / 255)};
+      SDL_SetRenderDrawBlendMode(renderer_, f.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
+      SDL_RenderFillRectF(renderer_, &dst);
+    } else {
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex, c.a);
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    }
+  }
+  flush(b.indexCount);
+}
+
+bool SdlBackend::UniformTexels(const Texture& t, const SDL_Rect& r, SDL_Color* colour) {
+  // Only small parts are worth checking (a 9-slice middle is 2 x 2).
+  if (r.w * r.h > 16) return false;
+  const auto* p = t.pixels().data();
+  auto at = [&](int x, int y) { return p + (static_cast<size_t>(y) * t.width() + x) * 4; };
+  const uint8_t* first = at(r.x, r.y);
+  for (int y = r.y; y < r.y + r.h; ++y)
+    for (int x = r.x; x < r.x + r.w; ++x)
+      if (std::memcmp(at(x, y), first, 4) != 0) return false;
+  *colour = {first[0], first[1], first[2], first[3]};
+  return true;
+}
+
+bool SdlBackend::UprightQuad(const SDL_Vertex* v, const int* idx, const Texture* texture,
+                             SDL_FRect* dst, SDL_Rect* src) const {
+  // The two triangles of a quad as the UI builds them: (tl, tr, br) and (tl, br, bl).
+  if (idx[0] != idx[3] || idx[2] != idx[4]) return false;
+  const SDL_Vertex &tl = v[idx[0]], &tr = v[idx[1]], &br = v[idx[2]], &bl = v[idx[5]];
+  if (tl.position.y != tr.position.y || bl.position.y != br.position.y ||
+      tl.position.x != bl.position.x || tr.position.x != br.position.x)
+    return false;
+  if (tr.position.x <= tl.position.x || bl.position.y <= tl.position.y) return false;
+  auto same = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  if (!same(tl.color, tr.color) || !same(tl.color, br.color) || !same(tl.color, bl.color))
+    return false;
+  *dst = {tl.position.x, tl.position.y, tr.position.x - tl.position.x,
+          bl.position.y - tl.position.y};
+  if (!texture) return true;
+  if (tl.tex_coord.y != tr.tex_coord.y || bl.tex_coord.y != br.tex_coord.y ||
+      tl.tex_coord.x != bl.tex_coord.x || tr.tex_coord.x != br.tex_coord.x)
+    return false;
+  // Only whole texels: a copy cannot start inside one.
+  float x0 = tl.tex_coord.x * texture->width(), x1 = tr.tex_coord.x * texture->width();
+  float y0 = tl.tex_coord.y * texture->height(), y1 = bl.tex_coord.y * texture->height();
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  if (!whole(x0) || !whole(x1) || !whole(y0) || !whole(y1) || x1 <= x0 || y1 <= y0) return false;
+  *src = {static_cast<int>(std::round(x0)), static_cast<int>(std::round(y0)),
+          static_cast<int>(std::round(x1 - x0)), static_cast<int>(std::round(y1 - y0))};
+  return true;
 }
 
 void SdlBackend::EndFrame() {

@@ -10,6 +10,10 @@ struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
+struct SDL_Vertex;
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace eng::render {
 
@@ -35,6 +39,9 @@ class SdlBackend : public RenderBackend {
  private:
   SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Resolve(const Texture& texture);
+  bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,
+                   SDL_Rect* src) const;
+  static bool UniformTexels(const Texture& texture, const SDL_Rect& rect, SDL_Color* colour);
 
   struct Entry {
     SDL_Texture* texture = nullptr;
