@@ -153,7 +153,7 @@ eng::Task RunExchange(std::shared_ptr<ExchangeState> state, std::string method, 
   const plat::HttpResponse& reply = state->call.response();
   if (reply.transportFailed() || reply.status >= 400) {
     if (reply.transportFailed())
-      eng::Log::Warning(std::string("transfer failed: ") + ToString(reply.failure));
+      eng::Log::Warning(std::string("no reply: ") + ToString(reply.failure));
     HttpFailureReason reason =
         FindHttpRequestFailureReason(reply.transportFailed() ? 0 : reply.status);
     Fail(failed, reason.text, reason.code);
