@@ -3,6 +3,7 @@
 #include <atomic>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "platform/hub/hub_worker.h"
 
@@ -40,8 +41,24 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
     return it == handlers.end() ? nullptr : it->second;
   }
 
+  // Argument values go back to the worker to be freed: it allocated them, and glibc's malloc
+  // serialises frees of another thread's memory on that thread's arena.
+  void Bury(nlohmann::json value) {
+    std::lock_guard lock(graveMutex);
+    graves.push_back(std::move(value));
+  }
+  void FreeGraves() {
+    std::vector<nlohmann::json> dead;
+    {
+      std::lock_guard lock(graveMutex);
+      dead.swap(graves);
+    }
+  }
+
   Executor executor;
   std::atomic<bool> alive{true};
+  std::mutex graveMutex;
+  std::vector<nlohmann::json> graves;
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<const Handler>, std::less<>> handlers;
   std::shared_ptr<const ClosedCallback> closed;
@@ -56,13 +73,17 @@ HubConnection::HubConnection(std::string url, HubOptions options, Executor execu
   events.invocation = [weak](std::string target, nlohmann::json arguments) {
     auto s = weak.lock();
     if (!s) return;
-    s->Post([s = s.get(), target = std::move(target), arguments = std::move(arguments)] {
+    s->Post([s = s.get(), target = std::move(target), arguments = std::move(arguments)]() mutable {
       if (auto handler = s->FindHandler(target)) {
         (*handler)(arguments);
       } else {
         eng::Log::Warning("Hub message '" + target + "' has no handler; ignored.");
       }
+      s->Bury(std::move(arguments));
     });
+  };
+  events.afterRecords = [weak] {
+    if (auto s = weak.lock()) s->FreeGraves();
   };
   events.closed = [weak](std::optional<std::string> error) {
     auto s = weak.lock();

@@ -362,6 +362,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         continue;
       }
       DrainRecords();
+      if (w_.events.afterRecords) w_.events.afterRecords();
     }
   }
 

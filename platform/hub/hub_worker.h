@@ -16,6 +16,8 @@ struct HubEvents {
   std::function<void(std::string target, nlohmann::json arguments)> invocation;
   std::function<void(std::optional<std::string> error)> closed;
   std::function<void(eng::LogLevel level, std::string text)> log;
+  // Runs after each batch of received records (for work best done on the worker thread).
+  std::function<void()> afterRecords;
 };
 
 // One hub connection's socket work on a thread of its own. Every method may be called from
