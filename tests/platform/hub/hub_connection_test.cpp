@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
+#include "platform/hub/self_signed_tls_server.h"
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/wait.h"
@@ -404,6 +405,27 @@ TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {
   queue.Drain();
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(closes.empty());
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
+  testing::SelfSignedTlsServer tls;
+  eng::MainThreadQueue queue;
+  HubConnection c("https://127.0.0.1:" + std::to_string(tls.port()) + "/hubs/game", HubOptions{},
+                  [&](std::function<void()> f) { queue.Post(std::move(f)); });
+  std::optional<std::string> error;
+  bool done = false;
+  c.Start([&](std::optional<std::string> e) {
+    error = std::move(e);
+    done = true;
+  });
+  ASSERT_TRUE(standin::WaitUntil([&] { return done; }, 10, [&] { queue.Drain(); }));
+  EXPECT_TRUE(Contains(error, "certificate verify failed")) << error.value_or("(started)");
 }
 
 }  // namespace
