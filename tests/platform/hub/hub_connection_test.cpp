@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -124,6 +125,25 @@ TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
   ASSERT_TRUE(Pump([&] { return ticks.size() == 49; }));
   for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i < 2 ? int(i) + 1 : int(i) + 2);
   EXPECT_EQ(texts, (std::vector<std::string>{"9007199254740993:سلام:-"}));
+}
+
+TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
+  auto a = Make(Options());
+  auto b = Make(Options());
+  std::vector<std::string> seen;
+  a->On<std::string>("News", [&](std::string s) { seen.push_back("a:" + s); });
+  b->On<std::string>("News", [&](std::string s) { seen.push_back("b:" + s); });
+  ASSERT_EQ(Start(*a), std::nullopt);
+  const std::string first = OnlyConnectionId();
+  ASSERT_EQ(Start(*b), std::nullopt);
+  ASSERT_TRUE(Pump([&] { return hub->openConnectionIds().size() == 2; }));
+  EXPECT_TRUE(hub->Invoke(first, "News", {"one"}));
+  ASSERT_TRUE(Pump([&] { return seen.size() == 1; }));
+  EXPECT_EQ(hub->InvokeAll("News", {"all"}), 2);
+  ASSERT_TRUE(Pump([&] { return seen.size() == 3; }));
+  std::sort(seen.begin() + 1, seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"a:one", "a:all", "b:all"}));
+  EXPECT_FALSE(hub->Invoke("no-such-connection", "News", {"x"}));
 }
 
 TEST_F(HubTest, InvocationsCompleteWithResultOrError) {
