@@ -7,6 +7,7 @@
 
 #include "engine/core/engine.h"
 #include "platform/http/form_url.h"
+#include "platform/hub/self_signed_tls_server.h"
 #include "standin/server.h"
 #include "standin/wait.h"
 
@@ -103,6 +104,13 @@ TEST_F(HttpClientTest, TlsIsRequiredWhereTheUrlSaysHttps) {
   std::string url = server.url("ok");
   url.replace(0, 4, "https");
   EXPECT_EQ(Run(Get(url)).failure, HttpFailure::Tls);
+}
+
+TEST_F(HttpClientTest, CertificatesNobodyVouchesForAreRefused) {
+  testing::SelfSignedTlsServer tls;
+  const HttpResponse r = Run(Get("https://127.0.0.1:" + std::to_string(tls.port()) + "/"));
+  EXPECT_EQ(r.failure, HttpFailure::Tls) << r.error;
+  EXPECT_EQ(r.status, 0);
 }
 
 TEST_F(HttpClientTest, PostCarriesMethodHeadersAndBody) {
