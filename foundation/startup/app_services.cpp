@@ -16,7 +16,9 @@ AppServices::Scope::Scope(const AppServices& services) : previous_(Current()) {
   Current() = services;
 }
 
-AppServices::Scope::~Scope() { Current() = previous_; }
+AppServices::Scope::~Scope() {
+  Current() = previous_;
+}
 
 namespace {
 template <class T>
@@ -30,8 +32,17 @@ T& Require(T* p, const char* what) {
 }
 }  // namespace
 
-eng::Engine& AppEngine() { return Require(AppServices::Current().engine, "engine"); }
-PlayerPrefsManager& Prefs() { return Require(AppServices::Current().prefs, "local state"); }
-LocalTime& ServerClock() { return Require(AppServices::Current().localTime, "server time"); }
+eng::Engine& AppEngine() {
+  return Require(AppServices::Current().engine, "engine");
+}
+PlayerPrefsManager& Prefs() {
+  return Require(AppServices::Current().prefs, "local state");
+}
+LocalTime& ServerClock() {
+  return Require(AppServices::Current().localTime, "server time");
+}
+plat::HttpClient& Http() {
+  return Require(AppServices::Current().http, "HTTP client");
+}
 
 }  // namespace brimble

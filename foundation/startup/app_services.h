@@ -4,18 +4,23 @@ namespace eng {
 class Engine;
 }
 
+namespace plat {
+class HttpClient;
+}
+
 namespace brimble {
 
 class LocalTime;
 class PlayerPrefsManager;
 
 // The app-wide facades that plain objects and components reach without being handed them:
-// the engine, local state and server time. The app fills it once at start; a test fills it
-// for its own fixture through a Scope, which puts back what was there before.
+// the engine, local state, server time and the HTTP client. The app fills it once at start; a test
+// fills it for its own fixture through a Scope, which puts back what was there before.
 struct AppServices {
   eng::Engine* engine = nullptr;
   PlayerPrefsManager* prefs = nullptr;
   LocalTime* localTime = nullptr;
+  plat::HttpClient* http = nullptr;
 
   static AppServices& Current();
   class Scope;
@@ -36,5 +41,6 @@ class AppServices::Scope {
 eng::Engine& AppEngine();
 PlayerPrefsManager& Prefs();
 LocalTime& ServerClock();
+plat::HttpClient& Http();
 
 }  // namespace brimble

@@ -1,0 +1,235 @@
+#include "standin/detail/hub_socket.h"
+
+#include <deque>
+
+#include "standin/detail/hub_core.h"
+
+namespace standin::detail {
+namespace {
+
+constexpr char kSeparator = '\x1e';
+
+std::string Record(const nlohmann::json& message) {
+  std::string text = message.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  text.push_back(kSeparator);
+  return text;
+}
+
+class HubSocket : public SocketControl, public std::enable_shared_from_this<HubSocket> {
+ public:
+  HubSocket(HubCore& hub, std::string id, beast::tcp_stream stream)
+      : hub_(hub),
+        id_(std::move(id)),
+        settings_(hub.settings()),
+        ws_(std::move(stream)),
+        pingTimer_(ws_.get_executor()) {}
+
+  ~HubSocket() override { hub_.Detach(id_); }
+
+  asio::awaitable<void> Run(http::request<http::string_body> request) {
+    auto self = shared_from_this();
+    beast::error_code ec;
+    beast::get_lowest_layer(ws_).expires_never();
+    ws_.set_option(websocket::stream_base::timeout::suggested(beast::role_type::server));
+    ws_.read_message_max(settings_.maxMessageBytes);
+    co_await ws_.async_accept(request, asio::redirect_error(asio::use_awaitable, ec));
+    if (ec) co_return;
+    hub_.Attach(id_, weak_from_this());
+
+    beast::flat_buffer buffer;
+    std::string pending;
+    for (;;) {
+      co_await ws_.async_read(buffer, asio::redirect_error(asio::use_awaitable, ec));
+      if (ec) break;
+      pending += beast::buffers_to_string(buffer.data());
+      buffer.consume(buffer.size());
+      size_t start = 0;
+      for (size_t end; !ignoring_ && (end = pending.find(kSeparator, start)) != std::string::npos;
+           start = end + 1) {
+        HandleRecord(std::string_view(pending).substr(start, end - start));
+      }
+      pending.erase(0, start);
+      if (ignoring_) pending.clear();
+      if (pending.size() > settings_.maxMessageBytes) {
+        CloseWith("Connection closed with an error. The message is larger than the limit.");
+        pending.clear();
+      }
+    }
+    ended_ = true;
+    pingTimer_.cancel();
+    hub_.Detach(id_);
+  }
+
+  void SendFrames(std::vector<std::string> frames) override {
+    asio::post(ws_.get_executor(), [self = shared_from_this(), frames = std::move(frames)] {
+      for (const std::string& f : frames) self->Queue({f, false});
+    });
+  }
+
+  void Close(std::optional<std::string> error) override {
+    asio::post(ws_.get_executor(),
+               [self = shared_from_this(), error = std::move(error)] { self->CloseWith(error); });
+  }
+
+  void Drop() override {
+    asio::post(ws_.get_executor(),
+               [self = shared_from_this()] { beast::get_lowest_layer(self->ws_).close(); });
+  }
+
+ private:
+  struct Out {
+    std::string text;
+    bool closeFrame = false;
+  };
+
+  void Queue(Out out) {
+    if (closeQueued_ || ended_) return;
+    if (out.closeFrame) closeQueued_ = true;
+    out_.push_back(std::move(out));
+    if (!writing_) {
+      writing_ = true;
+      asio::co_spawn(ws_.get_executor(), WriteLoop(shared_from_this()), asio::detached);
+    }
+  }
+
+  static asio::awaitable<void> WriteLoop(std::shared_ptr<HubSocket> self) {
+    beast::error_code ec;
+    while (!self->out_.empty() && !self->ended_) {
+      Out item = std::move(self->out_.front());
+      self->out_.pop_front();
+      if (item.closeFrame) {
+        co_await self->ws_.async_close(websocket::close_code::normal,
+                                       asio::redirect_error(asio::use_awaitable, ec));
+        break;
+      }
+      self->ws_.text(true);
+      co_await self->ws_.async_write(asio::buffer(item.text),
+                                     asio::redirect_error(asio::use_awaitable, ec));
+      if (ec) break;
+    }
+    self->out_.clear();
+    self->writing_ = false;
+  }
+
+  static asio::awaitable<void> PingLoop(std::shared_ptr<HubSocket> self, double seconds) {
+    beast::error_code ec;
+    const auto interval = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+    while (!self->ended_) {
+      self->pingTimer_.expires_after(interval);
+      co_await self->pingTimer_.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+      if (ec || self->ended_) break;
+      self->Queue({Record({{"type", 6}}), false});
+    }
+  }
+
+  void CloseWith(const std::optional<std::string>& error) {
+    nlohmann::json message = {{"type", 7}};
+    if (error) message["error"] = *error;
+    Queue({Record(message), false});
+    Queue({{}, true});
+  }
+
+  void HandleRecord(std::string_view record) {
+    const nlohmann::json message = nlohmann::json::parse(record, nullptr, false);
+    if (!handshaken_) {
+      HandleHandshake(message);
+      return;
+    }
+    if (!message.is_object() || !message.contains("type") || !message["type"].is_number_integer()) {
+      CloseWith("Connection closed with an error. The message could not be read.");
+      return;
+    }
+    const int type = message["type"].get<int>();
+    hub_.MessageReceived(id_, type == 6);
+    if (type == 1) {
+      Invocation invocation;
+      invocation.connectionId = id_;
+      if (message.contains("target") && message["target"].is_string())
+        invocation.target = message["target"].get<std::string>();
+      if (message.contains("invocationId") && message["invocationId"].is_string())
+        invocation.invocationId = message["invocationId"].get<std::string>();
+      if (message.contains("arguments")) invocation.arguments = message["arguments"];
+      if (invocation.target.empty() || !invocation.arguments.is_array()) {
+        CloseWith("Connection closed with an error. The invocation could not be read.");
+        return;
+      }
+      const std::optional<std::string> id = invocation.invocationId;
+      if (auto completion = hub_.ClientInvocation(std::move(invocation))) {
+        nlohmann::json reply = {{"type", 3}, {"invocationId", *id}};
+        if (completion->error) {
+          reply["error"] = *completion->error;
+        } else if (completion->result) {
+          reply["result"] = *completion->result;
+        }
+        Queue({Record(reply), false});
+      }
+    } else if (type == 4) {
+      if (message.contains("invocationId") && message["invocationId"].is_string()) {
+        Queue({Record({{"type", 3},
+                       {"invocationId", message["invocationId"]},
+                       {"error", "Streaming is not supported by this hub."}}),
+               false});
+      }
+    } else if (type == 7) {
+      Queue({{}, true});
+    }
+  }
+
+  void HandleHandshake(const nlohmann::json& message) {
+    if (!message.is_object() || !message.contains("protocol") || !message["protocol"].is_string()) {
+      Queue({Record({{"error", "The handshake request could not be read."}}), false});
+      Queue({{}, true});
+      ignoring_ = true;
+      return;
+    }
+    const std::string protocol = message["protocol"].get<std::string>();
+    if (protocol != "json") {
+      Queue({Record({{"error", "The protocol '" + protocol + "' is not supported."}}), false});
+      Queue({{}, true});
+      ignoring_ = true;
+      return;
+    }
+    switch (settings_.handshake) {
+      case HandshakeMode::Ignore:
+        ignoring_ = true;
+        return;
+      case HandshakeMode::Refuse:
+        Queue({Record({{"error", settings_.refuseError}}), false});
+        Queue({{}, true});
+        ignoring_ = true;
+        return;
+      case HandshakeMode::Accept:
+        break;
+    }
+    handshaken_ = true;
+    Queue({"{}" + std::string(1, kSeparator), false});
+    hub_.Handshaken(id_);
+    if (settings_.pingIntervalSeconds > 0)
+      asio::co_spawn(ws_.get_executor(),
+                     PingLoop(shared_from_this(), settings_.pingIntervalSeconds), asio::detached);
+  }
+
+  HubCore& hub_;
+  const std::string id_;
+  const HubSettings settings_;
+  websocket::stream<beast::tcp_stream> ws_;
+  asio::steady_timer pingTimer_;
+  std::deque<Out> out_;
+  bool writing_ = false;
+  bool closeQueued_ = false;
+  bool handshaken_ = false;
+  bool ignoring_ = false;
+  bool ended_ = false;
+};
+
+}  // namespace
+
+asio::awaitable<void> ServeHubSocket(HubCore& hub, std::string connectionId,
+                                     beast::tcp_stream stream,
+                                     http::request<http::string_body> request) {
+  auto socket = std::make_shared<HubSocket>(hub, std::move(connectionId), std::move(stream));
+  co_await socket->Run(std::move(request));
+}
+
+}  // namespace standin::detail

@@ -1,0 +1,72 @@
+// The server base the REST client chooses at start, and the debug console's state with it.
+#include "net_fixture.h"
+
+namespace brimble::testing {
+namespace {
+
+struct RecordingConsole : DebugConsole {
+  bool active = false;
+  bool popup = false;
+  bool logWindow = false;
+  void SetActive(bool a) override { active = a; }
+  void SetFloatingPopup(bool on) override { popup = on; }
+  void SetLogWindowShown(bool shown) override { logWindow = shown; }
+};
+
+class BuildState : public NetFixture {};
+
+TEST_F(BuildState, DeveloperOverrideAndAccountChooseBaseAndConsole) {
+  RecordingConsole console;
+  handler->debugConsole = &console;
+  handler->developerAccount = "dev@studio.test";
+  const std::string base = api.mainIp;
+  struct Case {
+    const char* name;
+    std::string testIp;
+    std::string email;
+    std::string mainUrl;
+    bool popup;
+    bool logWindow;
+  };
+  const Case cases[] = {
+      {"no override", "", "", base, false, false},
+      {"override equal to the base", base, "", base, false, false},
+      {"another server", "http://10.0.0.5/", "", "http://10.0.0.5/", true, false},
+      {"developer account", "", "dev@studio.test", base, true, true},
+      {"developer on another server", "http://10.0.0.5/", "dev@studio.test", "http://10.0.0.5/",
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    console = RecordingConsole{};
+    prefs.SetTestIp(c.testIp);
+    prefs.SaveEmail(c.email);
+    handler->SetBuildState();
+    EXPECT_EQ(api.mainUrl, c.mainUrl);
+    EXPECT_TRUE(console.active);
+    EXPECT_EQ(console.popup, c.popup);
+    EXPECT_EQ(console.logWindow, c.logWindow);
+  }
+
+  // With no developer account configured, an empty stored e-mail is not a match.
+  handler->developerAccount.clear();
+  prefs.SetTestIp("");
+  prefs.SaveEmail("");
+  handler->SetBuildState();
+  EXPECT_FALSE(console.logWindow);
+}
+
+TEST_F(BuildState, DirectoryBaseReplacesTheDefaultOnce) {
+  const std::string base = api.mainIp;
+  EXPECT_FALSE(handler->SetNewApi(base));
+  EXPECT_TRUE(handler->SetNewApi("https://other.example/"));
+  EXPECT_EQ(api.mainUrl, "https://other.example/");
+  EXPECT_FALSE(handler->SetNewApi("https://other.example/"));
+
+  prefs.SetTestIp("http://10.0.0.5/");  // a developer override still wins
+  handler->SetBuildState();
+  EXPECT_EQ(api.mainUrl, "http://10.0.0.5/");
+}
+
+}  // namespace
+}  // namespace brimble::testing

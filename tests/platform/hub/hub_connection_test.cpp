@@ -1,0 +1,452 @@
+#include "platform/hub/hub_connection.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/main_thread_queue.h"
+#include "platform/hub/self_signed_tls_server.h"
+#include "standin/hub.h"
+#include "standin/server.h"
+#include "standin/wait.h"
+
+namespace plat {
+namespace {
+
+constexpr char kSep = '\x1e';
+
+std::string Rec(const std::string& json) {
+  return json + kSep;
+}
+
+bool Contains(const std::optional<std::string>& text, std::string_view part) {
+  return text && text->find(part) != std::string::npos;
+}
+
+class HubTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    hub = &server.AddHub("hubs/game");
+    ASSERT_TRUE(server.Start());
+  }
+
+  HubOptions Options() {
+    HubOptions o;
+    o.headers = {{"Authorization", "Bearer token-1"}, {"UniqueId", "device-7"}};
+    return o;
+  }
+
+  std::unique_ptr<HubConnection> Make(HubOptions o, std::string path = "hubs/game") {
+    auto c = std::make_unique<HubConnection>(
+        server.url(path), std::move(o),
+        [this](std::function<void()> f) { queue.Post(std::move(f)); });
+    c->OnClosed([this](std::optional<std::string> error) { closes.push_back(error); });
+    return c;
+  }
+
+  bool Pump(const std::function<bool()>& condition, double seconds = 5) {
+    return standin::WaitUntil(condition, seconds, [this] { queue.Drain(); });
+  }
+
+  // Starts `c` and waits for the outcome: nullopt on success, else the error.
+  std::optional<std::string> Start(HubConnection& c) {
+    bool done = false;
+    std::optional<std::string> error;
+    c.Start([&](std::optional<std::string> e) {
+      error = std::move(e);
+      done = true;
+    });
+    EXPECT_TRUE(Pump([&] { return done; }));
+    return error;
+  }
+
+  std::string OnlyConnectionId() {
+    EXPECT_TRUE(Pump([&] { return hub->openConnectionIds().size() == 1; }));
+    auto ids = hub->openConnectionIds();
+    return ids.empty() ? std::string() : ids[0];
+  }
+
+  eng::MainThreadQueue queue;
+  standin::Server server;
+  standin::Hub* hub = nullptr;
+  std::vector<std::optional<std::string>> closes;
+};
+
+TEST_F(HubTest, ConnectSequenceCarriesTheHeaders) {
+  auto c = Make(Options());
+  EXPECT_EQ(c->state(), HubState::Disconnected);
+  ASSERT_EQ(Start(*c), std::nullopt);
+  EXPECT_EQ(c->state(), HubState::Connected);
+
+  const auto requests = server.requests();
+  ASSERT_EQ(requests.size(), 2u);
+  EXPECT_EQ(requests[0].method, "POST");
+  EXPECT_EQ(requests[0].path, "/hubs/game/negotiate");
+  EXPECT_EQ(requests[0].query, "negotiateVersion=1");
+  EXPECT_EQ(requests[1].method, "GET");
+  EXPECT_EQ(requests[1].path, "/hubs/game");
+  EXPECT_TRUE(requests[1].queryValue("id").has_value());
+  EXPECT_EQ(requests[1].header("Upgrade"), "websocket");
+  for (const auto& r : requests) {
+    EXPECT_EQ(r.header("Authorization"), "Bearer token-1");
+    EXPECT_EQ(r.header("UniqueId"), "device-7");
+  }
+  const auto info = hub->connection(OnlyConnectionId());
+  ASSERT_TRUE(info);
+  EXPECT_TRUE(info->negotiated);
+  EXPECT_TRUE(info->handshaken);
+  EXPECT_EQ(c->state(), HubState::Connected);
+}
+
+TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
+  auto c = Make(Options());
+  std::vector<int> ticks;
+  std::vector<std::string> texts;
+  c->On<int>("Tick", [&](int n) { ticks.push_back(n); });
+  c->On<int64_t, std::string, std::optional<int>>(
+      "Said", [&](int64_t who, std::string text, std::optional<int> extra) {
+        texts.push_back(std::to_string(who) + ":" + text + ":" + (extra ? "x" : "-"));
+      });
+  ASSERT_EQ(Start(*c), std::nullopt);
+  const std::string id = OnlyConnectionId();
+
+  const std::string t1 = Rec(R"({"type":1,"target":"Tick","arguments":[1]})");
+  const std::string t2 = Rec(R"({"type":1,"target":"Tick","arguments":[2]})");
+  const std::string t3 = Rec(R"({"type":1,"target":"Said","arguments":[9007199254740993,"سلام"]})");
+  const std::string t4 = Rec(R"({"type":1,"invocationId":"s1","target":"Tick","arguments":[4]})");
+  ASSERT_TRUE(hub->SendFrames(id, {t1.substr(0, 10), t1.substr(10, 7), t1.substr(17) + t2 + t3,
+                                   t4.substr(0, t4.size() - 1), std::string(1, kSep)}));
+  for (int i = 5; i <= 50; ++i) hub->Invoke(id, "Tick", {i});
+  ASSERT_TRUE(Pump([&] { return ticks.size() == 49; }));
+  for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i < 2 ? int(i) + 1 : int(i) + 2);
+  EXPECT_EQ(texts, (std::vector<std::string>{"9007199254740993:سلام:-"}));
+}
+
+TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
+  auto a = Make(Options());
+  auto b = Make(Options());
+  std::vector<std::string> seen;
+  a->On<std::string>("News", [&](std::string s) { seen.push_back("a:" + s); });
+  b->On<std::string>("News", [&](std::string s) { seen.push_back("b:" + s); });
+  ASSERT_EQ(Start(*a), std::nullopt);
+  const std::string first = OnlyConnectionId();
+  ASSERT_EQ(Start(*b), std::nullopt);
+  ASSERT_TRUE(Pump([&] { return hub->openConnectionIds().size() == 2; }));
+  EXPECT_TRUE(hub->Invoke(first, "News", {"one"}));
+  ASSERT_TRUE(Pump([&] { return seen.size() == 1; }));
+  EXPECT_EQ(hub->InvokeAll("News", {"all"}), 2);
+  ASSERT_TRUE(Pump([&] { return seen.size() == 3; }));
+  std::sort(seen.begin() + 1, seen.end());
+  EXPECT_EQ(seen, (std::vector<std::string>{"a:one", "a:all", "b:all"}));
+  EXPECT_FALSE(hub->Invoke("no-such-connection", "News", {"x"}));
+}
+
+TEST_F(HubTest, InvocationsCompleteWithResultOrError) {
+  hub->OnInvocation("Add", [](const standin::Invocation& i) {
+    return standin::Completion::Result(i.arguments[0].get<int>() + i.arguments[1].get<int>());
+  });
+  hub->OnInvocation("Fail", standin::Completion::Error("not your turn"));
+  hub->OnInvocation("Nothing", standin::Completion::Void());
+  auto c = Make(Options());
+
+  std::optional<InvokeResult> early;
+  c->Invoke("Add", {1, 2}, [&](const InvokeResult& r) { early = r; });
+  ASSERT_TRUE(Pump([&] { return early.has_value(); }));
+  EXPECT_TRUE(Contains(early->error, "not connected"));
+
+  ASSERT_EQ(Start(*c), std::nullopt);
+  std::vector<InvokeResult> results(4);
+  int done = 0;
+  c->Invoke("Add", {2, 3}, [&](const InvokeResult& r) { results[0] = r, ++done; });
+  c->Invoke("Fail", nlohmann::json::array(),
+            [&](const InvokeResult& r) { results[1] = r, ++done; });
+  c->Invoke("Nothing", nlohmann::json::array(),
+            [&](const InvokeResult& r) { results[2] = r, ++done; });
+  c->Invoke("Missing", {1}, [&](const InvokeResult& r) { results[3] = r, ++done; });
+  std::optional<std::string> sendError = "unset";
+  c->Send("Note", {"hi"}, [&](std::optional<std::string> e) { sendError = e; });
+  ASSERT_TRUE(Pump([&] { return done == 4 && hub->invocations("Note").size() == 1; }));
+
+  EXPECT_TRUE(results[0].ok());
+  EXPECT_EQ(results[0].result, 5);
+  EXPECT_EQ(results[1].error, "not your turn");
+  EXPECT_TRUE(results[2].ok());
+  EXPECT_TRUE(results[2].result.is_null());
+  EXPECT_TRUE(Contains(results[3].error, "Unknown hub method 'Missing'"));
+  EXPECT_EQ(sendError, std::nullopt);
+
+  const auto adds = hub->invocations("Add");
+  ASSERT_EQ(adds.size(), 1u);
+  EXPECT_TRUE(adds[0].invocationId.has_value());
+  EXPECT_EQ(adds[0].arguments, nlohmann::json({2, 3}));
+  EXPECT_FALSE(hub->invocations("Note")[0].invocationId.has_value());
+}
+
+TEST_F(HubTest, PendingInvocationsFailWhenTheConnectionCloses) {
+  hub->OnInvocation("Slow", standin::Completion::Never());
+  auto c = Make(Options());
+  ASSERT_EQ(Start(*c), std::nullopt);
+  std::optional<InvokeResult> result;
+  c->Invoke("Slow", nlohmann::json::array(), [&](const InvokeResult& r) { result = r; });
+  ASSERT_TRUE(Pump([&] { return hub->invocations("Slow").size() == 1; }));
+  hub->Close(OnlyConnectionId());
+  ASSERT_TRUE(Pump([&] { return result.has_value(); }));
+  EXPECT_TRUE(Contains(result->error, "closed"));
+}
+
+TEST_F(HubTest, EveryKindOfCloseReachesTheClosedEventOnce) {
+  struct Case {
+    const char* name;
+    std::function<void(standin::Hub&, const std::string&)> close;
+    std::optional<std::string> says;  // nullopt: no error expected
+  };
+  const Case cases[] = {
+      {"close without error", [](standin::Hub& h, const std::string& id) { h.Close(id); },
+       std::nullopt},
+      {"close with error",
+       [](standin::Hub& h, const std::string& id) { h.Close(id, "Game removed"); }, "Game removed"},
+      {"socket dropped", [](standin::Hub& h, const std::string& id) { h.Drop(id); }, "lost"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    auto c = Make(Options());
+    ASSERT_EQ(Start(*c), std::nullopt);
+    k.close(*hub, OnlyConnectionId());
+    ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+    Pump([] { return false; }, 0.05);  // a second event would arrive by now
+    ASSERT_EQ(closes.size(), 1u);
+    if (k.says) {
+      EXPECT_TRUE(Contains(closes[0], *k.says)) << closes[0].value_or("(none)");
+    } else {
+      EXPECT_EQ(closes[0], std::nullopt);
+    }
+    EXPECT_EQ(c->state(), HubState::Disconnected);
+  }
+}
+
+TEST_F(HubTest, StopClosesGracefullyAndTheConnectionCanStartAgain) {
+  auto c = Make(Options());
+  ASSERT_EQ(Start(*c), std::nullopt);
+  const std::string first = OnlyConnectionId();
+  std::vector<std::string> order;
+  c->OnClosed(
+      [&](std::optional<std::string> e) { order.push_back(e ? "closed:" + *e : "closed"); });
+  c->Stop([&] { order.push_back("stopped"); });
+  ASSERT_TRUE(Pump([&] { return order.size() == 2; }));
+  EXPECT_EQ(order, (std::vector<std::string>{"closed", "stopped"}));
+  EXPECT_EQ(c->state(), HubState::Disconnected);
+  ASSERT_TRUE(Pump([&] { return !hub->connection(first)->open; }));
+  EXPECT_EQ(hub->connection(first)->messagesReceived, 1);  // the close message
+
+  ASSERT_EQ(Start(*c), std::nullopt);
+  EXPECT_NE(OnlyConnectionId(), first);
+  std::optional<std::string> again;
+  c->Start([&](std::optional<std::string> e) { again = e.value_or("none"); });
+  ASSERT_TRUE(Pump([&] { return again.has_value(); }));
+  EXPECT_TRUE(Contains(again, "already been started"));
+}
+
+TEST_F(HubTest, StartFailuresAreReportedAndNeverClose) {
+  standin::Server stopped;
+  ASSERT_TRUE(stopped.Start());
+  const std::string refusedUrl = stopped.url("hubs/game");
+  stopped.Stop();
+
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::string path;
+    const char* says;
+    double handshakeTimeout = 5;
+  };
+  const std::string ws =
+      R"("availableTransports":[{"transport":"WebSockets","transferFormats":["Text"]}])";
+  const Case cases[] = {
+      {"handshake refused",
+       [&] { hub->SetHandshake(standin::HandshakeMode::Refuse, "Protocol not allowed"); },
+       "hubs/game", "Protocol not allowed"},
+      {"handshake unanswered", [&] { hub->SetHandshake(standin::HandshakeMode::Ignore); },
+       "hubs/game", "handshake within the time-out", 0.2},
+      {"negotiate redirect",
+       [&] {
+         hub->SetNegotiateReply(standin::Reply::Json({{"url", "http://x/"}}));
+       },
+       "hubs/game", "redirects"},
+      {"no WebSockets",
+       [&] {
+         hub->SetNegotiateReply(standin::Reply::Json(nlohmann::ordered_json::parse(
+             R"({"negotiateVersion":1,"connectionToken":"t","availableTransports":[{"transport":"ServerSentEvents","transferFormats":["Text"]}]})")));
+       },
+       "hubs/game", "no WebSockets"},
+      {"unknown token",
+       [&] {
+         hub->SetNegotiateReply(standin::Reply::Json(nlohmann::ordered_json::parse(
+             R"({"negotiateVersion":1,"connectionToken":"forged",)" + ws + "}")));
+       },
+       "hubs/game", "status 404"},
+      {"no hub there", [] {}, "hubs/none", "status 404"},
+      {"refused port", [] {}, "", "Could not connect"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    hub->SetHandshake(standin::HandshakeMode::Accept);
+    hub->SetNegotiateReply(std::nullopt);
+    k.arrange();
+    HubOptions o = Options();
+    o.handshakeTimeoutSeconds = k.handshakeTimeout;
+    auto c = k.path.empty() ? std::make_unique<HubConnection>(
+                                  refusedUrl, o, [this](auto f) { queue.Post(std::move(f)); })
+                            : Make(o, k.path);
+    const std::optional<std::string> error = Start(*c);
+    EXPECT_TRUE(Contains(error, k.says)) << error.value_or("(started)");
+    EXPECT_EQ(c->state(), HubState::Disconnected);
+    EXPECT_TRUE(closes.empty());
+  }
+}
+
+TEST_F(HubTest, SilentServerTimesOutAndKeepAlivePingsFlow) {
+  hub->SetPingInterval(0);
+  HubOptions o = Options();
+  o.serverTimeoutSeconds = 0.3;
+  o.keepAliveSeconds = 0.05;
+  auto c = Make(o);
+  ASSERT_EQ(Start(*c), std::nullopt);
+  const std::string id = OnlyConnectionId();
+  ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+  EXPECT_TRUE(Contains(closes[0], "Server timeout"));
+  EXPECT_GE(hub->connection(id)->pingsReceived, 2);
+}
+
+TEST_F(HubTest, HubPingsKeepASilentConnectionAlive) {
+  hub->SetPingInterval(0.05);
+  HubOptions o = Options();
+  o.serverTimeoutSeconds = 0.3;
+  auto c = Make(o);
+  ASSERT_EQ(Start(*c), std::nullopt);
+  Pump([] { return false; }, 0.6);  // twice the time-out, on a real socket
+  EXPECT_TRUE(closes.empty());
+  EXPECT_EQ(c->state(), HubState::Connected);
+}
+
+TEST_F(HubTest, StopDuringStartEndsTheStartFirst) {
+  hub->SetHandshake(standin::HandshakeMode::Ignore);
+  auto c = Make(Options());
+  std::vector<std::string> order;
+  c->Start([&](std::optional<std::string> e) { order.push_back(e ? "failed:" + *e : "started"); });
+  ASSERT_TRUE(Pump([&] { return !hub->connections().empty(); }));
+  c->Stop([&] { order.push_back("stopped"); });
+  ASSERT_TRUE(Pump([&] { return order.size() == 2; }));
+  EXPECT_NE(order[0].find("stopped before it had started"), std::string::npos) << order[0];
+  EXPECT_EQ(order[1], "stopped");
+  EXPECT_TRUE(closes.empty());
+
+  // The same with no pause at all between the two, and a start after the stop.
+  hub->SetHandshake(standin::HandshakeMode::Accept);
+  order.clear();
+  c->Start([&](std::optional<std::string> e) { order.push_back(e ? "failed" : "started"); });
+  c->Stop([&] { order.push_back("stopped"); });
+  c->Start([&](std::optional<std::string> e) { order.push_back(e ? "failed" : "started"); });
+  ASSERT_TRUE(Pump([&] { return order.size() == 3; }));
+  EXPECT_EQ(order[1], "stopped");
+  EXPECT_EQ(order[2], "started");
+  EXPECT_EQ(c->state(), HubState::Connected);
+}
+
+TEST_F(HubTest, BadInputClosesWithAnErrorAndNeverCrashes) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> frames;
+    const char* says;
+  };
+  const std::string big(3000, 'x');
+  const Case cases[] = {
+      {"not JSON", {Rec("{not json")}, "malformed"},
+      {"no type", {Rec(R"({"target":"Tick"})")}, "malformed"},
+      {"invocation without arguments", {Rec(R"({"type":1,"target":"Tick"})")}, "malformed"},
+      {"deep nesting", {Rec(std::string(500, '[') + std::string(500, ']'))}, "malformed"},
+      {"record over the limit in one frame",
+       {Rec(R"({"type":1,"target":"Tick","arguments":[")" + big + "\"]}")},
+       "larger than"},
+      {"record over the limit across frames",
+       {big.substr(0, 1500), big.substr(1500)},
+       "larger than"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    HubOptions o = Options();
+    o.maxMessageBytes = 2048;
+    auto c = Make(o);
+    ASSERT_EQ(Start(*c), std::nullopt);
+    const std::string id = OnlyConnectionId();
+    ASSERT_TRUE(hub->SendFrames(id, k.frames));
+    ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+    EXPECT_TRUE(Contains(closes[0], k.says)) << closes[0].value_or("(none)");
+    ASSERT_TRUE(Pump([&] { return hub->openConnectionIds().empty(); }));
+  }
+}
+
+TEST_F(HubTest, UnknownTargetsWrongTypesAndStreamsAreLoggedAndIgnored) {
+  eng::LogCapture log;
+  auto c = Make(Options());
+  int ticks = 0;
+  c->On<int>("Tick", [&](int) { ++ticks; });
+  ASSERT_EQ(Start(*c), std::nullopt);
+  const std::string id = OnlyConnectionId();
+  hub->Invoke(id, "Nobody", {1});
+  hub->Invoke(id, "Tick", {"not a number"});
+  hub->SendFrames(id, {Rec(R"({"type":2,"invocationId":"1","item":5})"),
+                       Rec(R"({"type":3,"invocationId":"77","result":1})")});
+  hub->Invoke(id, "Tick", {3});
+  ASSERT_TRUE(Pump([&] { return ticks == 1; }));
+  EXPECT_TRUE(log.Contains("'Nobody' has no handler"));
+  EXPECT_TRUE(log.Contains("'Tick' has arguments of the wrong type"));
+  EXPECT_TRUE(log.Contains("stream message"));
+  EXPECT_TRUE(log.Contains("unknown invocation 77"));
+  EXPECT_TRUE(closes.empty());
+  EXPECT_EQ(c->state(), HubState::Connected);
+}
+
+TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {
+  auto c = Make(Options());
+  int ticks = 0;
+  c->On<int>("Tick", [&](int) { ++ticks; });
+  ASSERT_EQ(Start(*c), std::nullopt);
+  hub->Invoke(OnlyConnectionId(), "Tick", {1});
+  ASSERT_TRUE(standin::WaitUntil([&] { return !queue.Empty(); }));
+  c.reset();
+  queue.Drain();
+  EXPECT_EQ(ticks, 0);
+  EXPECT_TRUE(closes.empty());
+}
+
+}  // namespace
+}  // namespace plat
+
+namespace plat {
+namespace {
+
+TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
+  testing::SelfSignedTlsServer tls;
+  eng::MainThreadQueue queue;
+  HubConnection c("https://127.0.0.1:" + std::to_string(tls.port()) + "/hubs/game", HubOptions{},
+                  [&](std::function<void()> f) { queue.Post(std::move(f)); });
+  std::optional<std::string> error;
+  bool done = false;
+  c.Start([&](std::optional<std::string> e) {
+    error = std::move(e);
+    done = true;
+  });
+  ASSERT_TRUE(standin::WaitUntil([&] { return done; }, 10, [&] { queue.Drain(); }));
+  EXPECT_TRUE(Contains(error, "certificate verify failed")) << error.value_or("(started)");
+}
+
+}  // namespace
+}  // namespace plat

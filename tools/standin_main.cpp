@@ -1,0 +1,79 @@
+// brimble-standin: the local stand-in for the game's servers, for local runs of the client.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "standin/hub.h"
+#include "standin/server.h"
+
+namespace {
+
+struct Options {
+  standin::ServerOptions server;
+  std::string hubs[3] = {"hubs/main", "hubs/game", "hubs/group"};
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: brimble-standin [--port N] [--host ADDRESS] [--main-hub PATH]\n"
+               "                       [--game-hub PATH] [--group-hub PATH]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (i + 1 >= argc) return false;
+    const char* value = argv[++i];
+    if (flag == "--port") {
+      char* end = nullptr;
+      const long port = std::strtol(value, &end, 10);
+      if (*end != '\0' || port < 0 || port > 65535) return false;
+      o.server.port = static_cast<uint16_t>(port);
+    } else if (flag == "--host") {
+      o.server.host = value;
+    } else if (flag == "--main-hub") {
+      o.hubs[0] = value;
+    } else if (flag == "--game-hub") {
+      o.hubs[1] = value;
+    } else if (flag == "--group-hub") {
+      o.hubs[2] = value;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!Parse(argc, argv, options)) {
+    Usage();
+    return 2;
+  }
+  // Blocked before the io thread starts, so only sigwait below sees them.
+  sigset_t stopSignals;
+  sigemptyset(&stopSignals);
+  sigaddset(&stopSignals, SIGINT);
+  sigaddset(&stopSignals, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+  standin::Server server(options.server);
+  server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
+  for (const std::string& path : options.hubs) server.AddHub(path);
+  std::string error;
+  if (!server.Start(&error)) {
+    std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
+    return 1;
+  }
+  std::printf("brimble-standin listening on %s\n", server.url().c_str());
+  std::fflush(stdout);
+
+  int signal = 0;
+  sigwait(&stopSignals, &signal);
+  server.Stop();
+  return 0;
+}
