@@ -132,11 +132,13 @@ void ExpandableObjectPoolingForScroll::AssignInitialData() {
   // The layout places the rows when this frame is drawn; they are fixed from the next one.
   layoutPending_ = true;
   StopTask(layoutTask_);
-  layoutTask_ = StartTask(DisableSizeHelpersNextFrame());
+  layoutTask_ = StartTask(DisableSizeHelpersAfterLayout());
 }
 
-eng::Task ExpandableObjectPoolingForScroll::DisableSizeHelpersNextFrame() {
-  co_await eng::NextFrame{};
+eng::Task ExpandableObjectPoolingForScroll::DisableSizeHelpersAfterLayout() {
+  // Right after the frame's drawing, where the layout has placed the rows: the next frame
+  // already sees them fixed.
+  co_await eng::EndOfFrame{};
   DisableSizeHelpers();
 }
 
@@ -160,7 +162,7 @@ void ExpandableObjectPoolingForScroll::DisableSizeHelpers() {
 void ExpandableObjectPoolingForScroll::OnEnable() {
   // A list hidden before its first layout settled finishes it once shown again.
   if (layoutPending_ && !layoutTask_.IsRunning())
-    layoutTask_ = StartTask(DisableSizeHelpersNextFrame());
+    layoutTask_ = StartTask(DisableSizeHelpersAfterLayout());
 }
 
 // ---- window of active rows -------------------------------------------------------------------

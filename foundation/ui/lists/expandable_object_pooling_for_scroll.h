@@ -83,7 +83,7 @@ class ExpandableObjectPoolingForScroll : public eng::Component {
 
   void BeginInitialize();
   void AssignInitialData();
-  eng::Task DisableSizeHelpersNextFrame();
+  eng::Task DisableSizeHelpersAfterLayout();
   void DisableSizeHelpers();
   void MoveWindow();
 
