@@ -183,8 +183,8 @@ void ExpandableObjectPoolingForScroll::MoveWindow() {
   if (objectsWithData_.empty()) return;
   RectTransform* f = activeObjects_.front().get();
   RectTransform* l = activeObjects_.back().get();
-  bool firstShows = IsOnScreen(f);
-  bool lastShows = !firstShows && IsOnScreen(l);
+  bool slideUp = IsOnScreen(f) && f != objectsWithData_.front().get();
+  bool slideDown = !slideUp && IsOnScreen(l) && l != objectsWithData_.back().get();
   int fi = IndexOf(objectsWithData_, f), li = IndexOf(objectsWithData_, l);
   if (fi < 0 || li < 0) return;
   int count = static_cast<int>(objectsWithData_.size());
@@ -198,13 +198,13 @@ void ExpandableObjectPoolingForScroll::MoveWindow() {
     else
       activeObjects_.push_back(show);
   };
-  if (firstShows && f != objectsWithData_.front().get()) {
+  if (slideUp) {
     for (int k = 1; k <= kWindowStep; ++k) {
       if (fi - k < 0 || li - (k - 1) < 0) break;
       swap(objectsWithData_[static_cast<size_t>(li - (k - 1))].get(),
            objectsWithData_[static_cast<size_t>(fi - k)].get(), true);
     }
-  } else if (lastShows && l != objectsWithData_.back().get()) {
+  } else if (slideDown) {
     for (int k = 1; k <= kWindowStep; ++k) {
       if (li + k >= count || fi + (k - 1) >= count) break;
       swap(objectsWithData_[static_cast<size_t>(fi + (k - 1))].get(),
