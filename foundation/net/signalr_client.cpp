@@ -30,10 +30,11 @@ void SignalRClient::CreateConnection(const std::string& url, const std::string& 
   options.headers = {{"Authorization", "Bearer " + accessToken},
                      {"UniqueId", Prefs().GetDeviceId()}};
   std::weak_ptr<eng::MainThreadQueue> queue = mainThreadContext_;
-  connection_ = std::make_unique<plat::HubConnection>(
-      url, std::move(options), [queue](std::function<void()> action) {
-        if (auto q = queue.lock()) q->Post(std::move(action));
-      });
+  connection_ = std::make_unique<plat::HubConnection>(url, std::move(options),
+                                                      [queue](std::function<void()> action) {
+                                                        if (auto q = queue.lock())
+                                                          q->Post(std::move(action));
+                                                      });
   connection_->OnClosed([this](std::optional<std::string> error) { OnDisconnect(error); });
 }
 

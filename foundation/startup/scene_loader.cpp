@@ -30,8 +30,8 @@ std::vector<SceneHubOwner*> HubOwnersOf(const eng::Scene* scene) {
 }
 
 // Moves one anchor of `rect` to `end`, at once or over the curtain time.
-void MoveAnchor(eng::Engine& engine, eng::ui::RectTransform& rect, bool maximum,
-                eng::ui::Vec2 end, bool atOnce) {
+void MoveAnchor(eng::Engine& engine, eng::ui::RectTransform& rect, bool maximum, eng::ui::Vec2 end,
+                bool atOnce) {
   engine.tweens().Kill(&rect);
   if (atOnce) {
     maximum ? rect.SetAnchorMax(end) : rect.SetAnchorMin(end);

@@ -30,7 +30,7 @@ class SceneLoader : public Singleton<SceneLoader> {
   static constexpr double kDisposalWaitSeconds = 5;
   static constexpr float kCurtainSeconds = 0.8f;
 
-  eng::Handle<eng::GameObject> rayCastBlocker;  // shown during a change: no touch gets through
+  eng::Handle<eng::GameObject> rayCastBlocker;      // shown during a change: no touch gets through
   eng::Handle<eng::ui::Image> leftSideTransition;   // its right edge is its maximum anchor
   eng::Handle<eng::ui::Image> rightSideTransition;  // its left edge is its minimum anchor
   int32_t pendingDisconnections = 0;  // disposals still to call back before the change

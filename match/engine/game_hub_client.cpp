@@ -14,27 +14,48 @@ namespace {
 
 const char* CardTypeName(CardType type) {
   switch (type) {
-    case CardType::Copied: return "Copied";
-    case CardType::None: return "None";
-    case CardType::Bomb: return "Bomb";
-    case CardType::Defuse: return "Defuse";
-    case CardType::Attack: return "Attack";
-    case CardType::Favor: return "Favor";
-    case CardType::SeeTheFuture: return "SeeTheFuture";
-    case CardType::Skip: return "Skip";
-    case CardType::Shuffle: return "Shuffle";
-    case CardType::DrawFromBottom: return "DrawFromBottom";
-    case CardType::TargetedAttack: return "TargetedAttack";
-    case CardType::Reverse: return "Reverse";
-    case CardType::SuperSkip: return "SuperSkip";
-    case CardType::Vacuum: return "Vacuum";
-    case CardType::ObserveAndPick: return "ObserveAndPick";
-    case CardType::Copy: return "Copy";
-    case CardType::Tornado: return "Tornado";
-    case CardType::Spy: return "Spy";
-    case CardType::Spinner: return "Spinner";
-    case CardType::BurnSame: return "BurnSame";
-    case CardType::Swap: return "Swap";
+    case CardType::Copied:
+      return "Copied";
+    case CardType::None:
+      return "None";
+    case CardType::Bomb:
+      return "Bomb";
+    case CardType::Defuse:
+      return "Defuse";
+    case CardType::Attack:
+      return "Attack";
+    case CardType::Favor:
+      return "Favor";
+    case CardType::SeeTheFuture:
+      return "SeeTheFuture";
+    case CardType::Skip:
+      return "Skip";
+    case CardType::Shuffle:
+      return "Shuffle";
+    case CardType::DrawFromBottom:
+      return "DrawFromBottom";
+    case CardType::TargetedAttack:
+      return "TargetedAttack";
+    case CardType::Reverse:
+      return "Reverse";
+    case CardType::SuperSkip:
+      return "SuperSkip";
+    case CardType::Vacuum:
+      return "Vacuum";
+    case CardType::ObserveAndPick:
+      return "ObserveAndPick";
+    case CardType::Copy:
+      return "Copy";
+    case CardType::Tornado:
+      return "Tornado";
+    case CardType::Spy:
+      return "Spy";
+    case CardType::Spinner:
+      return "Spinner";
+    case CardType::BurnSame:
+      return "BurnSame";
+    case CardType::Swap:
+      return "Swap";
   }
   return "";
 }
@@ -112,7 +133,8 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
   });
   Receive<int64_t, Card, std::optional<int64_t>, std::optional<float>>(
       c, "CardPlayed",
-      [this](int64_t playerId, Card card, std::optional<int64_t> target, std::optional<float> time) {
+      [this](int64_t playerId, Card card, std::optional<int64_t> target,
+             std::optional<float> time) {
         eng::Log::Info(std::string("CardPlayed ") + (card.Type ? CardTypeName(*card.Type) : ""));
         // Only the driver itself replays a play as animation alone.
         if (auto f = callbacks.CardPlayed) f(playerId, card, target, time, false);
@@ -145,11 +167,12 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
     eng::Log::Info("GameUpdated");
     if (auto f = callbacks.GameUpdated) f(userGame);
   });
-  Receive<int64_t, int64_t, Card>(
-      c, "GaveForFavor", [this](int64_t givenPlayerId, int64_t takenPlayerId, Card card) {
-        eng::Log::Info("GaveForFavor");
-        if (auto f = callbacks.GaveForFavor) f(givenPlayerId, takenPlayerId, card);
-      });
+  Receive<int64_t, int64_t, Card>(c, "GaveForFavor",
+                                  [this](int64_t givenPlayerId, int64_t takenPlayerId, Card card) {
+                                    eng::Log::Info("GaveForFavor");
+                                    if (auto f = callbacks.GaveForFavor)
+                                      f(givenPlayerId, takenPlayerId, card);
+                                  });
   Receive<int64_t, Card>(c, "PickedAfterObserve", [this](int64_t playerId, Card pickedCard) {
     eng::Log::Info("PickedAfterObserve");
     if (auto f = callbacks.PickedAfterSee) f(playerId, pickedCard);
@@ -162,11 +185,11 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
     eng::Log::Info("StickerReceived");
     if (auto f = callbacks.StickerReceived) f(playerId, stickerId);
   });
-  Receive<int64_t, std::string>(
-      c, "MessageReceived", [this](int64_t playerId, std::string message) {
-        eng::Log::Info("MessageReceived");
-        if (auto f = callbacks.MessageReceived) f(playerId, message);
-      });
+  Receive<int64_t, std::string>(c, "MessageReceived",
+                                [this](int64_t playerId, std::string message) {
+                                  eng::Log::Info("MessageReceived");
+                                  if (auto f = callbacks.MessageReceived) f(playerId, message);
+                                });
   Receive<int64_t, int64_t, Cards>(
       c, "BurnSamePlayed", [this](int64_t playerId, int64_t targetPlayerId, Cards burnedCards) {
         eng::Log::Info("BurnSamePlayed");
@@ -176,11 +199,12 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
     eng::Log::Info("SpinnerPlayed");
     if (auto f = callbacks.SpinnerPlayed) f(playerCards);
   });
-  Receive<int64_t, int64_t, Cards>(
-      c, "SpyPlayed", [this](int64_t playerId, int64_t targetPlayerId, Cards cards) {
-        eng::Log::Info("SpyPlayed");
-        if (auto f = callbacks.SpyPlayed) f(playerId, targetPlayerId, cards);
-      });
+  Receive<int64_t, int64_t, Cards>(c, "SpyPlayed",
+                                   [this](int64_t playerId, int64_t targetPlayerId, Cards cards) {
+                                     eng::Log::Info("SpyPlayed");
+                                     if (auto f = callbacks.SpyPlayed)
+                                       f(playerId, targetPlayerId, cards);
+                                   });
   Receive<int64_t, int64_t, Hands>(
       c, "SwapPlayed", [this](int64_t playerId, int64_t targetPlayerId, Hands playerCards) {
         eng::Log::Info("SwapPlayed");
@@ -190,25 +214,26 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
     eng::Log::Info("TornadoPlayed");
     if (auto f = callbacks.TornadoPlayed) f(playerCards);
   });
-  Receive<int64_t, Card, int32_t>(
-      c, "SpecialCardDrawn", [this](int64_t userId, Card card, int32_t cost) {
-        eng::Log::Info("SpecialCardDrawn");
-        if (auto f = callbacks.SpecialCardDrawn) f(userId, card, cost);
-      });
-  Receive<int64_t, int64_t, GiftType>(
-      c, "GiftReceived", [this](int64_t sender, int64_t receiver, GiftType giftType) {
-        eng::Log::Info("GiftReceived");
-        if (auto f = callbacks.GiftReceived) f(sender, receiver, giftType);
-      });
+  Receive<int64_t, Card, int32_t>(c, "SpecialCardDrawn",
+                                  [this](int64_t userId, Card card, int32_t cost) {
+                                    eng::Log::Info("SpecialCardDrawn");
+                                    if (auto f = callbacks.SpecialCardDrawn) f(userId, card, cost);
+                                  });
+  Receive<int64_t, int64_t, GiftType>(c, "GiftReceived",
+                                      [this](int64_t sender, int64_t receiver, GiftType giftType) {
+                                        eng::Log::Info("GiftReceived");
+                                        if (auto f = callbacks.GiftReceived)
+                                          f(sender, receiver, giftType);
+                                      });
   Receive<std::string, int32_t>(c, "VoiceConnectionNeeded", [this](std::string ip, int32_t port) {
     eng::Log::Info("VoiceConnectionNeeded");
     VoiceConnectionNeeded.Invoke(ip, port);
   });
-  Receive<std::vector<UserVoiceDataModel>>(
-      c, "UsersVoiceDataReceived", [this](std::vector<UserVoiceDataModel> data) {
-        eng::Log::Info("UsersVoiceDataReceived");
-        UsersVoiceDataReceived.Invoke(data);
-      });
+  Receive<std::vector<UserVoiceDataModel>>(c, "UsersVoiceDataReceived",
+                                           [this](std::vector<UserVoiceDataModel> data) {
+                                             eng::Log::Info("UsersVoiceDataReceived");
+                                             UsersVoiceDataReceived.Invoke(data);
+                                           });
   Receive<std::string>(c, "ErrorReceived", [this](std::string error) {
     eng::Log::Info("ErrorReceived");
     ErrorReceived.Invoke(error);
@@ -260,8 +285,9 @@ void GameHubSignalRClient::SkipDefuse() {
   Invoke("SkipDefuse", "SkipDefuse", nlohmann::json::array());
 }
 void GameHubSignalRClient::SendGift(int64_t targetId, GiftType giftType) {
-  Invoke("SendGift", "SendGift",
-         nlohmann::json::array({targetId, static_cast<std::underlying_type_t<GiftType>>(giftType)}));
+  Invoke(
+      "SendGift", "SendGift",
+      nlohmann::json::array({targetId, static_cast<std::underlying_type_t<GiftType>>(giftType)}));
 }
 void GameHubSignalRClient::SetVoiceId(const std::string& id) {
   Invoke("SetVoiceId", "SetVoiceId", nlohmann::json::array({id}));

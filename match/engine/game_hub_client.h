@@ -34,8 +34,7 @@ struct GameHubCallbacks {
   std::function<void(const std::string& reason)> GameRemoved;
   std::function<void(const UserGameModel& userGame)> GameUpdated;
   std::function<void(const GameResultModel& gameResult)> GameResulted;
-  std::function<void(int64_t givenPlayerId, int64_t takenPlayerId, const Card& card)>
-      GaveForFavor;
+  std::function<void(int64_t givenPlayerId, int64_t takenPlayerId, const Card& card)> GaveForFavor;
   // "PickedAfterObserve"
   std::function<void(int64_t playerId, const Card& pickedCard)> PickedAfterSee;
   std::function<void(int64_t playerId, int32_t stickerId)> StickerReceived;
