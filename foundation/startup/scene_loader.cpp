@@ -88,7 +88,9 @@ void SceneLoader::LoadScene(int index) {
 }
 
 eng::Task SceneLoader::UnloadTutorialThenLoad(int index) {
+  unloading_ = true;
   co_await engine().scenes().UnloadScene(kTutorialScene);
+  unloading_ = false;
   if (engine().scenes().ActiveSceneIndex() == kTutorialScene) {
     eng::Log::Error("SceneLoader: the tutorial scene is still active; scene " +
                     std::to_string(index) + " is not loaded");

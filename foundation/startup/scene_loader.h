@@ -39,8 +39,8 @@ class SceneLoader : public Singleton<SceneLoader> {
   // while a change is loading, it is carried out once that change has ended.
   void LoadScene(int index);
 
-  // Waiting for disposals or loading.
-  bool busy() const { return waiting_ || changing_; }
+  // Unloading the tutorial, waiting for disposals or loading.
+  bool busy() const { return unloading_ || waiting_ || changing_; }
 
  protected:
   void Awoken() override;
@@ -58,6 +58,7 @@ class SceneLoader : public Singleton<SceneLoader> {
 
   uint64_t request_ = 0;  // the disposal round whose callbacks count
   int target_ = 0;        // the scene that round leads to
+  bool unloading_ = false;
   bool waiting_ = false;
   bool changing_ = false;
   std::optional<int> queued_;  // asked for while a change was loading
