@@ -102,9 +102,10 @@ eng::Task SceneLoader::UnloadTutorialThenLoad(int index) {
 void SceneLoader::DisposeHubsThenChange(int index) {
   const eng::Scene* scene = engine().scenes().ActiveScene();
   std::vector<SceneHubOwner*> owners = HubOwnersOf(scene);
-  if (scene && scene->index() == kMatchScene)
+  if (scene && scene->index() == kMatchScene) {
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::InstanceOrNull())
       analytics->SkipSecondGameFinished();
+  }
 
   const uint64_t request = ++request_;
   StopTask(watchdog_);
