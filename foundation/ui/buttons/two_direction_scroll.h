@@ -44,7 +44,7 @@ class TwoDirectionScroll : public eng::Component,
   float movingStartThreshold = 5;  // screen pixels
   eng::Handle<BottomBarBehaviour> bottomBar;
   eng::Handle<eng::ui::RectTransform> groupPage;
-  float groupPageFadeOffset = 0.25f;  // normalised scroll units
+  float groupPageFadeOffset = 0.2f;  // normalised scroll units; under a page (0.24 for five)
   eng::Handle<eng::GameObject> topBar;
 
   // The state of the current touch.

@@ -20,7 +20,9 @@ class CustomButtonTest : public testing::ButtonFixture {
     button = MakeButton(nullptr, "Button", {0, 0});
     button->onClick().AddListener([this] { ++clicks; });
   }
-  float Scale() const { return button->gameObject().GetComponent<eng::ui::RectTransform>()->localScale().x; }
+  float Scale() const {
+    return button->gameObject().GetComponent<eng::ui::RectTransform>()->localScale().x;
+  }
   Insets HitInsets() const { return button->targetGraphic()->raycastPadding(); }
 
   CustomButton* button = nullptr;
@@ -154,8 +156,8 @@ TEST_F(CustomButtonTest, TheBackKeyClicksTheTopmostBackButtonOnly) {
 
   events->KeyDown(eng::ui::Key::Back);
   Frames(3);
-  EXPECT_EQ(clicks, 1);  // once per press of the key
-  EXPECT_EQ(otherClicks, 0);  // not a back-key button
+  EXPECT_EQ(clicks, 1);            // once per press of the key
+  EXPECT_EQ(otherClicks, 0);       // not a back-key button
   EXPECT_FLOAT_EQ(Scale(), 1.0f);  // no press animation
 
   // A popup over the button covers it.
