@@ -5,7 +5,9 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/layout_group.h"
+#include "engine/text/text_engine.h"
 #include "engine/ui/scroll_rect.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 #include "foundation/ui/extensions/list_extensions.h"
 #include "foundation/ui/extensions/ui_extensions.h"
@@ -75,6 +77,19 @@ TEST_F(LayoutHelpers, MovingThePivotKeepsTheRectangleOnScreen) {
     EXPECT_NEAR(after[i].y, before[i].y, 1e-3);
   }
   UiExtensions::ChangePivotWithoutChangingPosition(nullptr, {0, 0});  // nothing to move
+}
+
+TEST_F(LayoutHelpers, PreferredSizeFitsTheTextOnOneLine) {
+  events->SetTextEngine(eng::text::TextEngine::CreateDefault());
+  auto* text = Node(nullptr, "Name", {}, {100, 80})->AddComponent<eng::ui::Text>();
+  text->SetText("بازیکن شمارهٔ ۴۲ با نامی بلند");
+  text->SetFontSize(40);
+  UiExtensions::SetPreferredSize(*text, 24);
+  EXPECT_FALSE(text->style().wrap);
+  float wanted = text->preferredWidth() + 24;
+  EXPECT_GT(wanted, 200);
+  EXPECT_FLOAT_EQ(text->rectTransform().rect().width, wanted);
+  EXPECT_FLOAT_EQ(text->rectTransform().rect().height, 80);
 }
 
 // A vertical list of ten 100-unit rows in a 300-unit viewport.
