@@ -11,7 +11,8 @@ namespace brimble {
 // Every sound effect and piece of music plays through here, by name. The manager owns a fixed
 // pool (the audio sources among its children) and applies the two switches and volumes of local
 // state, and a cap that the voice chat lowers while the microphone is on. The first manager
-// of a run registers; one that a scene loaded on top brings along removes itself.
+// of a run registers; one that a scene loaded on top brings along removes itself. Local state is
+// the app's (AppServices).
 class AudioClipManager : public eng::Component {
  public:
   // The clip table (scene data): every name that code plays has a row.
