@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
+#include "foundation/ui/buttons/buttons_gallery.h"
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
@@ -58,9 +59,13 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
     MakeCanvas(s, theme);
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
+  engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
+    BuildButtonsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
 }
 
 int DeveloperScene(const std::string& name) {
+  if (name == "kit-buttons") return kButtonsGalleryScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 
