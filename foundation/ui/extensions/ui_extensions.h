@@ -68,12 +68,11 @@ class UiExtensions {
   static eng::Task BeginCountDown(eng::Handle<eng::ui::Text> field, TimeSpan remaining,
                                   std::function<void()> onTimeOut, Clock clock = {});
 
-  // Duration texts, seconds first: "ss:mm", "ss:mm:hh", or "ss:mm:hh:d" from one day up.
+  // Duration texts in reading order: "mm:ss", "hh:mm:ss", or "d:hh:mm:ss" from one day up.
   static std::string ConvertToPersian(TimeSpan span);
   // With `alwaysPositive`, a negative span reads as zero.
   static std::string ConvertToPersian(TimeSpan span, bool alwaysPositive);
-  // Groups of three digits joined by commas, least significant group first, so that a
-  // right-to-left field shows them in reading order: 1234567 gives "567,234,1".
+  // Groups of three digits joined by commas in reading order: 1234567 gives "1,234,567".
   static std::string ToPersianWithComma(int32_t value);
   // Cut at the last space at or before `maxLength` characters, with "..." appended.
   static std::string TruncateAtWord(const std::string& text, int maxLength);

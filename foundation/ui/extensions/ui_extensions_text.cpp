@@ -44,12 +44,14 @@ std::string UiExtensions::ConvertToPersian(TimeSpan span) {
   const int64_t minutes = (ticks / kTicksPerMinute) % 60;
   const int64_t hours = (ticks / kTicksPerHour) % 24;
   const int64_t days = ticks / kTicksPerDay;
+  // Largest unit first: the text engine lays digit runs out left to right inside Persian text,
+  // so the string is written in the order the player reads it.
   if (ticks >= kTicksPerDay)
-    return TwoDigits(seconds) + ":" + TwoDigits(minutes) + ":" + TwoDigits(hours) + ":" +
-           std::to_string(days);
+    return std::to_string(days) + ":" + TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" +
+           TwoDigits(seconds);
   if (ticks >= kTicksPerHour)
-    return TwoDigits(seconds) + ":" + TwoDigits(minutes) + ":" + TwoDigits(hours);
-  return TwoDigits(seconds) + ":" + TwoDigits(minutes);
+    return TwoDigits(hours) + ":" + TwoDigits(minutes) + ":" + TwoDigits(seconds);
+  return TwoDigits(minutes) + ":" + TwoDigits(seconds);
 }
 
 std::string UiExtensions::ConvertToPersian(TimeSpan span, bool alwaysPositive) {
@@ -60,12 +62,14 @@ std::string UiExtensions::ConvertToPersian(TimeSpan span, bool alwaysPositive) {
 std::string UiExtensions::ToPersianWithComma(int32_t value) {
   const int64_t wide = value;
   const std::string digits = std::to_string(wide < 0 ? -wide : wide);
+  // Most significant group first, as the player reads it: digit runs keep their left-to-right
+  // order inside Persian text.
   std::string out;
-  for (size_t end = digits.size(); end > 0;) {
-    size_t begin = end >= 3 ? end - 3 : 0;
-    if (!out.empty()) out += ',';
-    out.append(digits, begin, end - begin);
-    end = begin;
+  size_t first = digits.size() % 3 == 0 ? 3 : digits.size() % 3;
+  out.append(digits, 0, first);
+  for (size_t i = first; i < digits.size(); i += 3) {
+    out += ',';
+    out.append(digits, i, 3);
   }
   return value < 0 ? "-" + out : out;
 }

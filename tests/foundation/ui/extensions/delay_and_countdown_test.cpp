@@ -94,9 +94,9 @@ class CountdownTest : public DelayTest {
   int64_t start = platform::TicksFromCivil({2025, 3, 20, 10, 0, 0});
 };
 
-TEST_F(CountdownTest, CountsDownSecondsFirstAndRunsTheActionAtZero) {
+TEST_F(CountdownTest, CountsDownInReadingOrderAndRunsTheActionAtZero) {
   owner->StartTask(UiExtensions::BeginCountDown(field, 90s, count, Clock()));
-  EXPECT_EQ(field->text(), "30:01");
+  EXPECT_EQ(field->text(), "01:30");
   std::vector<std::string> seen{field->text()};
   double last = 0;
   for (int i = 0; i < 95 * 20 && runs == 0; ++i) {
@@ -111,8 +111,8 @@ TEST_F(CountdownTest, CountsDownSecondsFirstAndRunsTheActionAtZero) {
   EXPECT_EQ(field->text(), "00:00");
   EXPECT_NEAR(engine.clock().time(), 90, 0.21);
   ASSERT_GE(seen.size(), 90u);
-  EXPECT_EQ(seen[1], "29:01");
-  EXPECT_EQ(seen[seen.size() - 2], "01:00");
+  EXPECT_EQ(seen[1], "01:29");
+  EXPECT_EQ(seen[seen.size() - 2], "00:01");
 }
 
 TEST_F(CountdownTest, NothingLeftShowsZeroAndRunsAtOnce) {

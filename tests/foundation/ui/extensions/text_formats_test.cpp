@@ -10,30 +10,30 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(UiExtensionsText, DurationsAreWrittenSecondsFirst) {
+TEST(UiExtensionsText, DurationsAreWrittenInReadingOrder) {
   struct Case {
     TimeSpan span;
     const char* text;
   };
   const std::vector<Case> cases = {
       {TimeSpan::zero(), "00:00"},
-      {4s, "04:00"},
-      {90s, "30:01"},
+      {4s, "00:04"},
+      {90s, "01:30"},
       {59min + 59s, "59:59"},
-      {1h, "00:00:01"},
-      {23h + 59min + 59s, "59:59:23"},
-      {24h, "00:00:00:1"},
-      {24h + 2h + 3min + 4s, "04:03:02:1"},
-      {24h * 12 + 5s, "05:00:00:12"},
-      {1500ms, "01:00"},  // fractions of a second are dropped
-      {-90s, "-30:-01"},
+      {1h, "01:00:00"},
+      {23h + 59min + 59s, "23:59:59"},
+      {24h, "1:00:00:00"},
+      {24h + 2h + 3min + 4s, "1:02:03:04"},
+      {24h * 12 + 5s, "12:00:00:05"},
+      {1500ms, "00:01"},  // fractions of a second are dropped
+      {-90s, "-01:-30"},
   };
   for (const Case& c : cases) EXPECT_EQ(UiExtensions::ConvertToPersian(c.span), c.text);
   EXPECT_EQ(UiExtensions::ConvertToPersian(-90s, true), "00:00");
-  EXPECT_EQ(UiExtensions::ConvertToPersian(90s, true), "30:01");
+  EXPECT_EQ(UiExtensions::ConvertToPersian(90s, true), "01:30");
 }
 
-TEST(UiExtensionsText, ThousandsAreGroupedLeastSignificantFirst) {
+TEST(UiExtensionsText, ThousandsAreGroupedInReadingOrder) {
   struct Case {
     int32_t value;
     const char* text;
@@ -43,12 +43,12 @@ TEST(UiExtensionsText, ThousandsAreGroupedLeastSignificantFirst) {
       {7, "7"},
       {-7, "-7"},
       {999, "999"},
-      {1000, "000,1"},
-      {100000, "000,100"},
-      {1234567, "567,234,1"},
-      {-1500, "-500,1"},
-      {2147483647, "647,483,147,2"},
-      {-2147483647 - 1, "-648,483,147,2"},
+      {1000, "1,000"},
+      {100000, "100,000"},
+      {1234567, "1,234,567"},
+      {-1500, "-1,500"},
+      {2147483647, "2,147,483,647"},
+      {-2147483647 - 1, "-2,147,483,648"},
   };
   for (const Case& c : cases) EXPECT_EQ(UiExtensions::ToPersianWithComma(c.value), c.text);
 }
