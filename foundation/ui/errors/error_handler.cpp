@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "foundation/startup/scene_loader.h"
 
 namespace brimble {
 namespace {
@@ -61,7 +62,7 @@ void ErrorHandler::EmptyQue() {
 }
 
 void ErrorHandler::Restart() {
-  engine().scenes().LoadScene(0);
+  ChangeScene(0);
 }
 
 void ErrorHandler::ResetButtons() {

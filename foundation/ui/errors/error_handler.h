@@ -41,7 +41,7 @@ class ErrorHandler : public eng::Component, public ErrorSink {
   void ShowErrorMessageWithPriority(std::string_view message);
   // Shows the oldest waiting error, if any.
   void EmptyQue();
-  // Reloads scene 0: the app's restart.
+  // Reloads scene 0 through the scene loader: the app's restart.
   void Restart();
 
   bool IsShown() const;

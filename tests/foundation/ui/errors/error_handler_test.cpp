@@ -152,6 +152,7 @@ TEST_F(ErrorHandlerTest, DismissedErrorsLeaveNoActionOnTheButtons) {
 }
 
 TEST_F(ErrorHandlerTest, ShowingLogsAndRestartReloadsTheStartScene) {
+  AppServices::Scope services{AppServices{&engine}};
   engine.scenes().Register(0, [](eng::Scene&) {});
   engine.scenes().Register(1, [](eng::Scene&) {});
   engine.scenes().LoadScene(1);
