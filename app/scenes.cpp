@@ -9,6 +9,7 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
 #include "foundation/ui/buttons/buttons_gallery.h"
+#include "foundation/ui/popups/popups_gallery.h"
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
@@ -62,10 +63,14 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
     BuildButtonsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
+  engine.scenes().Register(kPopupsGalleryScene, [&theme](Scene& s) {
+    BuildPopupsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
 }
 
 int DeveloperScene(const std::string& name) {
   if (name == "kit-buttons") return kButtonsGalleryScene;
+  if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 
