@@ -39,6 +39,7 @@ float AssetDownload::PercentComplete() const {
 }
 
 std::string AssetDownload::error() const {
+  if (!error_.empty()) return error_;
   if (failures_ == 0) return {};
   std::string text = std::to_string(failures_) + " of " + std::to_string(pictureCount_) +
                      " pictures failed to download";
@@ -220,7 +221,7 @@ std::shared_ptr<const AssetDownload> RemoteAssetLoader::DownloadDependencies(
   d.pictureCount_ = static_cast<int>(job->waiting.size());
   if (!impl_->initialized) {
     d.failures_ = 1;
-    d.outcomes_.push_back({impl_->options.catalogueUrl, false, "the catalogue is not loaded"});
+    d.error_ = "the picture catalogue is not loaded";
   }
   if (job->waiting.empty()) {
     d.done_ = true;

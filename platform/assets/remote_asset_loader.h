@@ -60,6 +60,7 @@ class AssetDownload {
   int64_t totalWeight_ = 0;
   int64_t finishedWeight_ = 0;
   std::vector<PictureOutcome> outcomes_;
+  std::string error_;  // a failure before any picture was tried
 };
 
 // The app's remote pictures: the catalogue the game's server publishes, the size of what a label

@@ -147,7 +147,7 @@ Picture DrawShopPicture(int id, int size) {
     case 0: {  // a stack of coins
       for (int i = 2; i >= 0; --i) {
         p.Fill(Rgb{0.7f, 0.5f, 0.1f}, Circle(0, 0.35f - i * 0.28f + 0.06f, 0.5f));
-        p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Circle(0, 0.35f - i * 0.28f, 0.5f));
+        p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Circle(0, 0.35f - i * 0.28f, 0.46f));
       }
       p.Fill(colour, Circle(0, -0.21f, 0.22f));
       break;

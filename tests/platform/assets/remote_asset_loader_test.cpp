@@ -186,6 +186,7 @@ TEST_F(RemoteAssetLoaderTest, NoCatalogueAndNoKeptCopyFailsToInitialize) {
   auto download = loader->DownloadDependencies(world.label);
   EXPECT_TRUE(download->IsDone());
   EXPECT_FALSE(download->succeeded());
+  EXPECT_EQ(download->error(), "the picture catalogue is not loaded");
 }
 
 TEST_F(RemoteAssetLoaderTest, NoCallbackRunsAfterTheLoaderIsGone) {
