@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/runtime.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -50,9 +51,12 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, const Theme& theme) {
-  // The start scene is an empty canvas until the start-up screens arrive.
-  engine.scenes().Register(kStartScene, [&theme](Scene& s) { MakeCanvas(s, theme); });
+void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
+  // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
+  engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
+    runtime.AddAppManagers(s);
+    MakeCanvas(s, theme);
+  });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
 }
 

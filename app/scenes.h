@@ -13,8 +13,10 @@ namespace brimble {
 constexpr int kStartScene = 0;
 constexpr int kWidgetsScene = 90;
 
+class AppRuntime;
+
 // Registers every scene with the engine.
-void RegisterScenes(eng::Engine& engine, const Theme& theme);
+void RegisterScenes(eng::Engine& engine, const Theme& theme, AppRuntime& runtime);
 // The number of a developer scene by its command-line name, or -1.
 int DeveloperScene(const std::string& name);
 
