@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "app/runtime.h"
+#include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -56,8 +57,10 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
   engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
-    runtime.AddAppManagers(s);
-    MakeCanvas(s, theme);
+    PopupStyle style = PopupStyle::From(StyleOf(theme));
+    runtime.AddAppManagers(s, style);
+    // Every scene that makes calls carries its own error popup.
+    BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
