@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
+#include "match/engine/match_gallery.h"
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
@@ -54,10 +55,13 @@ void RegisterScenes(Engine& engine, const Theme& theme) {
   // The start scene is an empty canvas until the start-up screens arrive.
   engine.scenes().Register(kStartScene, [&theme](Scene& s) { MakeCanvas(s, theme); });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
+  engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
+    BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
 }
 
 int DeveloperScene(const std::string& name) {
-  return name == "widgets" ? kWidgetsScene : -1;
+  return name == "widgets" ? kWidgetsScene : name == "match-views" ? kMatchViewsScene : -1;
 }
 
 }  // namespace brimble

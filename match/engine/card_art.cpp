@@ -165,6 +165,13 @@ std::shared_ptr<eng::render::Texture> PaintCardArt(CardType type, bool classic,
   return c.ToTexture();
 }
 
+std::shared_ptr<eng::render::Texture> PaintGlyphIcon(CardType glyph, int size, Color ink) {
+  CardArtCanvas c(size, size);
+  float s = static_cast<float>(size);
+  DrawCardGlyph(c, glyph, s / 2, s / 2, s * 0.9f, ink, Color{0, 0, 0, 0.35f});
+  return c.ToTexture();
+}
+
 std::vector<CardTexture> MakeCardArtEntries(eng::text::TextEngine* text) {
   std::vector<CardTexture> entries;
   for (CardType type : CardArtTypes()) {

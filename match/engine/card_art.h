@@ -34,6 +34,10 @@ eng::ui::Color CardArtColor(CardType type, bool classic);
 std::shared_ptr<eng::render::Texture> PaintCardArt(CardType type, bool classic,
                                                    eng::text::TextEngine* text);
 
+// A card's glyph alone on a transparent square, for small icons of the table (the target mark,
+// the burned look).
+std::shared_ptr<eng::render::Texture> PaintGlyphIcon(CardType glyph, int size, eng::ui::Color ink);
+
 // The whole table's entries, both sets, in the order of CardArtTypes.
 std::vector<CardTexture> MakeCardArtEntries(eng::text::TextEngine* text);
 // The description box colours for every card type, both sets.

@@ -8,6 +8,12 @@ namespace brimble {
 using eng::ui::RectTransform;
 
 void CardHolder::Awake() {
+  RecordSlot();
+}
+
+void CardHolder::RecordSlot() {
+  if (slotRecorded_) return;
+  slotRecorded_ = true;
   originalPosition = Rect().anchoredPosition();
   cardPositionOriginalAnchoredPosition = CardPosition().anchoredPosition();
   if (cardIcon && copiedIcon) {
@@ -139,6 +145,7 @@ void CardHolder::DoDrawRotate(Vec3 startingRotation, float duration, eng::Ease e
 }
 
 void CardHolder::ReturnToOriginalPosition(float duration) {
+  RecordSlot();
   if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
   RectTransform& cp = CardPosition();
   RectTransform& parent = cardParent();
@@ -159,6 +166,7 @@ void CardHolder::ReturnToOriginalPosition(float duration) {
 
 void CardHolder::ReturnToOriginalPosition(float duration, int siblingIndex, eng::Ease ease,
                                           Action callBack) {
+  RecordSlot();
   if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
   RectTransform& cp = CardPosition();
   RectTransform& parent = cardParent();

@@ -72,6 +72,8 @@ class CardHolder : public eng::Component {
   eng::ui::RectTransform& Rect();
   // Stops every tween on the holder node and on the card position.
   void KillTweens();
+  // Records the slot (at creation, or at the first use before it).
+  void RecordSlot();
 
  protected:
   // The largest random holder-node angle of SetRandomRotation (exclusive): 40 here.
@@ -79,6 +81,7 @@ class CardHolder : public eng::Component {
 
  private:
   brimble::Card card_;
+  bool slotRecorded_ = false;
   eng::ui::RectTransform* rect_ = nullptr;
   eng::Handle<eng::ui::RectTransform> rectHandle_;
 };

@@ -19,9 +19,15 @@ namespace brimble {
 using eng::ui::RectTransform;
 
 void CardsManager::Awake() {
+  RecordHome();
+}
+
+void CardsManager::RecordHome() {
+  if (homeRecorded_) return;
   RectTransform& r = Rect();
   originalAnchoredPosition_ = r.anchoredPosition();
   originalRotation_ = r.eulerAngles();
+  homeRecorded_ = true;
 }
 
 std::shared_ptr<eng::render::Texture> CardsManager::Face(CardType type) const {
@@ -157,6 +163,7 @@ void CardsManager::ReturnToOriginalParent() {
 }
 
 void CardsManager::ReturnToOriginalPosition(float duration) {
+  RecordHome();
   ReturnToOriginalParent();
   eng::ui::DoAnchorPos(Rect(), originalAnchoredPosition_, duration);
   Vec3 target = originalRotation_;
@@ -165,6 +172,7 @@ void CardsManager::ReturnToOriginalPosition(float duration) {
 }
 
 void CardsManager::ReturnToOriginalPosition() {
+  RecordHome();
   ReturnToOriginalParent();
   Rect().SetAnchoredPosition(originalAnchoredPosition_);
   Rect().SetEulerAngles(originalRotation_);

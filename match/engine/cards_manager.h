@@ -104,6 +104,8 @@ class CardsManager : public eng::Component {
   int IndexOf(const CardHolder* holder) const;
   eng::ui::RectTransform& Rect() const { return *eng::ui::RectTransform::Of(gameObject()); }
   Vec2 originalAnchoredPosition() const { return originalAnchoredPosition_; }
+  // Records the hand node's home (at creation, or at the first use before it).
+  void RecordHome();
 
  protected:
   std::shared_ptr<eng::render::Texture> Face(CardType type) const;
@@ -123,6 +125,7 @@ class CardsManager : public eng::Component {
 
   Vec2 originalAnchoredPosition_;
   Vec3 originalRotation_;
+  bool homeRecorded_ = false;
 };
 
 }  // namespace brimble
