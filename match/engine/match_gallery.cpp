@@ -39,7 +39,7 @@ void GalleryDirector::Deal() {
   const SeatSample samples[4] = {
       {"آرش", 11, 3, std::nullopt, 0},
       {"سارا", 12, 7, 2, 5},
-      {"<b>نیما</b>", 13, 12, std::nullopt, 4},
+      {"<b>نیما</b>", 13, 10, std::nullopt, 4},
       {"مریم", 14, 5, std::nullopt, 6},
   };
   for (int k = 0; k < 4; ++k) {

@@ -311,6 +311,7 @@ void Player::ToggleMute() {
 void Player::SetVacant(bool vacant) {
   vacant_ = vacant;
   gameObject().SetActive(!vacant);
+  if (CardsManager* hand = cardsManager.get()) hand->gameObject().SetActive(!vacant);
 }
 
 bool Player::HasOptionsMenu() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/ui/names.h"
+#include "match/engine/hierarchy_position.h"
 #include "match/engine/match_view_fixture.h"
 #include "match/engine/seat_order.h"
 
@@ -129,7 +130,11 @@ TEST_F(Seats, DeathBurnsTheSeatOnce) {
   Player& s = seat(3);
   s.ChangeCards(4);
   s.SetRemainingTurnCount(2);
+  // Lifted above everything by an animation when the death comes.
+  StoreHierarchyPosition(s.gameObject());
+  s.Rect().SetParent(&canvas->gameObject(), true);
   s.Killed();
+  EXPECT_FALSE(HasHierarchyPosition(s.gameObject()));
   EXPECT_TRUE(s.IsDead());
   EXPECT_TRUE(Active(s.Burned));
   EXPECT_EQ(s.gameObject().parent(), s.deadNpcs.get());
@@ -283,7 +288,10 @@ TEST_F(Seats, EmptySeatsAreHidden) {
   for (size_t k = 0; k < 4; ++k) parts.seats[k]->SetVacant(!assigned[k].has_value());
   EXPECT_TRUE(seat(2).gameObject().activeInHierarchy());
   EXPECT_FALSE(seat(3).gameObject().activeInHierarchy());
+  EXPECT_FALSE(parts.hands[3]->gameObject().activeInHierarchy());
   EXPECT_TRUE(seat(3).Vacant());
+  seat(3).SetVacant(false);
+  EXPECT_TRUE(parts.hands[3]->gameObject().activeInHierarchy());
 }
 
 }  // namespace
