@@ -11,6 +11,7 @@
 #include "engine/ui/widget_gallery.h"
 #include "foundation/ui/buttons/buttons_gallery.h"
 #include "foundation/ui/popups/popups_gallery.h"
+#include "match/engine/match_gallery.h"
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
@@ -69,11 +70,15 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kPopupsGalleryScene, [&theme](Scene& s) {
     BuildPopupsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
+  engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
+    BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
 }
 
 int DeveloperScene(const std::string& name) {
   if (name == "kit-buttons") return kButtonsGalleryScene;
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
+  if (name == "match-views") return kMatchViewsScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 
