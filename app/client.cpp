@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/runtime.h"
 #include "app/scenes.h"
 #include "app/theme.h"
 #include "engine/audio/audio_source.h"
@@ -33,7 +34,6 @@ int RunClient(const AppOptions& options) {
       return 2;
     }
   }
-  if (!options.serverUrl.empty()) Log::Info("game server: " + options.serverUrl);
   std::filesystem::path shots;
   if (!options.screenshotDir.empty()) {
     shots = options.screenshotDir;
@@ -60,7 +60,12 @@ int RunClient(const AppOptions& options) {
   }
 
   Theme theme = MakeTheme();
+  // Declared before the engine so that local state and HTTP outlive its shut-down calls.
+  std::unique_ptr<AppRuntime> runtime;
   Engine engine;
+  runtime = AppRuntime::Create(engine, options);
+  if (!runtime) return 1;
+  Log::Info("game server: " + runtime->apiData().mainUrl);
   GameObject* ui = engine.CreateObject("UI");
   engine.DontDestroyOnLoad(ui);
   auto* events = ui->AddComponent<ui::EventSystem>();
@@ -78,7 +83,7 @@ int RunClient(const AppOptions& options) {
       Log::Warning("no audio output (" + error + "); playing silently");
   }
 
-  RegisterScenes(engine, theme);
+  RegisterScenes(engine, theme, *runtime);
   render::UiRenderer renderer(display->backend());
   engine.SetRenderHook([&] { renderer.Render(engine, theme.background.To32()); });
   engine.scenes().LoadScene(scene);

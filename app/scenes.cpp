@@ -1,13 +1,18 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/runtime.h"
+#include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
+#include "foundation/ui/buttons/buttons_gallery.h"
 #include "foundation/ui/lists/kit_lists_screen.h"
+#include "foundation/ui/popups/popups_gallery.h"
+#include "match/engine/match_gallery.h"
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
@@ -51,16 +56,33 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 
 }  // namespace
 
-void RegisterScenes(Engine& engine, const Theme& theme) {
-  // The start scene is an empty canvas until the start-up screens arrive.
-  engine.scenes().Register(kStartScene, [&theme](Scene& s) { MakeCanvas(s, theme); });
+void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
+  // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
+  engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
+    PopupStyle style = PopupStyle::From(StyleOf(theme));
+    runtime.AddAppManagers(s, style);
+    // Every scene that makes calls carries its own error popup.
+    BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
+  });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
+  engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
+    BuildButtonsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
+  engine.scenes().Register(kPopupsGalleryScene, [&theme](Scene& s) {
+    BuildPopupsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
+  engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
+    BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
 }
 
 int DeveloperScene(const std::string& name) {
+  if (name == "kit-buttons") return kButtonsGalleryScene;
+  if (name == kPopupsGalleryName) return kPopupsGalleryScene;
+  if (name == "match-views") return kMatchViewsScene;
   if (name == "kit-lists") return kKitListsScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }

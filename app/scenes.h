@@ -12,9 +12,12 @@ namespace brimble {
 // Scene numbers. 0 starts the client; developer scenes live far from the game's own.
 constexpr int kStartScene = 0;
 constexpr int kWidgetsScene = 90;
+constexpr int kMatchViewsScene = 95;
+
+class AppRuntime;
 
 // Registers every scene with the engine.
-void RegisterScenes(eng::Engine& engine, const Theme& theme);
+void RegisterScenes(eng::Engine& engine, const Theme& theme, AppRuntime& runtime);
 // The number of a developer scene by its command-line name, or -1.
 int DeveloperScene(const std::string& name);
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/core/log.h"
+#include "foundation/startup/scene_loader.h"
 
 namespace brimble {
 
@@ -20,7 +21,7 @@ std::string ShortTypeName(const char* mangled) {
 
 void ReportMissingInstance(const std::string& typeName) {
   eng::Log::Error("an instance of " + typeName + " should be created in editor");
-  if (eng::Engine* engine = AppServices::Current().engine) engine->scenes().LoadScene(0);
+  ChangeScene(0);
 }
 
 }  // namespace brimble

@@ -9,7 +9,8 @@
 namespace brimble {
 
 std::string ShortTypeName(const char* mangled);
-// Logs the missing instance and reloads scene 0 directly (no hub disposal, no curtains).
+// Logs the missing instance and returns to scene 0: through the scene loader when there is one
+// (so the scene's hubs are closed first), else straight through the engine.
 void ReportMissingInstance(const std::string& typeName);
 
 // Base of the app-wide managers: the first live component of type T becomes the instance and
@@ -27,14 +28,20 @@ class Singleton : public eng::Component {
   bool IsInstance() const { return instance_.get() == this; }
 
   void Awake() final {
-    if (instance_) return;
-    instance_ = static_cast<T*>(this);
-    if (!AppServices::Current().engine) AppServices::Current().engine = &engine();
-    engine().DontDestroyOnLoad(&gameObject());
+    if (!instance_) {
+      instance_ = static_cast<T*>(this);
+      if (!AppServices::Current().engine) AppServices::Current().engine = &engine();
+      engine().DontDestroyOnLoad(&gameObject());
+    }
+    Awoken();
   }
   void OnDestroy() final {
     if (instance_.get() == this) instance_.reset();
   }
+
+ protected:
+  // Runs in Awake for every copy once registration is settled (IsInstance tells which one).
+  virtual void Awoken() {}
 
  private:
   static inline eng::Handle<T> instance_;

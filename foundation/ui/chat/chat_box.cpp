@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_tree.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 #include "platform/device/device.h"
 
 namespace brimble {
@@ -51,29 +52,17 @@ void ChatBox::Start() {
 void ChatBox::OnEnable() {
   isActive_ = false;
   closing_ = false;
-  StartTask(FocusNextFrame());
-  StartTask(ActivateLater());
+  UiExtensions::DelayTask(*this, [this] {
+    if (auto* field = InputField.get()) field->ActivateInputField();
+  });
+  UiExtensions::DelayTask(
+      *this, [this] { isActive_ = true; }, kActivationDelay);
 }
 
 void ChatBox::OnDisable() {
   if (auto* field = InputField.get()) field->SetText("");
   onKeyboardSizeChanged_.Invoke(0);
   isActive_ = false;
-}
-
-eng::Task ChatBox::FocusNextFrame() {
-  co_await eng::NextFrame{};
-  if (auto* field = InputField.get()) field->ActivateInputField();
-}
-
-eng::Task ChatBox::ActivateLater() {
-  co_await eng::Seconds{kActivationDelay};
-  isActive_ = true;
-}
-
-eng::Task ChatBox::CloseNextFrame() {
-  co_await eng::NextFrame{};
-  Close();
 }
 
 bool ChatBox::KeyboardVisible() {
@@ -93,7 +82,7 @@ void ChatBox::Update() {
   }
   if (!customWindowIsActive && isActive_ && !visible && !closing_) {
     closing_ = true;
-    StartTask(CloseNextFrame());
+    UiExtensions::DelayTask(*this, [this] { Close(); });
   }
 }
 

@@ -5,10 +5,10 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "engine/ui/button.h"
 #include "engine/ui/event.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/ui/buttons/custom_button.h"
 
 namespace eng::ui {
 class EventSystem;
@@ -32,12 +32,12 @@ class ChatBox : public eng::Component {
   // The window's bottom sits this share of the canvas height above the keyboard's top.
   static constexpr float kWindowGap = 0.15f;
   // Seconds after showing before a keyboard that went away closes a keyboard-only box.
-  static constexpr double kActivationDelay = 0.2;
+  static constexpr float kActivationDelay = 0.2f;
 
-  // Scene data: the send button (the app's CustomButton), the field, the object hidden after a
+  // Scene data: the send button, the field, the object hidden after a
   // message is sent, the floating window, the mode, and the device that measures the keyboard
   // (none: no keyboard).
-  eng::Handle<eng::ui::Button> SubmitButton;
+  eng::Handle<CustomButton> SubmitButton;
   eng::Handle<eng::ui::InputField> InputField;
   eng::Handle<eng::GameObject> panel;
   eng::Handle<eng::ui::RectTransform> window;
@@ -64,9 +64,6 @@ class ChatBox : public eng::Component {
   void Submit(const std::string& text);
   bool KeyboardVisible();
   void Close();
-  eng::Task FocusNextFrame();
-  eng::Task ActivateLater();
-  eng::Task CloseNextFrame();
 
   eng::Handle<eng::ui::RectTransform> canvas_;
   eng::Handle<eng::ui::EventSystem> events_;

@@ -5,10 +5,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "engine/ui/event_system.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/ui/extensions/input_getter.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 
 namespace brimble {
 namespace {
@@ -69,11 +70,6 @@ float ExpandableObjectPoolingForScroll::spacing() const {
   return layout ? layout->spacing() : 0.0f;
 }
 
-eng::ui::EventSystem* ExpandableObjectPoolingForScroll::events() {
-  if (!events_) events_ = eng::ui::EventSystem::Find(engine());
-  return events_.get();
-}
-
 void ExpandableObjectPoolingForScroll::SetAutomaticLayout(bool on) {
   if (auto* layout = verticalLayoutGroup.get()) layout->SetEnabled(on);
   if (auto* fitter = contentSizeFitter.get()) fitter->SetEnabled(on);
@@ -132,14 +128,14 @@ void ExpandableObjectPoolingForScroll::AssignInitialData() {
   // The layout places the rows when this frame is drawn; they are fixed from the next one.
   layoutPending_ = true;
   StopTask(layoutTask_);
-  layoutTask_ = StartTask(DisableSizeHelpersAfterLayout());
+  DisableSizeHelpersAfterLayout();
 }
 
-eng::Task ExpandableObjectPoolingForScroll::DisableSizeHelpersAfterLayout() {
+void ExpandableObjectPoolingForScroll::DisableSizeHelpersAfterLayout() {
   // Right after the frame's drawing, where the layout has placed the rows: the next frame
   // already sees them fixed.
-  co_await eng::EndOfFrame{};
-  DisableSizeHelpers();
+  layoutTask_ = UiExtensions::DelayTask(
+      *this, [this] { DisableSizeHelpers(); }, eng::EndOfFrame{});
 }
 
 void ExpandableObjectPoolingForScroll::DisableSizeHelpers() {
@@ -161,19 +157,16 @@ void ExpandableObjectPoolingForScroll::DisableSizeHelpers() {
 
 void ExpandableObjectPoolingForScroll::OnEnable() {
   // A list hidden before its first layout settled finishes it once shown again.
-  if (layoutPending_ && !layoutTask_.IsRunning())
-    layoutTask_ = StartTask(DisableSizeHelpersAfterLayout());
+  if (layoutPending_ && !layoutTask_.IsRunning()) DisableSizeHelpersAfterLayout();
 }
 
 // ---- window of active rows -------------------------------------------------------------------
 
 void ExpandableObjectPoolingForScroll::Update() {
   if (objectIdentifier_.empty()) return;
-  if (activeTween_.IsActive()) {
-    if (auto* es = events(); es && es->IsScreenTouched()) {
-      eng::Tween running = activeTween_;  // its end starts the next request
-      running.Complete();
-    }
+  if (activeTween_.IsActive() && InputGetter::IsScreenTouched(engine())) {
+    eng::Tween running = activeTween_;  // its end starts the next request
+    running.Complete();
   }
   MoveWindow();
 }

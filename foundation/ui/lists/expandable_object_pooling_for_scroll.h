@@ -15,10 +15,6 @@
 #include "foundation/ui/lists/group_event_row.h"
 #include "foundation/ui/lists/object_pooling_data.h"
 
-namespace eng::ui {
-class EventSystem;
-}
-
 namespace brimble {
 
 // The group feed's list: rows of different heights, laid out once by the automatic layout and
@@ -83,7 +79,7 @@ class ExpandableObjectPoolingForScroll : public eng::Component {
 
   void BeginInitialize();
   void AssignInitialData();
-  eng::Task DisableSizeHelpersAfterLayout();
+  void DisableSizeHelpersAfterLayout();
   void DisableSizeHelpers();
   void MoveWindow();
 
@@ -104,7 +100,6 @@ class ExpandableObjectPoolingForScroll : public eng::Component {
   // Ends a row's fades: completed (a fading-out row is then hidden) or stopped, alpha back at 1.
   void EndFades(eng::ui::RectTransform& row, bool complete);
   void SetScrollEnabled(bool enabled);
-  eng::ui::EventSystem* events();
 
   std::vector<ObjectPoolingData> objectIdentifier_;
   RowList objectsWithData_;
@@ -121,7 +116,6 @@ class ExpandableObjectPoolingForScroll : public eng::Component {
   bool layoutPending_ = false;
   int generation_ = 0;  // bumped by Initialize so callbacks of an earlier layout do nothing
   eng::TaskHandle layoutTask_;
-  eng::Handle<eng::ui::EventSystem> events_;
 };
 
 template <class T>

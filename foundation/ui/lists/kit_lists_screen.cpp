@@ -318,7 +318,9 @@ KitListsParts BuildKitListsScreen(GameObject& canvas, const eng::ui::GalleryStyl
   b.Fill(*sendNode, style.primary, style.button)->SetRaycastTarget(true);
   b.Label(*sendNode, "Label", "ارسال", 40, style.onPrimary, HAlign::Center);
   parts.chat = box->AddComponent<ChatBox>();
-  parts.chat->SubmitButton = sendNode->AddComponent<eng::ui::Button>();
+  auto* sendButton = sendNode->AddComponent<CustomButton>();
+  sendButton->PlaySound = false;  // this screen runs without the app's audio
+  parts.chat->SubmitButton = sendButton;
   parts.chat->InputField = field;
   parts.chat->window = RectTransform::Of(*window);
   parts.chat->device = keyboardDevice;

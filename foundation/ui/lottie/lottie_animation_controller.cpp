@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 
 namespace brimble {
 
@@ -20,12 +21,9 @@ void LottieAnimationController::Play(bool changed) {
   if (!image->isBuilt()) image->Build();
   // One start for the latest request.
   StopTask(playTask_);
-  playTask_ = StartTask(PlayNextFrame());
-}
-
-eng::Task LottieAnimationController::PlayNextFrame() {
-  co_await eng::NextFrame{};
-  if (auto* image = AnimatedImage.get(); image && image->isActiveAndEnabled()) image->Play();
+  playTask_ = UiExtensions::DelayTask(*this, [this] {
+    if (auto* i = AnimatedImage.get(); i && i->isActiveAndEnabled()) i->Play();
+  });
 }
 
 const std::string* LottieAnimationController::FindJson(int id) const {

@@ -40,7 +40,6 @@ class LottieAnimationController : public eng::Component {
   const eng::Tween& fadeOutTween() const { return fadeOutTween_; }
 
  private:
-  eng::Task PlayNextFrame();
   const std::string* FindJson(int id) const;
 
   eng::Tween fadeOutTween_;

@@ -1,4 +1,6 @@
 // One call per request in flight, the watchdog, and calls that are stopped on their way.
+#include <atomic>
+
 #include "foundation/ui/names.h"
 #include "net_fixture.h"
 
@@ -89,8 +91,12 @@ TEST_F(RequestFlight, ACallFromItsOwnCallbackIsDropped) {
 TEST_F(RequestFlight, WatchdogForgetsACallUnansweredForMoreThan15Seconds) {
   std::vector<std::string> bugs;
   handler->bugEvent = [&](const std::string& m) { bugs.push_back(m); };
-  // Answers after half a second of real time, long after 15 s of stepped engine time.
-  server.Route("GET", "api/v1/Slow/Get", Reply::Envelope(0).Delayed(0.5));
+  // The first call is answered after half a second of real time, long after 15 s of stepped
+  // engine time; the later one after a few seconds, so its reply always comes second.
+  std::atomic<int> arrivals{0};
+  server.Route("GET", "api/v1/Slow/Get", [&arrivals](const standin::Request&) {
+    return Reply::Envelope(0).Delayed(arrivals++ == 0 ? 0.5 : 3.0);
+  });
   int first = 0;
   int second = 0;
   Run(Get("Slow/Get", {{"id", "12345"}}, &first));

@@ -35,7 +35,7 @@ class ChatBoxTest : public eng::ui::testing::UiFixture {
     eng::GameObject* b = Node(w, "send", {440, 0}, {160, 140});
     b->AddComponent<eng::ui::Image>();
     box = root->AddComponent<ChatBox>();
-    box->SubmitButton = b->AddComponent<eng::ui::Button>();
+    box->SubmitButton = b->AddComponent<CustomButton>();
     box->InputField = field;
     box->panel = root;
     box->window = &R(w);
@@ -56,7 +56,7 @@ class ChatBoxTest : public eng::ui::testing::UiFixture {
     engine.StepFrames(2, kFrame);
   }
   eng::ui::InputField& field() { return *box->InputField; }
-  eng::ui::Button& send() { return *box->SubmitButton; }
+  CustomButton& send() { return *box->SubmitButton; }
   float windowY() { return box->window->anchoredPosition().y; }
 
   platform::device::FakeDevice device;

@@ -1,0 +1,121 @@
+#include "app/runtime.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/memory_key_value_store.h"
+#include "engine/storage/sqlite_key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/ui_tree.h"
+#include "foundation/net/http_pump.h"
+#include "foundation/net/request_handler.h"
+#include "foundation/startup/scene_loader.h"
+#include "foundation/startup/set_fps.h"
+#include "foundation/startup/singleton.h"
+#include "foundation/state/cipher_settings.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/errors/error_views.h"
+#include "foundation/ui/loading_screen.h"
+#include "foundation/ui/popups/panel_controller.h"
+
+namespace brimble {
+namespace {
+
+constexpr const char* kAppName = "brimble";
+
+std::filesystem::path SettingsFile() {
+  const char* env = std::getenv("BRIMBLE_CONFIG");
+  return env && *env ? std::filesystem::path(env)
+                     : std::filesystem::path(BRIMBLE_CONFIG_DIR) / "brimble.json";
+}
+
+}  // namespace
+
+std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOptions& options) {
+  std::unique_ptr<AppRuntime> rt(new AppRuntime());
+  std::filesystem::path settings = SettingsFile();
+  rt->config_ = LoadAppConfig(settings);
+  if (!options.serverUrl.empty() &&
+      !ApplyCommandLine(rt->config_, std::vector<std::string>{"--server", options.serverUrl}))
+    return nullptr;
+  rt->apiData_ = MakeApiData(rt->config_);
+
+  std::optional<CipherSettings> cipher = LoadCipherSettings(settings);
+  if (!cipher) {
+    eng::Log::Error("the cipher settings in " + settings.string() + " cannot be read");
+    return nullptr;
+  }
+  std::filesystem::path folder = eng::DefaultDataFolder(kAppName);
+  if (folder.empty()) {
+    eng::Log::Warning("no data folder for local state; nothing is kept after this run");
+    rt->store_ = std::make_unique<eng::MemoryKeyValueStore>();
+  } else {
+    rt->store_ = std::make_unique<eng::SqliteKeyValueStore>(
+        folder / eng::SqliteKeyValueStore::kFileName);
+  }
+  rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher);
+  rt->http_ = std::make_unique<plat::HttpClient>();
+  rt->services_.emplace(
+      AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
+  return rt;
+}
+
+AppRuntime::~AppRuntime() = default;
+
+void AppRuntime::AddAppManagers(eng::Scene& scene, const PopupStyle& style) {
+  eng::GameObject* managers = scene.CreateObject("AppManagers");
+  managers->AddComponent<ExternalCoroutineStarter>();
+  auto* pump = managers->AddComponent<HttpPump>();
+  pump->settings.apiData = &apiData_;
+  pump->settings.connectivityProbeUrl = config_.connectivityProbeUrl;
+  pump->settings.errorSink = &ErrorDisplayer::CurrentErrorSink;
+  auto* rest = managers->AddComponent<RequestHandler>();
+  rest->apiData = &apiData_;
+  rest->developerAccount = config_.developerAccount;
+  managers->AddComponent<SetFPS>();
+  managers->AddComponent<ErrorDisplayer>();
+  managers->AddComponent<PanelController>();
+
+  // The curtains, touch blocker and loading screen survive reloads: build them once.
+  if (SceneLoader::InstanceOrNull()) return;
+  // The loader's curtains and touch blocker sit on a canvas of their own, above every screen.
+  eng::GameObject* overlay = scene.CreateObject("SceneTransition");
+  eng::ui::RectTransform::Of(*overlay);
+  auto* canvas = overlay->AddComponent<eng::ui::Canvas>();
+  canvas->SetSortingOrder(1000);
+  eng::GameObject* blocker = eng::ui::CreateUiObject(*overlay, "RayCastBlocker");
+  eng::ui::RectTransform::Of(*blocker)->Stretch();
+  blocker->AddComponent<eng::ui::Image>()->SetColor({0, 0, 0, 0});
+  auto curtain = [&](const char* name) {
+    eng::GameObject* o = eng::ui::CreateUiObject(*overlay, name);
+    auto* image = o->AddComponent<eng::ui::Image>();
+    image->SetColor({0.08f, 0.06f, 0.16f, 1});
+    image->SetRaycastTarget(false);
+    return image;
+  };
+  eng::ui::Image* left = curtain("LeftCurtain");
+  eng::ui::Image* right = curtain("RightCurtain");
+  auto* leftRect = eng::ui::RectTransform::Of(left->gameObject());
+  leftRect->SetAnchorMin({0, 0});
+  leftRect->SetAnchorMax({0, 1});
+  leftRect->SetSizeDelta({0, 0});
+  auto* rightRect = eng::ui::RectTransform::Of(right->gameObject());
+  rightRect->SetAnchorMin({1, 0});
+  rightRect->SetAnchorMax({1, 1});
+  rightRect->SetSizeDelta({0, 0});
+  auto* loader = overlay->AddComponent<SceneLoader>();
+  loader->rayCastBlocker = blocker;
+  loader->leftSideTransition = left;
+  loader->rightSideTransition = right;
+  scene.engine().DontDestroyOnLoad(overlay);
+
+  BuildLoadingScreen(*overlay, style);
+}
+
+}  // namespace brimble
