@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/frame_clock.h"
+#include "engine/text/persian_digits.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/grey_effect.h"
 #include "engine/ui/layout_element.h"
@@ -14,14 +15,6 @@ namespace eng::ui {
 namespace {
 
 using text::HAlign;
-
-// Persian digits for a number, as the labels show them.
-std::string PersianNumber(int n) {
-  static const char* kDigits[] = {"۰", "۱", "۲", "۳", "۴", "۵", "۶", "۷", "۸", "۹"};
-  std::string ascii = std::to_string(n), out;
-  for (char c : ascii) out += c == '-' ? std::string("-") : std::string(kDigits[c - '0']);
-  return out;
-}
 
 // Turns the radial fill and the timer bar round, so that the screen shows them moving.
 class GalleryTicker : public Component {
@@ -178,10 +171,11 @@ GalleryParts BuildWidgetGallery(GameObject& canvas, const GalleryStyle& style) {
   parts.slider->SetWholeNumbers(true);
   parts.slider->SetValue(60);
   GameObject* value = b.Node(*sliderSection, "Value", {400, -30}, {160, 70});
-  parts.sliderValue = b.Label(*value, "Label", PersianNumber(60), 40, style.text);
+  parts.sliderValue = b.Label(*value, "Label", eng::text::PersianDigits(60), 40, style.text);
   Text* valueLabel = parts.sliderValue;
-  parts.slider->onValueChanged().AddListener(
-      [valueLabel](float v) { valueLabel->SetText(PersianNumber(static_cast<int>(v))); });
+  parts.slider->onValueChanged().AddListener([valueLabel](float v) {
+    valueLabel->SetText(eng::text::PersianDigits(static_cast<int>(v)));
+  });
 
   // An input field.
   GameObject* inputSection = b.Section(*root, "InputSection", "پیام", 1320, 220);
@@ -223,8 +217,8 @@ GalleryParts BuildWidgetGallery(GameObject& canvas, const GalleryStyle& style) {
     GameObject* row = CreateUiObject(*content, "Row");
     row->AddComponent<LayoutElement>()->SetPreferredHeight(90);
     b.Fill(*row, i % 2 ? style.surfaceRaised : style.surface, style.button);
-    b.Label(*row, "Label", "ردیف " + PersianNumber(i) + " — Player" + std::to_string(i), 34,
-            style.text, HAlign::Right);
+    b.Label(*row, "Label", "ردیف " + eng::text::PersianDigits(i) + " — Player" + std::to_string(i),
+            34, style.text, HAlign::Right);
   }
   parts.list->SetContent(crt);
 

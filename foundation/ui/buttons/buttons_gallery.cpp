@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/text/persian_digits.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -24,13 +25,6 @@ constexpr const char* kPageNames[] = {"فروشگاه", "دوستان", "خان�
 constexpr int kPages = 5;
 constexpr float kSlotSpacing = 204;  // between the bar's slots
 constexpr float kIconShift = 26;     // how far icons step aside for the current one
-
-std::string PersianNumber(int n) {
-  static const char* kDigits[] = {"۰", "۱", "۲", "۳", "۴", "۵", "۶", "۷", "۸", "۹"};
-  std::string out;
-  for (char c : std::to_string(n)) out += c == '-' ? std::string("-") : kDigits[c - '0'];
-  return out;
-}
 
 // The shop's hint bubble as the bar sees it: always wanting to show here.
 class GalleryHint : public eng::Component, public DailyRewardHintView {
@@ -112,13 +106,14 @@ void BuildHomePage(Builder& b, GameObject& page, ButtonsGalleryParts& parts) {
   parts.plus = b.Button(*stepper, "Plus", "+", {250, 0}, {140, 120}, s.primary);
   parts.minus = b.Button(*stepper, "Minus", "-", {-250, 0}, {140, 120}, s.danger);
   GameObject* countNode = b.Node(*stepper, "Count", {0, 0}, {300, 120});
-  parts.count = b.Label(*countNode, PersianNumber(4), 56, s.text, HAlign::Center, true);
+  parts.count = b.Label(*countNode, eng::text::PersianDigits(4), 56, s.text, HAlign::Center, true);
   auto value = std::make_shared<int>(4);
   Text* count = parts.count;
-  parts.plus->SetOnHoldAndClick([value, count] { count->SetText(PersianNumber(++*value)); },
-                                HoldTriggerType::SlowToFast);
+  parts.plus->SetOnHoldAndClick(
+      [value, count] { count->SetText(eng::text::PersianDigits(++*value)); },
+      HoldTriggerType::SlowToFast);
   parts.minus->SetOnHoldAndClick(
-      [value, count] { count->SetText(PersianNumber(*value > 0 ? --*value : 0)); },
+      [value, count] { count->SetText(eng::text::PersianDigits(*value > 0 ? --*value : 0)); },
       HoldTriggerType::SlowToFast);
 
   // A vertical list inside the page: steep drags scroll it, flat ones turn the page.
@@ -143,8 +138,8 @@ void BuildHomePage(Builder& b, GameObject& page, ButtonsGalleryParts& parts) {
     row->AddComponent<eng::ui::LayoutElement>()->SetPreferredHeight(110);
     b.Fill(*row, i % 2 ? s.surfaceRaised : s.background, s.button);
     parts.rows.push_back(row->AddComponent<CustomButton>());
-    b.Label(*row, "میز " + PersianNumber(i) + " — Player" + std::to_string(i), 36, s.text,
-            HAlign::Right);
+    b.Label(*row, "میز " + eng::text::PersianDigits(i) + " — Player" + std::to_string(i), 36,
+            s.text, HAlign::Right);
   }
   parts.list->SetContent(crt);
 }
@@ -255,7 +250,7 @@ ButtonsGalleryParts BuildButtonsGallery(GameObject& canvas, const eng::ui::Galle
   b.Fill(*panel, style.surfaceRaised, style.pill, false);
   GameObject* coins = b.Node(*panel, "Coins", {-90, 0}, {330, 90});
   b.Fill(*coins, style.background, style.pill, false);
-  b.Label(*coins, "سکه " + PersianNumber(1250) + " <sprite name=Coin>", 34, style.gold);
+  b.Label(*coins, "سکه " + eng::text::PersianDigits(1250) + " <sprite name=Coin>", 34, style.gold);
   GameObject* name = b.Node(*panel, "Name", {300, 0}, {360, 90});
   b.Label(*name, "بازیکن ۴۲", 40, style.text, HAlign::Right, true);
   parts.back = b.Button(*panel, "Back", "بازگشت", {-400, 0}, {180, 90}, style.danger);

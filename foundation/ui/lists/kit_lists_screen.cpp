@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/text/persian_digits.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
@@ -37,13 +38,6 @@ constexpr float kFeedTop = 1020;
 constexpr int kPlayers = 10000;
 constexpr int kFeedPool = 24;
 constexpr int kEmote = 86;
-
-std::string PersianDigits(int n) {
-  static const char* kDigits[] = {"۰", "۱", "۲", "۳", "۴", "۵", "۶", "۷", "۸", "۹"};
-  std::string out;
-  for (char c : std::to_string(n)) out += c == '-' ? std::string("-") : kDigits[c - '0'];
-  return out;
-}
 
 // A phone-like on-screen keyboard for the preview: it covers a fifth of the screen while a field
 // takes text, so the screen shows the chat box keeping above it.
@@ -86,7 +80,7 @@ class PlayerListStarter : public eng::Component {
     if (auto* l = list.get()) {
       l->Initialize<PlayerRow>(
           [](int index, PlayerRow& row) {
-            if (auto* t = row.name.get()) t->SetText("بازیکن " + PersianDigits(index));
+            if (auto* t = row.name.get()) t->SetText("بازیکن " + eng::text::PersianDigits(index));
             if (auto* t = row.rank.get()) t->SetText("#" + std::to_string(index));
             return kPlayerRow;
           },

@@ -9,7 +9,7 @@
 
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/storage/sqlite_key_value_store.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace eng {
 namespace {

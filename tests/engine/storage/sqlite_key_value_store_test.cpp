@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace eng {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/analytics/user_id.h"
 
 namespace platform::analytics {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/json/json.h"
 
 namespace platform::analytics {

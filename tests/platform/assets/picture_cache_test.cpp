@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/assets/cache_name.h"
-#include "tests/platform/assets/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace platform::assets {
 namespace {
@@ -19,7 +19,7 @@ TEST(CacheName, EscapesEverythingOutsideTheUnreservedSet) {
 }
 
 TEST(CacheName, HostileAddressesStayOneFileInsideTheFolder) {
-  testing::TempFolder temp;
+  eng::testing::TempFolder temp;
   const std::filesystem::path folder = temp.path() / "cache";
   const PictureCache cache(folder);
   const std::string longUrl = "https://cdn.example/" + std::string(5000, 'a');
@@ -63,7 +63,7 @@ TEST(CacheName, HostileAddressesStayOneFileInsideTheFolder) {
 }
 
 TEST(PictureCache, MissingFilesReadAsNothingAndRemoveForgets) {
-  testing::TempFolder temp;
+  eng::testing::TempFolder temp;
   const PictureCache cache(temp.path() / "nested" / "cache");
   EXPECT_FALSE(cache.Has("u"));
   EXPECT_FALSE(cache.Read("u").has_value());

@@ -10,7 +10,7 @@
 #include "standin/server.h"
 #include "standin/wait.h"
 #include "standin/world/assets_world.h"
-#include "tests/platform/assets/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace platform::assets {
 namespace {
@@ -69,7 +69,7 @@ class RemoteAssetLoaderTest : public ::testing::Test {
     return n;
   }
 
-  testing::TempFolder temp;
+  eng::testing::TempFolder temp;
   standin::Server server;
   standin::AssetWorld world;
   plat::HttpClient http;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_folder.h"
 #include "platform/device/fake_device.h"
 
 namespace platform::device {

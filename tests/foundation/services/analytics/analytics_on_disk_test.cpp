@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/storage/memory_key_value_store.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_folder.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "foundation/services/analytics/revenue_analytics_activator.h"
 #include "platform/analytics/json_lines_sink.h"

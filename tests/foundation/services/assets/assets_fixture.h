@@ -21,7 +21,7 @@
 #include "standin/server.h"
 #include "standin/wait.h"
 #include "standin/world/assets_world.h"
-#include "tests/platform/assets/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace brimble::testing {
 
@@ -135,7 +135,7 @@ class AssetsFixture : public ::testing::Test {
     return eng::render::Texture::LoadMemory(png.data(), png.size());
   }
 
-  platform::assets::testing::TempFolder temp;
+  eng::testing::TempFolder temp;
   standin::Server server;
   standin::AssetWorld world;
   plat::HttpClient http;

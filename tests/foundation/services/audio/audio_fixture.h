@@ -8,7 +8,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/storage/memory_key_value_store.h"
-#include "engine/storage/temp_folder.h"
+#include "support/temp_folder.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "foundation/services/audio/audio_clip_manager.h"
 #include "platform/analytics/recording_sink.h"

@@ -11,7 +11,7 @@ namespace eng::testing {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kvstore-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "brimble-test-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~TempFolder() {
