@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/ui/button.h"
+#include "foundation/player/menu_links.h"
+
+namespace brimble {
+
+// Shown in the menu after a gem check failed during a match: leads to one shop section.
+class GemBuyReminder : public eng::Component {
+ public:
+  std::function<void(int page)> BottomBarBehaviour;  // the bottom bar's ChangePage
+  eng::Handle<eng::Component> ShopController;        // the shop view; a ShopSections
+  eng::Handle<eng::ui::Button> goToShopButton;
+  ShopSections::Tab tab = ShopSections::Tab::Gem;
+
+  void Start() override;
+  void GoToShop();
+};
+
+}  // namespace brimble
