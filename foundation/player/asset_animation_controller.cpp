@@ -151,7 +151,7 @@ eng::Task AssetAnimationController::AddAssetsAnimation(eng::Handle<eng::ui::Rect
     }
     if (i + 1 < icons.size()) co_await eng::NextFrame{};
   }
-  co_await eng::WaitUntil{[flight, n = icons.size()] { return flight->arrived >= n; }};
+  while (flight->arrived < icons.size()) co_await eng::NextFrame{};
   if (onComplete) onComplete();
 }
 

@@ -149,7 +149,7 @@ void GameDataManager::ApplyEventGate(const GameDataResponseModel& data) {
 }
 
 eng::Task GameDataManager::WaitThenOpenLevelup(int32_t reward, int32_t level) {
-  co_await eng::WaitUntil{[this] { return !loadedPercent || loadedPercent() >= 100; }};
+  while (loadedPercent && loadedPercent() < 100) co_await eng::NextFrame{};
   if (!levelupAnimation) co_return;
   eng::Handle<GameDataManager> self(this);
   levelupAnimation->ShowLevelUpAnimation(reward, level, [self] {
