@@ -78,29 +78,31 @@ eng::Task GameDataManager::RequestGameData(std::function<void()> callback) {
   auto* handler = RequestHandler::Instance();
   if (!handler) co_return;
   eng::Handle<GameDataManager> self(this);
-  co_await handler->GetHttpRequest<GameDataResponseModel>(
-      gameDataApi, {},
-      RequestHandler::EnvelopeCallback<GameDataResponseModel>(
-          [self, callback](const ApiResultModel<GameDataResponseModel>& reply) {
-            if (self) self->GetGameData(reply, callback);
-          }),
-      [self](const std::string& text, HttpErrorCode code) {
-        if (!self) return;
-        auto quit = [self] {
-          if (!self) return;
-          if (self->links.quit) {
-            self->links.quit();
-          } else {
-            self->engine().RequestQuit();
-          }
-        };
-        if (ErrorSink* sink = self->Errors()) {
-          sink->ShowErrorMessage(text, code, {}, quit);
-        } else {
-          eng::Log::Error("Game data: " + text);
-        }
-      },
-      {});
+  // The callbacks and the call are named locals: temporaries with destructors inside a
+  // co_await expression are not safe with every compiler.
+  RequestHandler::EnvelopeCallback<GameDataResponseModel> onReply =
+      [self, callback](const ApiResultModel<GameDataResponseModel>& reply) {
+        if (self) self->GetGameData(reply, callback);
+      };
+  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
+    if (!self) return;
+    auto quit = [self] {
+      if (!self) return;
+      if (self->links.quit) {
+        self->links.quit();
+      } else {
+        self->engine().RequestQuit();
+      }
+    };
+    if (ErrorSink* sink = self->Errors()) {
+      sink->ShowErrorMessage(text, code, {}, quit);
+    } else {
+      eng::Log::Error("Game data: " + text);
+    }
+  };
+  eng::Task call = handler->GetHttpRequest<GameDataResponseModel>(
+      gameDataApi, {}, std::move(onReply), std::move(onFail), {});
+  co_await std::move(call);
 }
 
 void GameDataManager::GetGameData(const ApiResultModel<GameDataResponseModel>& reply,
