@@ -19,7 +19,10 @@
 #include "foundation/startup/set_fps.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/state/cipher_settings.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/loading_screen.h"
+#include "foundation/ui/popups/panel_controller.h"
 
 namespace brimble {
 namespace {
@@ -65,16 +68,19 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
 
 AppRuntime::~AppRuntime() = default;
 
-void AppRuntime::AddAppManagers(eng::Scene& scene) {
+void AppRuntime::AddAppManagers(eng::Scene& scene, const PopupStyle& style) {
   eng::GameObject* managers = scene.CreateObject("AppManagers");
   managers->AddComponent<ExternalCoroutineStarter>();
   auto* pump = managers->AddComponent<HttpPump>();
   pump->settings.apiData = &apiData_;
   pump->settings.connectivityProbeUrl = config_.connectivityProbeUrl;
+  pump->settings.errorSink = &ErrorDisplayer::CurrentErrorSink;
   auto* rest = managers->AddComponent<RequestHandler>();
   rest->apiData = &apiData_;
   rest->developerAccount = config_.developerAccount;
   managers->AddComponent<SetFPS>();
+  managers->AddComponent<ErrorDisplayer>();
+  managers->AddComponent<PanelController>();
 
   // The curtains, touch blocker and loading screen survive reloads: build them once.
   if (SceneLoader::InstanceOrNull()) return;
@@ -109,8 +115,7 @@ void AppRuntime::AddAppManagers(eng::Scene& scene) {
   loader->rightSideTransition = right;
   scene.engine().DontDestroyOnLoad(overlay);
 
-  eng::GameObject* loading = eng::ui::CreateUiObject(*overlay, "LoadingScreen");
-  loading->AddComponent<LoadingScreen>();
+  BuildLoadingScreen(*overlay, style);
 }
 
 }  // namespace brimble

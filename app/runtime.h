@@ -7,6 +7,7 @@
 #include "foundation/net/api_data.h"
 #include "foundation/startup/app_config.h"
 #include "foundation/startup/app_services.h"
+#include "foundation/ui/popups/popup_style.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "platform/http/http_client.h"
@@ -30,7 +31,7 @@ class AppRuntime {
   ApiData& apiData() { return apiData_; }
 
   // The app-wide managers of scene 0: built with the scene, they survive later loads.
-  void AddAppManagers(eng::Scene& scene);
+  void AddAppManagers(eng::Scene& scene, const PopupStyle& style);
 
  private:
   AppRuntime() = default;

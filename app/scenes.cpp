@@ -2,12 +2,16 @@
 
 #include "app/assets.h"
 #include "app/runtime.h"
+#include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
+#include "foundation/ui/buttons/buttons_gallery.h"
+#include "foundation/ui/popups/popups_gallery.h"
+#include "match/engine/match_gallery.h"
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
@@ -54,13 +58,27 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
   engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
-    runtime.AddAppManagers(s);
-    MakeCanvas(s, theme);
+    PopupStyle style = PopupStyle::From(StyleOf(theme));
+    runtime.AddAppManagers(s, style);
+    // Every scene that makes calls carries its own error popup.
+    BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
+  engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
+    BuildButtonsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
+  engine.scenes().Register(kPopupsGalleryScene, [&theme](Scene& s) {
+    BuildPopupsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
+  engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
+    BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  });
 }
 
 int DeveloperScene(const std::string& name) {
+  if (name == "kit-buttons") return kButtonsGalleryScene;
+  if (name == kPopupsGalleryName) return kPopupsGalleryScene;
+  if (name == "match-views") return kMatchViewsScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 

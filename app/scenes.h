@@ -12,6 +12,7 @@ namespace brimble {
 // Scene numbers. 0 starts the client; developer scenes live far from the game's own.
 constexpr int kStartScene = 0;
 constexpr int kWidgetsScene = 90;
+constexpr int kMatchViewsScene = 95;
 
 class AppRuntime;
 

@@ -7,6 +7,7 @@
 
 #include "standin/hub.h"
 #include "standin/server.h"
+#include "standin/world/assets_world.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   standin::Server server(options.server);
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
   for (const std::string& path : options.hubs) server.AddHub(path);
+  standin::RegisterAssetWorld(server);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());

@@ -26,8 +26,12 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  FollowActiveChange(was);
+}
+
+void GameObject::FollowActiveChange(bool wasActive) {
   bool now = activeInHierarchy();
-  if (engine_.constructing() || was == now) return;
+  if (engine_.constructing() || wasActive == now) return;
   if (now)
     Activate();
   else
@@ -92,12 +96,7 @@ void GameObject::SetParent(GameObject* parent, int index) {
     if (index < 0 || index > n) index = n;
     roots.insert(roots.begin() + index, std::move(self));
   }
-  bool now = activeInHierarchy();
-  if (engine_.constructing() || was == now) return;
-  if (now)
-    Activate();
-  else
-    Deactivate();
+  FollowActiveChange(was);
 }
 
 int GameObject::siblingIndex() const {

@@ -77,6 +77,7 @@ class GameObject : public Trackable {
   void Attach(std::unique_ptr<Component> c);
   void Activate();    // calls Awake/OnEnable down the tree
   void Deactivate();  // calls OnDisable down the tree
+  void FollowActiveChange(bool wasActive);  // lifecycle calls after a change of active state
   void RunDestroy();  // OnDisable and OnDestroy down the tree, children first
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<GameObject> Detach();

@@ -16,6 +16,7 @@ LoadingScreen* LoadingScreen::Instance() {
 
 void LoadingScreen::Awake() {
   instance_ = this;
+  SetShown(false);
 }
 
 void LoadingScreen::ShowLoadingScreen() {
@@ -40,6 +41,8 @@ void LoadingScreen::Update() {
 
 void LoadingScreen::SetShown(bool shown) {
   shown_ = shown;
+  if (eng::GameObject* panel = loadingPanel.get()) panel->SetActive(shown);
+  if (eng::GameObject* spinner = loadingImage.get()) spinner->SetActive(shown);
 }
 
 }  // namespace brimble

@@ -1,17 +1,20 @@
 #pragma once
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/handle.h"
 
 namespace brimble {
 
-// The loading overlay shown around server calls. Shows are counted: the overlay stays while any
-// call holds a share, and appears only once `delay` seconds have passed since the first show,
-// so a quick call shows nothing.
+// The loading overlay shown around server calls: a dimming panel and a spinner. Shows are
+// counted: the overlay stays while any call holds a share, and appears only once `delay`
+// seconds have passed since the first show, so a quick call shows nothing.
 class LoadingScreen : public eng::Component {
  public:
   class Share;
 
-  double delay = 0;  // seconds; a scene value
+  double delay = 0;                           // seconds; a scene value
+  eng::Handle<eng::GameObject> loadingImage;  // the spinner
+  eng::Handle<eng::GameObject> loadingPanel;  // the dimming panel
 
   // The overlay of the loaded scenes: the latest one created while it lives, else the first
   // active one found. Null when there is none.

@@ -1,0 +1,72 @@
+#include "foundation/ui/popups/popup_parts.h"
+
+#include "engine/ui/ui_tree.h"
+
+namespace brimble::popup_parts {
+
+using eng::ui::RectTransform;
+
+eng::GameObject* Node(eng::GameObject& parent, const char* name, eng::ui::Vec2 position,
+                      eng::ui::Vec2 size) {
+  eng::GameObject* o = eng::ui::CreateUiObject(parent, name);
+  RectTransform* rt = RectTransform::Of(*o);
+  rt->SetAnchoredPosition(position);
+  rt->SetSizeDelta(size);
+  return o;
+}
+
+eng::GameObject* Filler(eng::GameObject& parent, const char* name) {
+  eng::GameObject* o = eng::ui::CreateUiObject(parent, name);
+  RectTransform::Of(*o)->Stretch();
+  return o;
+}
+
+eng::ui::Image* Paint(eng::GameObject& object, eng::ui::Color color,
+                      const std::shared_ptr<eng::render::Sprite>& sprite) {
+  auto* image = object.AddComponent<eng::ui::Image>();
+  image->SetColor(color);
+  if (sprite) {
+    image->SetSprite(sprite);
+    image->SetType(eng::ui::Image::Type::Sliced);
+  }
+  return image;
+}
+
+eng::ui::Text* Label(eng::GameObject& parent, const char* name, std::string_view text, float size,
+                     eng::ui::Color color, eng::text::HAlign align) {
+  eng::GameObject* o = Filler(parent, name);
+  auto* label = o->AddComponent<eng::ui::Text>();
+  label->SetText(std::string(text));
+  label->SetFontSize(size);
+  label->SetColor(color);
+  label->SetAlignment(align);
+  label->SetWrap(true);
+  label->SetRaycastTarget(false);
+  return label;
+}
+
+PopupButton* LabelledButton(eng::GameObject& parent, const char* name, std::string_view label,
+                            eng::ui::Vec2 position, eng::ui::Vec2 size,
+                            const std::shared_ptr<eng::render::Sprite>& sprite,
+                            eng::ui::Color color, const PopupStyle& style) {
+  eng::GameObject* o = Node(parent, name, position, size);
+  Paint(*o, sprite ? eng::ui::Color::White() : color, sprite);
+  PopupButton* button = AddPopupButton(*o);
+  Label(*o, "Label", label, 44, style.onButton)->SetBold(true);
+  return button;
+}
+
+eng::GameObject* ModalRoot(eng::GameObject& parent, const char* name, const PopupStyle& style) {
+  eng::GameObject* root = Filler(parent, name);
+  root->SetActive(false);
+  Paint(*root, style.dim, nullptr);
+  return root;
+}
+
+eng::GameObject* Box(eng::GameObject& root, eng::ui::Vec2 size, const PopupStyle& style) {
+  eng::GameObject* box = Node(root, "Box", {0, 0}, size);
+  Paint(*box, style.box, style.panel);
+  return box;
+}
+
+}  // namespace brimble::popup_parts

@@ -1,0 +1,218 @@
+#include "match/engine/card_holder.h"
+
+#include "engine/core/engine.h"
+#include "engine/ui/ui_tweens.h"
+
+namespace brimble {
+
+using eng::ui::RectTransform;
+
+void CardHolder::Awake() {
+  RecordSlot();
+}
+
+void CardHolder::RecordSlot() {
+  if (slotRecorded_) return;
+  slotRecorded_ = true;
+  originalPosition = Rect().anchoredPosition();
+  cardPositionOriginalAnchoredPosition = CardPosition().anchoredPosition();
+  if (cardIcon && copiedIcon) {
+    cardIconOriginalAnchoredPosition = cardIcon->rectTransform().anchoredPosition();
+    copiedIconOriginalAnchoredPosition = copiedIcon->rectTransform().anchoredPosition();
+  }
+}
+
+void CardHolder::OnDisable() {
+  KillTweens();
+}
+
+RectTransform& CardHolder::Rect() {
+  if (!rectHandle_) {
+    rect_ = RectTransform::Of(gameObject());
+    rectHandle_ = rect_;
+  }
+  return *rect_;
+}
+
+RectTransform& CardHolder::cardParent() {
+  return Rect();
+}
+
+RectTransform& CardHolder::CardPosition() {
+  if (eng::ui::RawImage* icon = cardIcon.get()) return icon->rectTransform();
+  return Rect();
+}
+
+void CardHolder::KillTweens() {
+  eng::ui::KillTweens(Rect());
+  RectTransform& cp = CardPosition();
+  if (&cp != &Rect()) eng::ui::KillTweens(cp);
+}
+
+void CardHolder::SetCardTexture(Texture texture) {
+  if (eng::ui::RawImage* icon = cardIcon.get()) icon->SetTexture(std::move(texture));
+}
+
+CardHolder::Texture CardHolder::CardTexture() const {
+  eng::ui::RawImage* icon = cardIcon.get();
+  return icon ? icon->texture() : nullptr;
+}
+
+void CardHolder::Flip(float endingZ, float duration, Texture cardTexture, Action callBack) {
+  SetCardTexture(std::move(cardTexture));
+  eng::ui::DoLocalRotate(CardPosition(), {0, 90, endingZ * 0.5f}, duration)
+      .SetEase(eng::EaseType::InCubic)
+      .OnComplete([callBack = std::move(callBack)] {
+        if (callBack) callBack();
+      });
+}
+
+void CardHolder::FlipBack(float endingZ, float duration, Texture cardTexture, Action callBack) {
+  SetCardTexture(std::move(cardTexture));
+  eng::ui::DoLocalRotate(CardPosition(), {0, 0, endingZ}, duration)
+      .SetEase(eng::EaseType::OutCubic)
+      .OnComplete([callBack = std::move(callBack)] {
+        if (callBack) callBack();
+      });
+}
+
+void CardHolder::FlipAndFlipBack(float endingZ, float duration, Texture startingTexture,
+                                 Texture endingTexture, Action callback) {
+  eng::Handle<CardHolder> self(this);
+  Flip(endingZ, duration, std::move(startingTexture),
+       [self, endingZ, duration, endingTexture = std::move(endingTexture),
+        callback = std::move(callback)] {
+         if (CardHolder* h = self.get()) h->FlipBack(endingZ, duration, endingTexture, callback);
+       });
+}
+
+eng::Tween CardHolder::GoToPosition(Vec3 position, float duration, eng::Ease ease,
+                                    Action callBack) {
+  RectTransform& cp = CardPosition();
+  if (duration <= 0) {
+    cp.SetPosition(position);
+    return {};
+  }
+  eng::Tween t = eng::ui::DoMove(cp, position, duration);
+  t.SetEase(ease);
+  if (callBack) t.OnComplete(std::move(callBack));
+  return t;
+}
+
+void CardHolder::DoCardPlayedAnimation(Vec3 endingRotation, Vec3 discardPilePosition,
+                                       float endingScale, float duration, Texture cardTexture,
+                                       eng::Ease ease, Action callBack) {
+  int siblingIndex = Rect().siblingIndex();
+  Rect().SetAsLastSibling();
+  eng::Handle<CardHolder> self(this);
+  auto land = [self, siblingIndex, ease, callBack] {
+    CardHolder* h = self.get();
+    if (!h) return;
+    h->ReturnToOriginalPosition(0, siblingIndex, ease, {});
+    if (callBack) callBack();
+  };
+  if (duration <= 0) {
+    // Nothing to animate: the card lands at once (a zero-second move would never end).
+    SetCardTexture(std::move(cardTexture));
+    land();
+    return;
+  }
+  Flip(endingRotation.z, duration / 3, CardTexture(),
+       [self, endingRotation, duration, cardTexture = std::move(cardTexture)] {
+         if (CardHolder* h = self.get())
+           h->FlipBack(endingRotation.z, duration / 3, cardTexture, {});
+       });
+  eng::ui::DoLocalRotate(Rect(), {0, 0, 0}, duration * 0.125f).SetEase(ease);
+  eng::ui::DoScale(CardPosition(), endingScale, duration / 3).SetEase(ease);
+  GoToPosition(discardPilePosition, duration, ease, land);
+}
+
+void CardHolder::DoDrawScale(float startingScale, float duration, eng::Ease ease, Action callback) {
+  RectTransform& cp = CardPosition();
+  cp.SetLocalScale(startingScale);
+  eng::Tween t = eng::ui::DoScale(cp, 1.0f, duration);
+  t.SetEase(ease);
+  if (callback) t.OnComplete(std::move(callback));
+}
+
+void CardHolder::DoDrawRotate(Vec3 startingRotation, float duration, eng::Ease ease,
+                              Action callback) {
+  RectTransform& cp = CardPosition();
+  cp.SetLocalEulerAngles(startingRotation);
+  eng::Tween t = eng::ui::DoLocalRotate(cp, {0, 0, 0}, duration);
+  t.SetEase(ease);
+  if (callback) t.OnComplete(std::move(callback));
+}
+
+void CardHolder::ReturnToOriginalPosition(float duration) {
+  RecordSlot();
+  if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
+  RectTransform& cp = CardPosition();
+  RectTransform& parent = cardParent();
+  if (&cp != &parent && cp.gameObject().parent() != &parent.gameObject())
+    cp.SetParent(&parent.gameObject(), true);
+  if (duration <= 0) {
+    Rect().SetLocalScale(1.0f);
+    cp.SetLocalScale(1.0f);
+    cp.SetEulerAngles({0, 0, 0});
+    cp.SetAnchoredPosition(cardPositionOriginalAnchoredPosition);
+    return;
+  }
+  eng::ui::DoScale(Rect(), 1.0f, duration);
+  eng::ui::DoScale(cp, 1.0f, duration);
+  eng::ui::DoLocalRotate(cp, {0, 0, 0}, duration);
+  eng::ui::DoAnchorPos(cp, cardPositionOriginalAnchoredPosition, duration);
+}
+
+void CardHolder::ReturnToOriginalPosition(float duration, int siblingIndex, eng::Ease ease,
+                                          Action callBack) {
+  RecordSlot();
+  if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
+  RectTransform& cp = CardPosition();
+  RectTransform& parent = cardParent();
+  if (&cp != &parent && cp.gameObject().parent() != &parent.gameObject())
+    cp.SetParent(&parent.gameObject(), true);
+  Rect().SetSiblingIndex(siblingIndex);
+  float d = duration > 0 ? duration : 0;
+  eng::Tween scaleHolder = eng::ui::DoScale(Rect(), 1.0f, d);
+  eng::Tween scaleCard = eng::ui::DoScale(cp, 1.0f, d);
+  eng::Tween turn = eng::ui::DoLocalRotate(cp, {0, 0, 0}, d).SetEase(ease);
+  eng::Tween move = eng::ui::DoAnchorPos(cp, cardPositionOriginalAnchoredPosition, d).SetEase(ease);
+  if (callBack) move.OnComplete(std::move(callBack));
+  if (d == 0) {
+    for (eng::Tween* t : {&scaleHolder, &scaleCard, &turn, &move}) t->Complete();
+  }
+}
+
+eng::Sequence CardHolder::SetRandomRotation(float duration) {
+  eng::Random& random = engine().random();
+  float cardAngle = static_cast<float>(random.Range(0, 360));
+  int range = RandomRotationRange();
+  float holderAngle = static_cast<float>(random.Range(-range, range));
+  eng::Sequence s = engine().tweens().CreateSequence();
+  s.Append(eng::ui::DoLocalRotate(CardPosition(), {0, 0, cardAngle}, duration,
+                                  eng::RotateMode::FastBeyond360));
+  s.Join(eng::ui::DoLocalRotate(Rect(), {0, 0, holderAngle}, duration));
+  s.SetTarget(&Rect());
+  return s;
+}
+
+void CardHolder::ReturnIcons() {
+  eng::ui::RawImage* icon = cardIcon.get();
+  eng::ui::RawImage* copied = copiedIcon.get();
+  if (!icon || !copied) return;
+  RectTransform& cp = CardPosition();
+  if (&icon->rectTransform() != &cp) {
+    icon->rectTransform().SetParent(&cp.gameObject(), false);
+    icon->rectTransform().SetAnchoredPosition(cardIconOriginalAnchoredPosition);
+  }
+  copied->rectTransform().SetParent(&cp.gameObject(), false);
+  copied->rectTransform().SetAnchoredPosition(copiedIconOriginalAnchoredPosition);
+  copied->rectTransform().SetAsFirstSibling();
+}
+
+void CardHolder::ReturnIcon(float duration) {
+  eng::ui::DoAnchorPos(CardPosition(), cardPositionOriginalAnchoredPosition, duration);
+}
+
+}  // namespace brimble
