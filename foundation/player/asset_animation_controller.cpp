@@ -41,7 +41,7 @@ void AssetAnimationController::Release(const eng::GameObject* icon) {
 }
 
 void AssetAnimationController::Play(RewardSound sound, bool overlap) const {
-  if (playSound) playSound(sound, overlap);
+  PlayRewardSound(playSound, sound, overlap);
 }
 
 std::vector<eng::Handle<eng::GameObject>> AssetAnimationController::TakeIcons(int32_t count) {

@@ -16,6 +16,7 @@
 #include "foundation/startup/scene_loader.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/names.h"
 
 namespace brimble {
@@ -56,7 +57,7 @@ void GameDataManager::SetDisplayName(std::string_view name) {
 }
 
 ErrorSink* GameDataManager::Errors() const {
-  return links.errorSink ? links.errorSink() : nullptr;
+  return links.errorSink ? links.errorSink() : ErrorDisplayer::CurrentErrorSink();
 }
 
 void GameDataManager::LoadScene(int scene) {

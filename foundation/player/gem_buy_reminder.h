@@ -5,11 +5,12 @@
 #include "engine/core/handle.h"
 #include "engine/ui/button.h"
 #include "foundation/player/menu_links.h"
+#include "foundation/ui/popups/popup_behaviour.h"
 
 namespace brimble {
 
 // Shown in the menu after a gem check failed during a match: leads to one shop section.
-class GemBuyReminder : public eng::Component {
+class GemBuyReminder : public PopupBehaviour {
  public:
   std::function<void(int page)> BottomBarBehaviour;  // the bottom bar's ChangePage
   eng::Handle<eng::Component> ShopController;        // the shop view; a ShopSections

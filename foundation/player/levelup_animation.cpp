@@ -11,6 +11,7 @@
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
 
 namespace brimble {
 namespace {
@@ -32,7 +33,7 @@ void LevelupAnimation::ShowLevelUpAnimation(int32_t rewardCoins, int32_t newLeve
   if (rewardAmount) rewardAmount->SetText(std::to_string(rewardCoins));
   rewardAmountInt = rewardCoins;
   if (level) level->SetText(std::to_string(newLevel));
-  if (playSound) playSound(RewardSound::LevelUp, true);
+  PlayRewardSound(playSound, RewardSound::LevelUp, true);
 }
 
 void LevelupAnimation::RotateGlow() {
@@ -69,7 +70,8 @@ void LevelupAnimation::Claimed() {
   if (!handler || !starter) return;
   eng::Handle<LevelupAnimation> self(this);
   auto sink = [self]() -> ErrorSink* {
-    return self && self->errorHandler ? self->errorHandler() : nullptr;
+    if (!self) return nullptr;
+    return self->errorHandler ? self->errorHandler() : ErrorDisplayer::CurrentErrorSink();
   };
   starter->StartTask(handler->PostHttpRequest(
       onClaimApi, EmptyBody{},

@@ -24,7 +24,7 @@ class LevelupAnimation : public eng::Component {
   eng::Handle<eng::GameObject> reward;
   eng::Handle<eng::ui::Text> rewardAmount, level;
   eng::Handle<eng::ui::RectTransform> startPosition, finalPosition;
-  std::function<ErrorSink*()> errorHandler;  // unset or null: errors go to the log
+  std::function<ErrorSink*()> errorHandler;  // unset: the error access point's
   eng::Handle<eng::GameObject> button;
   eng::Handle<GameDataManager> gameDataManager;
   std::function<void()> onClaimed;

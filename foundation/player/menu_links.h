@@ -24,12 +24,10 @@ struct MenuLinks {
   std::function<void(const GameDataResponseModel& data)> initializeFriends;
   // The bottom bar's ChangePage (0 shop ... 4 event).
   std::function<void(int page)> changePage;
-  // PanelController.CloseAll.
-  std::function<void()> closeAllPanels;
   // The table of the match just left, kept by the remote-asset manager, and its reset.
   std::function<std::optional<TableType>()> recentTable;
   std::function<void()> clearRecentTable;
-  // The scene's error popup; null or unset: errors go to the log.
+  // The scene's error popup; unset: the error access point's (the log when there is none).
   std::function<ErrorSink*()> errorSink;
   // Scene changes; unset: through the SceneLoader.
   std::function<void(int scene)> loadScene;

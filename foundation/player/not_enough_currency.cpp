@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "foundation/ui/names.h"
+#include "foundation/ui/popups/panel_controller.h"
 
 namespace brimble {
 
@@ -42,7 +43,11 @@ void NotEnoughCurrency::ShowNotEnoughCurrency(ShopType shopType, std::function<v
     eng::Handle<NotEnoughCurrency> self(this);
     click.AddListener([self, jump, callback = std::move(callback)] {
       if (!self) return;
-      if (self->closeAllPanels) self->closeAllPanels();
+      if (self->closeAllPanels) {
+        self->closeAllPanels();
+      } else if (auto* panels = PanelController::InstanceOrNull()) {
+        panels->CloseAll();
+      }
       if (self->changePage) self->changePage(0);
       if (callback) callback();
       if (ShopSections* shop = self->Shop(); shop && jump) (shop->*jump)();

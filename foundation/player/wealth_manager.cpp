@@ -1,6 +1,5 @@
 #include "foundation/player/wealth_manager.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string_view>
 
@@ -8,24 +7,14 @@
 #include "engine/core/log.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/game_data_models.h"
-#include "foundation/player/not_enough_currency.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/errors/not_enough_currency_popup.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
 
 namespace brimble {
-
-std::string ToPersianWithComma(int32_t value) {
-  std::string digits = std::to_string(std::llabs(static_cast<long long>(value)));
-  std::string out;
-  for (size_t end = digits.size(); end > 0;) {
-    size_t begin = end >= 3 ? end - 3 : 0;
-    if (!out.empty()) out += ',';
-    out += digits.substr(begin, end - begin);
-    end = begin;
-  }
-  return value < 0 ? "-" + out : out;
-}
 
 GameDataManager* WealthManager::Store() {
   if (!_gameDataManager) _gameDataManager = engine().FindObjectOfType<GameDataManager>();
@@ -51,7 +40,10 @@ int32_t WealthManager::Balance(ShopType type) const {
 }
 
 void WealthManager::ShowShort(ShopType type) {
-  if (auto* popup = engine().FindObjectOfType<NotEnoughCurrency>(true)) {
+  ErrorDisplayer* access = ErrorDisplayer::InstanceOrNull();
+  NotEnoughCurrencyPopup* popup = access ? access->NotEnoughCurrency()
+                                         : engine().FindObjectOfType<NotEnoughCurrencyPopup>(true);
+  if (popup) {
     popup->ShowNotEnoughCurrency(type, {});
     return;
   }
@@ -70,7 +62,8 @@ void WealthManager::ShowShort(ShopType type) {
       message = Names::NotEnoughGiftGems();
       break;
   }
-  RaiseError(errorSink ? errorSink() : nullptr, message, ErrorType::Close);
+  RaiseError(errorSink ? errorSink() : ErrorDisplayer::CurrentErrorSink(), message,
+             ErrorType::Close);
 }
 
 bool WealthManager::Check(ShopType type, int32_t cost) {
@@ -115,7 +108,7 @@ int32_t WealthManager::GiftGems() const {
 
 std::string WealthManager::GetPriceText(const PriceModel& price) {
   if (price.Cost == 0) return std::string(Names::Free());
-  return ToPersianWithComma(price.Cost) +
+  return UiExtensions::ToPersianWithComma(price.Cost) +
          std::string(Names::GetCurrencyName(price.Currency).value_or(""));
 }
 

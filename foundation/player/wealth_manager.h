@@ -12,7 +12,6 @@ namespace brimble {
 
 class ErrorSink;
 class GameDataManager;
-class NotEnoughCurrency;
 
 // Balance checks before a spend, the local deduction after a confirmed one and the price text.
 // Every check reads the account data in local state, which the player data store writes
@@ -20,7 +19,7 @@ class NotEnoughCurrency;
 // not-enough-currency popup, or the error popup where the scene has none.
 class WealthManager : public Singleton<WealthManager> {
  public:
-  // The scene's error popup; unset or null: the log.
+  // The scene's error popup; unset: the error access point's (the log when there is none).
   std::function<ErrorSink*()> errorSink;
 
   bool HasEnoughCoins(int32_t cost);
@@ -43,9 +42,5 @@ class WealthManager : public Singleton<WealthManager> {
 
   eng::Handle<GameDataManager> _gameDataManager;
 };
-
-// Thousands grouped with commas, least significant group first (right-to-left fields read it
-// the right way round): 1234567 gives "567,234,1".
-std::string ToPersianWithComma(int32_t value);
 
 }  // namespace brimble

@@ -147,12 +147,9 @@ TEST_F(WealthTest, ThePopupButtonCarriesOnlyTheLastOpeningsAction) {
 TEST(PriceText, FreeOrGroupedCostWithTheCurrencyTag) {
   EXPECT_EQ(WealthManager::GetPriceText({0, Currency::Gem}), Names::Free());
   EXPECT_EQ(WealthManager::GetPriceText({1234567, Currency::Coin}),
-            "567,234,1" + std::string(*Names::GetCurrencyName(Currency::Coin)));
+            "1,234,567" + std::string(*Names::GetCurrencyName(Currency::Coin)));
   EXPECT_EQ(WealthManager::GetPriceText({999, Currency::Gem}),
             "999" + std::string(*Names::GetCurrencyName(Currency::Gem)));
-  EXPECT_EQ(ToPersianWithComma(100000), "000,100");
-  EXPECT_EQ(ToPersianWithComma(-1500), "-500,1");
-  EXPECT_EQ(ToPersianWithComma(0), "0");
 }
 
 }  // namespace
