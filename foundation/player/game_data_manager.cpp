@@ -12,6 +12,7 @@
 #include "foundation/player/levelup_animation.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
+#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/startup/scene_loader.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -117,13 +118,13 @@ void GameDataManager::GetGameData(const ApiResultModel<GameDataResponseModel>& r
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) {
     analytics->SetArtAbTestGroup(static_cast<int>(reply.Model.AbTestGroup.Art));
   }
-  std::optional<TableType> recent = links.recentTable ? links.recentTable() : std::nullopt;
-  if (recent == TableType::Event && links.changePage) links.changePage(4);
+  AddressableManager* assets = AddressableManager::InstanceOrNull();
+  if (assets && assets->recentTable == TableType::Event && links.changePage) links.changePage(4);
   std::string stored = Prefs().GetNotificationToken();
   if (!stored.empty() && stored != reply.Model.AccountDetails.NotificationToken) {
     SetNotificationToken(stored);
   }
-  if (links.clearRecentTable) links.clearRecentTable();
+  if (assets) assets->recentTable.reset();
 }
 
 void GameDataManager::Store() {
@@ -211,7 +212,7 @@ void GameDataManager::UpdateGameData(const GameDataResponseModel& data,
   ApplyEventGate(GameData);
   Prefs().SetPlayerId(account.Id);
   CrownId = account.CrownId;
-  if (showAvatar) showAvatar(account.Avatar, account.CrownId);
+  if (avatarHolder) avatarHolder->SetAvatar(account.Avatar, account.CrownId);
   WriteBalances();
   if (account.NewInboxMessageCount > 0) {
     if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->HasUnreadNews();

@@ -17,6 +17,7 @@
 #include "foundation/player/asset_animation_controller.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/player/menu_links.h"
+#include "foundation/ui/avatar/avatar_holder.h"
 
 namespace brimble {
 
@@ -31,8 +32,6 @@ class GameDataManager : public eng::Component {
   std::string gameDataApi = "Accounts/GetGameData";
   std::string SetNotificationTokenApi = "Accounts/SetNotificationToken";
   MenuLinks links;
-  // The top-bar avatar widget: avatar id and crown.
-  std::function<void(int32_t avatar, std::optional<int32_t> crown)> showAvatar;
   // The load bar's target percentage; unset reads as 100.
   std::function<float()> loadedPercent;
 
@@ -40,6 +39,7 @@ class GameDataManager : public eng::Component {
   eng::Handle<eng::ui::Text> coinsText, gemsText, giftCoinsText, giftGemsText;
   eng::Handle<eng::ui::Text> nameText, levelText, trophyText;
   eng::Handle<eng::ui::RectTransform> experienceBar, experienceMask;
+  eng::Handle<AvatarHolder> avatarHolder;
   // Badges, panels and reminders.
   eng::Handle<eng::GameObject> newsBadge;
   eng::Handle<eng::ui::Text> newsCountText;

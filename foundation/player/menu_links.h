@@ -24,9 +24,6 @@ struct MenuLinks {
   std::function<void(const GameDataResponseModel& data)> initializeFriends;
   // The bottom bar's ChangePage (0 shop ... 4 event).
   std::function<void(int page)> changePage;
-  // The table of the match just left, kept by the remote-asset manager, and its reset.
-  std::function<std::optional<TableType>()> recentTable;
-  std::function<void()> clearRecentTable;
   // The scene's error popup; unset: the error access point's (the log when there is none).
   std::function<ErrorSink*()> errorSink;
   // Scene changes; unset: through the SceneLoader.

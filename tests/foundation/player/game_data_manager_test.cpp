@@ -14,6 +14,9 @@ class GameDataManagerTest : public PlayerFixture {};
 TEST_F(GameDataManagerTest, AppliedDataFillsTheTopBarAndStoresIt) {
   GameDataResponseModel data = SampleData();
   data.AccountDetails.DisplayName = "<b>Sara</b>";
+  data.AccountDetails.Avatar = 12;
+  auto* avatar = eng::ui::CreateUiObject(*menu, "avatar")->AddComponent<AvatarHolder>();
+  manager->avatarHolder = avatar;
   int continued = 0;
   manager->UpdateGameData(data, [&] { ++continued; });
 
@@ -27,6 +30,7 @@ TEST_F(GameDataManagerTest, AppliedDataFillsTheTopBarAndStoresIt) {
   EXPECT_EQ(manager->nameText->text(), eng::text::EscapeRichText("<b>Sara</b>"));
   EXPECT_NE(manager->nameText->text(), "<b>Sara</b>");
   EXPECT_EQ(manager->Level, 7);
+  EXPECT_EQ(avatar->AvatarId, 12);
   EXPECT_EQ(prefs.GetPlayerId(), 4242);
   ASSERT_TRUE(Stored());
   EXPECT_EQ(Stored()->AccountDetails.Coins, 1500);
