@@ -108,6 +108,16 @@ TEST_F(LevelupClaimTest, FetchedDataIsAppliedAndContinuesStartUp) {
   EXPECT_EQ(continued, 1);
   EXPECT_EQ(manager->coinsText->text(), "321");
   EXPECT_EQ(groupSetUps, 1);  // set up by the first application only
+
+  // Fetched again: balances follow, the callback still runs.
+  data.AccountDetails.Coins = 654;
+  server.Route("GET", "api/v1/" + manager->gameDataApi,
+               Reply::Envelope(0, "", nlohmann::ordered_json::parse(platform::json::ToJson(data))));
+  Run(manager->RequestGameData([&] { ++continued; }));
+  ASSERT_TRUE(RunCalls());
+  EXPECT_EQ(continued, 2);
+  EXPECT_EQ(manager->coinsText->text(), "654");
+  EXPECT_EQ(groupSetUps, 1);
 }
 
 TEST_F(LevelupClaimTest, ARefusedFetchShowsTheCodeAndStopsStartUp) {
