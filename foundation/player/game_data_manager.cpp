@@ -119,7 +119,7 @@ void GameDataManager::GetGameData(const ApiResultModel<GameDataResponseModel>& r
     analytics->SetArtAbTestGroup(static_cast<int>(reply.Model.AbTestGroup.Art));
   }
   AddressableManager* assets = AddressableManager::InstanceOrNull();
-  if (assets && assets->recentTable == TableType::Event && links.changePage) links.changePage(4);
+  if (assets && assets->recentTable == TableType::Event && bottomBar) bottomBar->ChangePage(4);
   std::string stored = Prefs().GetNotificationToken();
   if (!stored.empty() && stored != reply.Model.AccountDetails.NotificationToken) {
     SetNotificationToken(stored);

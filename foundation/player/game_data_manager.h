@@ -18,6 +18,7 @@
 #include "foundation/player/game_data_models.h"
 #include "foundation/player/menu_links.h"
 #include "foundation/ui/avatar/avatar_holder.h"
+#include "foundation/ui/buttons/bottom_bar_behaviour.h"
 
 namespace brimble {
 
@@ -40,6 +41,7 @@ class GameDataManager : public eng::Component {
   eng::Handle<eng::ui::Text> nameText, levelText, trophyText;
   eng::Handle<eng::ui::RectTransform> experienceBar, experienceMask;
   eng::Handle<AvatarHolder> avatarHolder;
+  eng::Handle<BottomBarBehaviour> bottomBar;
   // Badges, panels and reminders.
   eng::Handle<eng::GameObject> newsBadge;
   eng::Handle<eng::ui::Text> newsCountText;

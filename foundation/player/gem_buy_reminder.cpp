@@ -16,7 +16,7 @@ void GemBuyReminder::Start() {
 }
 
 void GemBuyReminder::GoToShop() {
-  if (BottomBarBehaviour) BottomBarBehaviour(0);
+  if (BottomBarBehaviour) BottomBarBehaviour->ChangePage(0);
   if (auto* shop = dynamic_cast<ShopSections*>(ShopController.get())) {
     using Tab = ShopSections::Tab;
     switch (tab) {

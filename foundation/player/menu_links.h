@@ -22,8 +22,6 @@ struct MenuLinks {
   std::function<void(bool hasGroup, std::function<void()> onComplete)> initializeGroups;
   // FriendsController.Initialize(gameData).
   std::function<void(const GameDataResponseModel& data)> initializeFriends;
-  // The bottom bar's ChangePage (0 shop ... 4 event).
-  std::function<void(int page)> changePage;
   // The scene's error popup; unset: the error access point's (the log when there is none).
   std::function<ErrorSink*()> errorSink;
   // Scene changes; unset: through the SceneLoader.

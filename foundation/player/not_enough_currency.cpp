@@ -48,7 +48,7 @@ void NotEnoughCurrency::ShowNotEnoughCurrency(ShopType shopType, std::function<v
       } else if (auto* panels = PanelController::InstanceOrNull()) {
         panels->CloseAll();
       }
-      if (self->changePage) self->changePage(0);
+      if (self->bottomBarBehaviour) self->bottomBarBehaviour->ChangePage(0);
       if (callback) callback();
       if (ShopSections* shop = self->Shop(); shop && jump) (shop->*jump)();
       if (self) self->gameObject().SetActive(false);

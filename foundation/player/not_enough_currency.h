@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "foundation/model/currency.h"
 #include "foundation/player/menu_links.h"
+#include "foundation/ui/buttons/bottom_bar_behaviour.h"
 #include "foundation/ui/errors/not_enough_currency_popup.h"
 
 namespace brimble {
@@ -17,8 +18,8 @@ class NotEnoughCurrency : public NotEnoughCurrencyPopup {
  public:
   eng::Handle<eng::ui::Button> goToShopButton;
   eng::Handle<eng::Component> shopController;  // the shop view; a ShopSections
-  std::function<void(int page)> changePage;    // the bottom bar
-  std::function<void()> closeAllPanels;        // unset: PanelController.CloseAll
+  eng::Handle<BottomBarBehaviour> bottomBarBehaviour;
+  std::function<void()> closeAllPanels;  // unset: PanelController.CloseAll
   eng::Handle<eng::ui::Text> buttonText, message;
 
   // `shopType` Coin, Gem, GiftCoin or GiftGem; `callback` runs when the player follows the

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/player/levelup_animation.h"
+#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/names.h"
 #include "player_fixture.h"
 
@@ -197,6 +198,34 @@ TEST_F(GameDataManagerTest, RefusedReplyShowsTheCodeWithRestart) {
   EXPECT_EQ(continued, 0);
   manager->GetGameData({static_cast<ResultCode>(77), "", {}}, {});
   EXPECT_EQ(errors.shown.back().message, std::string(Names::HttpUnknownError()) + "77");
+}
+
+}  // namespace
+}  // namespace brimble::testing
+
+namespace brimble::testing {
+namespace {
+
+TEST_F(GameDataManagerTest, BackFromAnEventMatchTheMenuOpensTheEventPage) {
+  AddressableManager* assets = nullptr;
+  BottomBarBehaviour* bar = nullptr;
+  {
+    eng::Engine::ConstructionScope building(engine);
+    assets = engine.CreateObject("assets")->AddComponent<AddressableManager>();
+    bar = eng::ui::CreateUiObject(*menu, "bottom bar")->AddComponent<BottomBarBehaviour>();
+  }
+  manager->bottomBar = bar;
+  bar->ChangePage(2);
+  assets->recentTable = TableType::Event;
+  manager->GetGameData({ResultCode::Ok, "", SampleData()}, {});
+  EXPECT_EQ(bar->CurrentPage(), 4);
+  EXPECT_FALSE(assets->recentTable);
+
+  bar->ChangePage(2);
+  assets->recentTable = TableType::Pro;
+  manager->GetGameData({ResultCode::Ok, "", SampleData()}, {});
+  EXPECT_EQ(bar->CurrentPage(), 2);
+  EXPECT_FALSE(assets->recentTable);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST_F(GemBuyReminderTest, ItsButtonOpensTheShopAtItsSectionAndHidesIt) {
     eng::GameObject* node = nullptr;
     ShopView* shop = nullptr;
     GemBuyReminder* reminder = nullptr;
+    BottomBarBehaviour* bar = nullptr;
     {
       eng::Engine::ConstructionScope building(engine);
       node = eng::ui::CreateUiObject(*menu, "gem reminder");
@@ -40,20 +41,28 @@ TEST_F(GemBuyReminderTest, ItsButtonOpensTheShopAtItsSectionAndHidesIt) {
           eng::ui::CreateUiObject(*node, "button")->AddComponent<eng::ui::Button>();
       shop = eng::ui::CreateUiObject(*menu, "shop")->AddComponent<ShopView>();
       reminder->ShopController = shop;
-      reminder->BottomBarBehaviour = [&](int page) { pages.push_back(page); };
+      bar = eng::ui::CreateUiObject(*menu, "bottom bar")->AddComponent<BottomBarBehaviour>();
+      bar->OnPageChanged.AddListener([&](int page) { pages.push_back(page); });
+      reminder->BottomBarBehaviour = bar;
       reminder->tab = c.tab;
     }
     Frame();  // started: the button is wired once
+    bar->ChangePage(2);
+    pages.clear();
     shop->GoToAvatars(0);
     reminder->goToShopButton->onClick().Invoke();
     EXPECT_EQ(pages, std::vector<int>{0});
+    EXPECT_EQ(bar->CurrentPage(), 0);
     EXPECT_EQ(shop->lastSection(), c.reached);
     EXPECT_FALSE(node->activeSelf());
     node->SetActive(true);  // shown again: still one action on the button
+    bar->ChangePage(2);
+    pages.clear();
     reminder->goToShopButton->onClick().Invoke();
-    EXPECT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages, std::vector<int>{0});
     node->Destroy();
     shop->gameObject().Destroy();
+    bar->gameObject().Destroy();
     Frame();
   }
 }

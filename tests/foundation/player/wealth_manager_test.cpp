@@ -30,7 +30,11 @@ class WealthTest : public PlayerFixture {
     popup->message = eng::ui::CreateUiObject(*node, "message")->AddComponent<eng::ui::Text>();
     shop = eng::ui::CreateUiObject(*menu, "shop")->AddComponent<ShopView>();
     popup->shopController = shop;
-    popup->changePage = [this](int page) { pages.push_back(page); };
+    auto* bar = eng::ui::CreateUiObject(*menu, "bottom bar")->AddComponent<BottomBarBehaviour>();
+    bar->OnPageChanged.AddListener([this](int page) { pages.push_back(page); });
+    popup->bottomBarBehaviour = bar;
+    bar->ChangePage(2);  // home
+    pages.clear();
     popup->closeAllPanels = [this] { ++panelsClosed; };
     node->SetActive(false);
     return popup;
