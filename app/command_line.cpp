@@ -53,7 +53,8 @@ std::string UsageText() {
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
-         "  --scene NAME      open a developer scene (widgets)\n"
+         "  --scene NAME      open a developer scene (widgets, kit-buttons, kit-popups,\n"
+         "                    kit-lists, match-views)\n"
          "  --server URL      use this game server\n";
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
 #include "foundation/ui/buttons/buttons_gallery.h"
+#include "foundation/ui/lists/kit_lists_screen.h"
 #include "foundation/ui/popups/popups_gallery.h"
 #include "match/engine/match_gallery.h"
 #include "platform/lottie/lottie_image.h"
@@ -73,12 +74,16 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
     BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
+  engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
+    BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
+  });
 }
 
 int DeveloperScene(const std::string& name) {
   if (name == "kit-buttons") return kButtonsGalleryScene;
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   if (name == "match-views") return kMatchViewsScene;
+  if (name == "kit-lists") return kKitListsScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 
