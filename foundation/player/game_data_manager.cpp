@@ -18,6 +18,7 @@
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
 
 namespace brimble {
@@ -69,11 +70,6 @@ void GameDataManager::LoadScene(int scene) {
   } else {
     eng::Log::Error("No scene loader for scene " + std::to_string(scene));
   }
-}
-
-eng::Task GameDataManager::AfterSeconds(double seconds, std::function<void()> action) {
-  co_await eng::Seconds{seconds};
-  if (action) action();
 }
 
 eng::Task GameDataManager::RequestGameData(std::function<void()> callback) {
@@ -145,7 +141,8 @@ void GameDataManager::ApplyEventGate(const GameDataResponseModel& data) {
   if (!gated && !data.ActiveEventStartDate) {
     if (RequestedAgain) return;
     // The event may not have been set up yet when the server answered: look once more.
-    StartTask(AfterSeconds(2, [this] { StartTask(RequestGameData()); }));
+    UiExtensions::DelayTask(
+        *this, [this] { StartTask(RequestGameData()); }, 2);
     RequestedAgain = true;
   }
   if (eventGateText) eventGateText->SetText(Names::GetEventRequiredLevel(required));
@@ -230,7 +227,8 @@ void GameDataManager::UpdateGameData(const GameDataResponseModel& data,
   if (account.Rate && !account.LevelUpCoinReward && links.openRatingPanel) links.openRatingPanel();
 
   if (GameData.HasActiveMatch) {
-    StartTask(AfterSeconds(2, [this] { LoadScene(1); }));
+    UiExtensions::DelayTask(
+        *this, [this] { LoadScene(1); }, 2);
     return;
   }
   PlayerPrefsManager& prefs = Prefs();
@@ -256,7 +254,7 @@ void GameDataManager::UpdateGameData(const GameDataResponseModel& data,
   };
   if (account.DisplayName.empty() && prefs.TutorialNeeded()) {
     LoadScene(2);
-    StartTask(AfterSeconds(6, initializeGroups));
+    UiExtensions::DelayTask(*this, initializeGroups, 6);
   } else {
     initializeGroups();
   }

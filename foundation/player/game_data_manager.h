@@ -99,7 +99,6 @@ class GameDataManager : public eng::Component {
   void ApplyWeeklyQuests(const AccountModel& account);
   void Store();
   eng::Task WaitThenOpenLevelup(int32_t reward, int32_t level);
-  eng::Task AfterSeconds(double seconds, std::function<void()> action);
 
   bool startupEffectsDone_ = false;
   bool levelupReported_ = false;
