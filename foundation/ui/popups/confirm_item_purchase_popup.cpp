@@ -1,7 +1,7 @@
 #include "foundation/ui/popups/confirm_item_purchase_popup.h"
 
+#include "foundation/player/wealth_manager.h"
 #include "foundation/ui/names.h"
-#include "foundation/ui/popups/popup_price.h"
 #include "foundation/ui/popups/purchase_buttons.h"
 
 namespace brimble {
@@ -10,7 +10,8 @@ void ConfirmItemPurchasePopup::Prepare(const PriceModel& cost, std::function<voi
                                        std::function<void()> onCancel) {
   WirePurchaseButtons(*this, confirmButton.get(), cancelButton.get(), std::move(onConfirm),
                       std::move(onCancel));
-  if (eng::ui::Text* price = priceDisplayer.get()) price->SetText(PriceText(cost));
+  if (eng::ui::Text* price = priceDisplayer.get())
+    price->SetText(WealthManager::GetPriceText(cost));
 }
 
 void ConfirmItemPurchasePopup::SetPicture(std::shared_ptr<eng::render::Sprite> picture) {

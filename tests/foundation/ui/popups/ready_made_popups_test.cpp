@@ -6,8 +6,8 @@
 
 #include "engine/core/log.h"
 #include "engine/render/shapes.h"
+#include "foundation/player/wealth_manager.h"
 #include "foundation/ui/names.h"
-#include "foundation/ui/popups/popup_price.h"
 #include "foundation/ui/popups/popup_views.h"
 #include "tests/foundation/ui/popups/popup_fixture.h"
 
@@ -186,7 +186,8 @@ TEST_F(ReadyMadePopupsTest, PriceTexts) {
       {{-1500, Currency::Gem}, "-1,500<sprite name=Gem>"},
       {{50, Currency::GiftCoin}, "50"},  // gift currencies have no icon
   };
-  for (const Case& c : cases) EXPECT_EQ(PriceText(c.price), c.text) << c.price.Cost;
+  for (const Case& c : cases)
+    EXPECT_EQ(WealthManager::GetPriceText(c.price), c.text) << c.price.Cost;
 }
 
 TEST_F(ReadyMadePopupsTest, PlayerOptionsReuseTheirButtonsAndHideTheOnesNotNeeded) {
