@@ -10,39 +10,14 @@
 #include "engine/audio/wav_info.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "support/wav_file.h"
 
 namespace eng::audio {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A silent 16-bit mono WAV file of the given length.
-void WriteWav(const fs::path& path, double seconds) {
-  const uint32_t rate = 8000, bytesPerSample = 2;
-  const auto data = static_cast<uint32_t>(seconds * rate) * bytesPerSample;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  auto u16 = [&](uint16_t v) {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
-  };
-  out.write("RIFF", 4);
-  u32(36 + data);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate * bytesPerSample);
-  u16(bytesPerSample);
-  u16(16);
-  out.write("data", 4);
-  u32(data);
-  std::string zeros(data, '\0');
-  out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-}
+using eng::testing::WriteWav;
 
 class AudioTest : public ::testing::Test {
  protected:

@@ -8,40 +8,15 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/storage/memory_key_value_store.h"
-#include "support/temp_folder.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "foundation/services/audio/audio_clip_manager.h"
 #include "platform/analytics/recording_sink.h"
+#include "support/temp_folder.h"
+#include "support/wav_file.h"
 
 namespace brimble::testing {
 
-// A silent 16-bit mono WAV file of the given length.
-inline void WriteWav(const std::filesystem::path& path, double seconds) {
-  const uint32_t rate = 8000, bytesPerSample = 2;
-  const auto data = static_cast<uint32_t>(seconds * rate) * bytesPerSample;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  auto u16 = [&](uint16_t v) {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
-  };
-  out.write("RIFF", 4);
-  u32(36 + data);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(rate);
-  u32(rate * bytesPerSample);
-  u16(bytesPerSample);
-  u16(16);
-  out.write("data", 4);
-  u32(data);
-  std::string zeros(data, '\0');
-  out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-}
+using eng::testing::WriteWav;
 
 // The app's audio on the silent device: local state, the analytics facade, and a manager in the
 // active scene with a pool of three sources and a small clip table. Every row has a real clip
