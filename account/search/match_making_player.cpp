@@ -132,6 +132,8 @@ void MatchMakingPlayer::UserFound(const std::string& /*userName*/, int32_t userA
 void MatchMakingPlayer::ReturnToOriginalState() {
   Completed = false;
   Found = false;
+  // Whoever waited on the last stop belongs to the search that ended.
+  OnAnimationComplete.RemoveAllListeners();
   stopTween_.Kill();
   if (movingAvatarsHolder) {
     movingAvatarsHolder->SetAnchoredPosition({movingAvatarsHolder->rect().width * 0.5f, 0});

@@ -43,6 +43,7 @@ class MatchMakingPlayer : public eng::Component {
   void UserFound(int32_t avatar);
   // Lets the reel slow down and stop on a found player's avatar (the name is not shown).
   void UserFound(const std::string& userName, int32_t userAvatar);
+  // Spins again, and forgets the listeners of the previous stop.
   void ReturnToOriginalState();
 
   // The highest avatar id a spinning reel shows: the last one the picture manager knows.

@@ -228,16 +228,32 @@ eng::Task StartRankedGame::StopReels(eng::Handle<StartRankedGame> self,
   auto local = std::find_if(players.begin(), players.end(),
                             [me](const GameStartPlayerModel& p) { return p.Id == me; });
   if (local != players.end()) players.erase(local);
-  if (players.empty() && onComplete) onComplete();
 
-  for (size_t i = 0; i < players.size(); ++i) {
-    screen = self.get();
-    if (!screen) co_return;
-    auto reel = std::find_if(screen->playerList.begin(), screen->playerList.end(),
-                             [](const auto& r) { return r && !r->Found; });
-    if (reel == screen->playerList.end()) continue;
-    (*reel)->UserFound(players[i].DisplayName, players[i].Avatar);
-    if (i + 1 == players.size() && onComplete) (*reel)->OnAnimationComplete.AddListener(onComplete);
+  // Which reel each entry stops: the free ones in order; an entry without one is skipped.
+  std::vector<eng::Handle<MatchMakingPlayer>> reels(players.size());
+  size_t lastStopped = players.size();
+  {
+    size_t next = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+      while (next < screen->playerList.size() &&
+             (!screen->playerList[next] || screen->playerList[next]->Found)) {
+        ++next;
+      }
+      if (next == screen->playerList.size()) break;
+      reels[i] = screen->playerList[next++];
+      lastStopped = i;
+    }
+  }
+  // The last stop ends the animation; when nothing stops, it ends at once.
+  if (lastStopped == players.size()) {
+    if (onComplete) onComplete();
+    co_return;
+  }
+  for (size_t i = 0; i <= lastStopped; ++i) {
+    MatchMakingPlayer* reel = reels[i].get();
+    if (!reel) continue;
+    reel->UserFound(players[i].DisplayName, players[i].Avatar);
+    if (i == lastStopped && onComplete) reel->OnAnimationComplete.AddListener(onComplete);
     co_await eng::Seconds{kReelStopGapSeconds};
   }
 }

@@ -111,28 +111,41 @@ eng::Task TeamMatchmakingPage::PlayStartAnimation(eng::Handle<TeamMatchmakingPag
                               [mate](const GameStartPlayerModel& p) { return p.Id == mate; });
     if (found != players.end()) players.erase(found);
   }
-  if (players.empty() && onAnimationEnd) onAnimationEnd();
 
-  for (size_t i = 0; i < players.size(); ++i) {
-    page = self.get();
-    if (!page) co_return;
-    const GameStartPlayerModel& entry = players[i];
-    MatchMakingPlayer* reel = nullptr;
-    if (SameTeam(entry.Seat, localSeat)) {
-      MatchMakingPlayer* mate = page->myTeam[1].get();
-      if (mate && !mate->Found) reel = mate;
-    } else {
-      for (const auto& opponent : page->opponentTeam) {
-        if (opponent && !opponent->Found) {
-          reel = opponent.get();
-          break;
-        }
+  // Which reel each entry stops: opponents take the free opponent reels in order, a teammate
+  // the teammate's reel unless it already shows the friend; an entry without one is skipped.
+  std::vector<eng::Handle<MatchMakingPlayer>> reels(players.size());
+  size_t lastStopped = players.size();
+  {
+    bool mateTaken = !page->myTeam[1] || page->myTeam[1]->Found;
+    std::vector<bool> opponentTaken;
+    for (const auto& opponent : page->opponentTeam)
+      opponentTaken.push_back(!opponent || opponent->Found);
+    for (size_t i = 0; i < players.size(); ++i) {
+      if (SameTeam(players[i].Seat, localSeat)) {
+        if (mateTaken) continue;
+        mateTaken = true;
+        reels[i] = page->myTeam[1];
+      } else {
+        auto free = std::find(opponentTaken.begin(), opponentTaken.end(), false);
+        if (free == opponentTaken.end()) continue;
+        *free = true;
+        reels[i] = page->opponentTeam[static_cast<size_t>(free - opponentTaken.begin())];
       }
+      lastStopped = i;
     }
+  }
+  // The last stop ends the animation (the menu then loads the match); when nothing stops, it
+  // ends at once.
+  if (lastStopped == players.size()) {
+    if (onAnimationEnd) onAnimationEnd();
+    co_return;
+  }
+  for (size_t i = 0; i <= lastStopped; ++i) {
+    MatchMakingPlayer* reel = reels[i].get();
     if (!reel) continue;
-    reel->UserFound(entry.DisplayName, entry.Avatar);
-    if (i + 1 == players.size() && onAnimationEnd)
-      reel->OnAnimationComplete.AddListener(onAnimationEnd);
+    reel->UserFound(players[i].DisplayName, players[i].Avatar);
+    if (i == lastStopped && onAnimationEnd) reel->OnAnimationComplete.AddListener(onAnimationEnd);
     co_await eng::Seconds{kReelStopGapSeconds};
   }
 }

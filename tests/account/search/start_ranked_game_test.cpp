@@ -285,6 +285,18 @@ TEST_F(StartRankedGameTest, FoundPlayersStopTheReelsInListOrderAndTheLastStopCom
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(StartRankedGameTest, MorePlayersThanReelsStillEndWithTheLastStop) {
+  screen->gameObject().SetActive(true);
+  screen->SetOriginalState(GameType::Ranked);
+  std::vector<GameStartPlayerModel> players = Players();
+  players.push_back({14, "D", 5, 0});
+  int completed = 0;
+  runner->StartTask(screen->UsersFound(players, [&] { ++completed; }));
+  Run(0.5 + screen->playerList[3]->anim.Duration + 0.2);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(screen->playerList[3]->avatarId, 13);
+}
+
 TEST_F(StartRankedGameTest, AListWithOnlyTheLocalPlayerCompletesAtOnce) {
   screen->gameObject().SetActive(true);
   int completed = 0;
