@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "app/runtime.h"
+#include "app/tables_screen.h"
 #include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -77,6 +78,9 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
+  engine.scenes().Register(kTablesScene, [&theme, &runtime](Scene& s) {
+    BuildTablesScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime.config());
+  });
 }
 
 int DeveloperScene(const std::string& name) {
@@ -84,6 +88,7 @@ int DeveloperScene(const std::string& name) {
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   if (name == "match-views") return kMatchViewsScene;
   if (name == "kit-lists") return kKitListsScene;
+  if (name == kTablesSceneName) return kTablesScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 

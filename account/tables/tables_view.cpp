@@ -61,7 +61,7 @@ Table* BuildCard(eng::GameObject& row, const Stake& stake, const PopupStyle& sty
       Caption(*band, "Multiplier", {-230, 0}, {200, 120}, 72, style.text));
   eng::GameObject* online = Node(*band, "Online", {200, 0}, {280, 120});
   table->onlineUsers = online;
-  Caption(*online, "Dot", {-100, 0}, {60, 60}, 40, style.positive)->SetText("●");
+  Paint(*Node(*online, "Dot", {-100, 0}, {36, 36}), Color::White(), style.ButtonIn(style.positive));
   table->onlineUserCount = Caption(*online, "Count", {40, 0}, {200, 100}, 48, style.text);
 
   // Fee and prizes on a light panel: their texts take the darkened colour.
@@ -72,19 +72,29 @@ Table* BuildCard(eng::GameObject& row, const Stake& stake, const PopupStyle& sty
   Caption(*panel, "Entry coin", {230, 170}, {100, 100}, 64, style.text)
       ->SetText(std::string(Names::CoinIcon()));
   table->prize = Caption(*panel, "Prize", {0, -90}, {560, 160}, 96, style.text);
+  Caption(table->prize->gameObject(), "Prize coin", {230, 0}, {100, 100}, 64, style.text)
+      ->SetText(std::string(Names::CoinIcon()));
   eng::GameObject* prizes = Node(*panel, "Two prizes", {0, -90}, {600, 260});
   table->multiplePrizes = prizes;
   table->firstPrize = Caption(*prizes, "First", {0, 60}, {560, 120}, 80, style.text);
   table->secondPrize = Caption(*prizes, "Second", {0, -70}, {560, 100}, 60, style.text);
+  Caption(*prizes, "First coin", {230, 60}, {100, 100}, 60, style.text)
+      ->SetText(std::string(Names::CoinIcon()));
+  Caption(*prizes, "Second coin", {230, -70}, {100, 100}, 48, style.text)
+      ->SetText(std::string(Names::CoinIcon()));
 
   // The select button, the deck button and the level badge.
-  eng::GameObject* go = Node(*card, "Select", {0, -420}, {520, 170});
+  eng::GameObject* go = Node(*card, "Select", {60, -420}, {460, 170});
   Paint(*go, Color::White(), style.ButtonIn(style.positive));
   auto* goButton = go->AddComponent<CustomButton>();
   table->button = Label(*go, "Label", Names::Select(), 64, style.onButton);
   table->button->SetBold(true);
   table->buttons = {select, goButton};
-  table->infoButton = IconButton(*card, "Deck", "i", {-300, -420}, 120, style.neutral, style);
+  // Under the card every graphic is tinted by the darkening, so colours live in the shapes.
+  eng::GameObject* deck = Node(*card, "Deck", {-280, -420}, {120, 120});
+  Paint(*deck, Color::White(), style.ButtonIn(style.neutral));
+  table->infoButton = deck->AddComponent<CustomButton>();
+  Label(*deck, "Glyph", "i", 60, style.onButton)->SetBold(true);
 
   eng::GameObject* badge = Node(*card, "Required level", {0, -200}, {520, 130});
   Paint(*badge, Color::White(), style.ButtonIn(style.negative));
@@ -108,7 +118,7 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
   layout->SetConstraint(eng::ui::GridLayoutGroup::Constraint::FixedColumnCount);
   layout->SetConstraintCount(3);
   layout->SetCellSize({260, 364});
-  layout->SetSpacing({30, 30});
+  layout->SetSpacing({30, 64});
   layout->SetPadding({20, 20, 20, 20});
   layout->SetChildAlignment(eng::ui::TextAnchor::UpperCenter);
   auto* fitter = grid->AddComponent<eng::ui::ContentSizeFitter>();
@@ -123,10 +133,22 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
     picture->SetPreserveAspect(true);
     cell->AddComponent<CustomButton>();
     // First child: the count; second child: the info icon.
-    eng::GameObject* count = Node(*cell, "Count", {70, -150}, {140, 70});
-    Paint(*count, Color::White(), style.ButtonIn(style.box));
-    Label(*count, "Text", "", 44, style.text)->SetBold(true);
-    eng::GameObject* icon = Node(*cell, "Info", {100, 150}, {60, 60});
+    // The count sits under the card's picture.
+    eng::GameObject* count = Node(*cell, "Count", {0, -2}, {200, 56});
+    auto* countRect = eng::ui::RectTransform::Of(*count);
+    countRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    countRect->SetPivot({0.5f, 1});
+    count->AddComponent<eng::ui::Text>()->SetText("");
+    auto* countText = count->GetComponent<eng::ui::Text>();
+    countText->SetFontSize(44);
+    countText->SetColor(style.text);
+    countText->SetBold(true);
+    countText->SetAlignment(eng::text::HAlign::Center);
+    countText->SetRaycastTarget(false);
+    eng::GameObject* icon = Node(*cell, "Info", {-8, -8}, {60, 60});
+    auto* iconRect = eng::ui::RectTransform::Of(*icon);
+    iconRect->SetAnchors({1, 1}, {1, 1});
+    iconRect->SetPivot({1, 1});
     Paint(*icon, Color::White(), style.circle)->SetColor(style.neutral);
     Label(*icon, "Glyph", "i", 36, style.onButton)->SetBold(true);
     displayer->cardHolders.emplace_back(picture);
