@@ -80,10 +80,14 @@ bool PlayerCardsManager::MyTurn() const {
 }
 
 PlayerCardHolder* PlayerCardsManager::CardUnder(const eng::ui::PointerEventData& e) const {
-  for (eng::GameObject* o = e.rawPointerPress.get(); o; o = o->parent()) {
+  // The press raycast is filled before the press handlers run; a lifted card's picture sits
+  // outside its holder node for a while, so both nodes of a view count.
+  for (eng::GameObject* o = e.pointerPressRaycast.gameObject.get(); o; o = o->parent()) {
     if (o == &gameObject()) break;
-    if (auto* view = o->GetComponent<PlayerCardHolder>())
-      return IndexOf(view) >= 0 ? view : nullptr;
+    for (size_t i = 0; i < activeCardHolders_.size(); ++i) {
+      PlayerCardHolder* view = View(i);
+      if (o == &view->gameObject() || o == &view->CardPosition().gameObject()) return view;
+    }
   }
   return nullptr;
 }
@@ -215,11 +219,8 @@ void PlayerCardsManager::OnEndDrag(eng::ui::PointerEventData& e) {
   if (CardInfoBox* box = cardInfoBox.get()) box->Disappear();
   if (touchId_ == e.pointerId) touchId_.reset();
   if (playingCard_) return;
-  if (touchedCard_) {
-    RunPlayRules();
-  } else if (swiping_) {
-    EndSwipe();
-  }
+  if (touchedCard_) RunPlayRules();
+  if (swiping_) EndSwipe();
   draggingCard_ = false;
   if (eng::GameObject* panel = cardDragPanel.get(); !IsTutorial && panel && panel->activeSelf()) {
     panel->SetActive(false);

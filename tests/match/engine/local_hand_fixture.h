@@ -97,6 +97,20 @@ class LocalHandFixture : public MatchViewFixture {
   }
 
   eng::ui::Vec2 ScreenOf(CardHolder& view) { return view.CardPosition().position().xy(); }
+  // A point where a press lands on `view` and not on a neighbour that overlaps it.
+  eng::ui::Vec2 PressPointOf(CardHolder& view) {
+    eng::ui::RectTransform& cp = view.CardPosition();
+    eng::ui::Rect r = cp.rect();
+    for (float fy : {0.8f, 0.6f, 0.4f, 0.2f}) {
+      for (float fx : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.08f, 0.92f}) {
+        eng::ui::Vec2 p = cp.TransformPoint({r.x + r.width * fx, r.y + r.height * fy, 0}).xy();
+        for (eng::GameObject* o = events->RaycastTop(p); o; o = o->parent())
+          if (o == &view.gameObject() || o == &cp.gameObject()) return p;
+      }
+    }
+    ADD_FAILURE() << "no point of the card is uncovered";
+    return ScreenOf(view);
+  }
   eng::ui::Vec2 InDiscardArea() { return parts.discardArea->WorldRect().center(); }
   eng::ui::Vec2 OutsideDiscardArea() { return {540, 2300}; }
 
@@ -104,7 +118,7 @@ class LocalHandFixture : public MatchViewFixture {
   // A finger that presses on `view`, first moves by `firstMove` (which decides the gesture),
   // then to `to`, waits there for the card to catch up and lifts.
   void Drag(CardHolder& view, eng::ui::Vec2 firstMove, std::optional<eng::ui::Vec2> to) {
-    eng::ui::Vec2 from = ScreenOf(view);
+    eng::ui::Vec2 from = PressPointOf(view);
     events->PointerDown(0, from);
     Frame();
     events->PointerMove(0, from + firstMove);
@@ -117,7 +131,7 @@ class LocalHandFixture : public MatchViewFixture {
   }
   void DragTo(CardHolder& view, eng::ui::Vec2 to) { Drag(view, {0, 60}, to); }
   void TapOn(CardHolder& view) {
-    eng::ui::Vec2 at = ScreenOf(view);
+    eng::ui::Vec2 at = PressPointOf(view);
     events->PointerDown(0, at);
     Frame();
     events->PointerUp(0, at);
