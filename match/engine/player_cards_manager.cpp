@@ -485,7 +485,6 @@ void PlayerCardsManager::Killed() {
   if (CardInfoBox* box = cardInfoBox.get()) box->Disappear();
   for (CardHolder* view : activeCardHolders_)
     if (eng::ui::RawImage* icon = view->cardIcon.get()) icon->SetRaycastTarget(false);
-  DragAllowed = false;
 }
 
 // Notice.
