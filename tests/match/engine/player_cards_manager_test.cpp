@@ -407,3 +407,68 @@ TEST_F(LocalHand, ASwipePastTheBoundarySpringsBack) {
 
 }  // namespace
 }  // namespace brimble
+
+namespace brimble {
+namespace {
+
+using LocalDraws = LocalHandFixture;
+
+TEST_F(LocalDraws, ADrawnCardFlipsInAndJoinsTheFanWhenItLands) {
+  Deal({Make(CardType::Skip, 1), Make(CardType::Skip, 2)});
+  hand().CardDrawn(Make(CardType::Attack, 3));
+  PlayerCardHolder* drawn = ViewOf(3);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_FALSE(drawn->AllowRotation);
+  Settle(0.2);
+  EXPECT_EQ(drawn->CardTexture(), Face(CardType::Attack));
+  Settle(1);
+  EXPECT_TRUE(drawn->AllowRotation);
+  EXPECT_EQ(audio->played.back(), MatchSound::CardPlace);
+  EXPECT_NEAR(drawn->CardPosition().anchoredPosition().y,
+              drawn->cardPositionOriginalAnchoredPosition.y, 0.5);
+}
+
+TEST_F(LocalDraws, ADrawnBombGoesToTheBombPresentationAndLeavesOnTheReveal) {
+  eng::LogCapture log;
+  Deal({Make(CardType::Skip, 1)});
+  Card bomb = Make(CardType::Bomb, 2);
+  bomb.Hidden = true;
+  hand().CardDrawn(bomb);
+  EXPECT_TRUE(log.Contains("Card Can Not Be Hidden"));
+  Settle(1);
+  ASSERT_EQ(bombs[0]->received, ViewOf(2));
+  EXPECT_EQ(audio->played.back(), MatchSound::Shock);
+  EXPECT_FALSE(ViewOf(2)->AllowRotation);
+  bombs[0]->reveal();
+  EXPECT_EQ(ViewOf(2), nullptr);
+}
+
+TEST_F(LocalDraws, ADrawClosesAnOpenTargetingPanelAndTheNextGestureEndsTheChoice) {
+  Deal({Make(CardType::TargetedAttack, 1)});
+  for (int k = 1; k < 4; ++k) parts.hands[static_cast<size_t>(k)]->ChangeCards(2, false);
+  PlayerCardHolder* card = ViewOf(1);
+  DragTo(*card, InDiscardArea());
+  ASSERT_TRUE(parts.targettingPanel->IsOpen());
+  ASSERT_EQ(hand().TouchedCard(), card);
+  hand().CardDrawn(Make(CardType::Skip, 2));
+  EXPECT_FALSE(parts.targettingPanel->IsOpen());
+  EXPECT_EQ(hand().TouchedCard(), card);
+  EXPECT_TRUE(plays->sent.empty());
+  // No new drag starts meanwhile; the end of the next gesture runs the rules again for the
+  // waiting card, which the draw's re-layout has put back in its slot, so it stays there.
+  Settle(1);
+  eng::ui::Vec2 at = PressPointOf(*ViewOf(2));
+  events->PointerDown(0, at);
+  Frame();
+  events->PointerMove(0, at + eng::ui::Vec2{0, 60});
+  Frame();
+  EXPECT_FALSE(hand().DraggingCard());
+  events->PointerUp(0, at + eng::ui::Vec2{0, 60});
+  Frame();
+  EXPECT_FALSE(parts.targettingPanel->IsOpen());
+  EXPECT_EQ(hand().TouchedCard(), nullptr);
+  EXPECT_TRUE(plays->sent.empty());
+}
+
+}  // namespace
+}  // namespace brimble
