@@ -1,6 +1,10 @@
 // What start-up reaches of the sign-in panel through its links.
 #include "account/login/login_links.h"
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "foundation/startup/app_config.h"
 #include "login_fixture.h"
 
 namespace brimble::testing {
@@ -36,6 +40,27 @@ TEST_F(LoginFixture, StartUpLinksReachThePanelWhileItLives) {
   links.enableLoginPanel();
   Frame();
   EXPECT_TRUE(server.requests().empty());
+}
+
+}  // namespace
+}  // namespace brimble::testing
+
+namespace brimble::testing {
+namespace {
+
+TEST(LoginRoutes, ComeFromTheShippedSettings) {
+  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  AppConfig config = LoadAppConfig(std::filesystem::path(root) / "config" / "brimble.json");
+  eng::Engine engine;
+  eng::Engine::ConstructionScope building(engine);
+  Login* login = engine.CreateObject("login")->AddComponent<Login>();
+  ConfigureLogin(*login, config);
+  EXPECT_EQ(login->getGuestAccount, "Auth/GetGuestAccount?encryptedDeviceId=");
+  EXPECT_EQ(login->loginAsGuest, "Auth/LoginAsGuest");
+  EXPECT_EQ(login->loginAsNewGuest, "Auth/LoginAsNewGuest");
+  EXPECT_EQ(login->RequestLoginByEmailApi, "Auth/RequestLoginByEmail");
+  EXPECT_EQ(login->ConfirmLoginByEmailApi, "Auth/ConfirmLoginByEmail");
 }
 
 }  // namespace
