@@ -472,3 +472,54 @@ TEST_F(LocalDraws, ADrawClosesAnOpenTargetingPanelAndTheNextGestureEndsTheChoice
 
 }  // namespace
 }  // namespace brimble
+
+namespace brimble {
+namespace {
+
+using LocalSwipes = LocalHandFixture;
+
+TEST_F(LocalSwipes, AFlingOneWayIsCappedAndTheOtherWayIsNot) {
+  // A wide fan, so the hand may turn a little before its first card reaches the edge.
+  hand().minimumCardRotationDifference = 3;
+  std::vector<Card> cards;
+  for (int i = 1; i <= 16; ++i) cards.push_back(Make(CardType::Skip, i));
+  Deal(cards);
+  hand().ReOrderCards(true);
+  Settle(1);
+  float room = hand().PositiveMaximum();
+  ASSERT_GT(room, 1);
+  eng::ui::RectTransform& cards_ = *hand().HandOfCards();
+  struct Case {
+    float step;  // finger movement per frame along x
+    bool capped;
+  };
+  for (const Case& c : {Case{-21, true}, Case{21, false}}) {
+    cards_.SetLocalRotationZ(0);
+    eng::ui::Vec2 from = PressPointOf(View(8));
+    events->PointerDown(0, from);
+    Frame();
+    events->PointerMove(0, from + eng::ui::Vec2{c.step, 0});
+    Frame();
+    events->PointerMove(0, from + eng::ui::Vec2{c.step * 1.3f, 0});
+    Frame();
+    float released = cards_.localEulerAngles().z;
+    ASSERT_LT(std::fabs(released), room);
+    events->PointerUp(0, from + eng::ui::Vec2{c.step * 1.3f, 0});
+    float furthest = released;
+    for (int i = 0; i < 120; ++i) {
+      Frame();
+      float z = cards_.localEulerAngles().z;
+      if (std::fabs(z - released) > std::fabs(furthest - released)) furthest = z;
+    }
+    if (c.capped) {
+      EXPECT_NEAR(furthest - released, 1.5f, 1e-3);
+    } else {
+      EXPECT_LT(furthest - released, -1.5f);
+    }
+    // Wherever the fling ends, the hand is back within its bounds.
+    EXPECT_NEAR(hand().BoundaryAmount(), 0, 1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace brimble
