@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/login_screen.h"
 #include "app/runtime.h"
 #include "app/tables_screen.h"
 #include "foundation/ui/errors/error_views.h"
@@ -75,6 +76,7 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
     BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
+  RegisterLoginScene(engine, theme);
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
@@ -88,6 +90,7 @@ int DeveloperScene(const std::string& name) {
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   if (name == "match-views") return kMatchViewsScene;
   if (name == "kit-lists") return kKitListsScene;
+  if (name == kLoginSceneName) return kLoginScene;
   if (name == kTablesSceneName) return kTablesScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
