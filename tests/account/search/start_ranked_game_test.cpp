@@ -57,7 +57,9 @@ TEST_F(StartRankedGameTest, TheFeeIsComparedWithTheBalanceBeforeAnythingIsSent) 
     searches += c.sent;
     EXPECT_EQ(Count("POST", world.startSearchPath), searches);
     EXPECT_EQ(shortPopup->opened.empty(), c.sent);
-    if (!c.sent) EXPECT_EQ(shortPopup->opened[0], ShopType::Coin);
+    if (!c.sent) {
+      EXPECT_EQ(shortPopup->opened[0], ShopType::Coin);
+    }
     screen->gameObject().SetActive(false);
   }
 }
@@ -129,7 +131,9 @@ TEST_F(StartRankedGameTest, ARefusedOrFailedSearchShowsWhyAndClosingHidesTheScre
     const ErrorLog::Shown& shown = errors.shown[0];
     EXPECT_EQ(shown.type, c.type);
     EXPECT_EQ(shown.failure, c.failure);
-    if (!c.message.empty()) EXPECT_EQ(shown.message, c.message);
+    if (!c.message.empty()) {
+      EXPECT_EQ(shown.message, c.message);
+    }
     EXPECT_FALSE(Visible());
     EXPECT_FALSE(prefs.GetTableInfo());
     screen->gameObject().SetActive(true);
