@@ -3,6 +3,7 @@
 #include "app/assets.h"
 #include "app/login_screen.h"
 #include "app/runtime.h"
+#include "app/tables_screen.h"
 #include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -79,6 +80,9 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
+  engine.scenes().Register(kTablesScene, [&theme, &runtime](Scene& s) {
+    BuildTablesScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime.config());
+  });
 }
 
 int DeveloperScene(const std::string& name) {
@@ -87,6 +91,7 @@ int DeveloperScene(const std::string& name) {
   if (name == "match-views") return kMatchViewsScene;
   if (name == "kit-lists") return kKitListsScene;
   if (name == kLoginSceneName) return kLoginScene;
+  if (name == kTablesSceneName) return kTablesScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 
