@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "app/runtime.h"
+#include "app/start_scene.h"
 #include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -57,12 +58,11 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 }  // namespace
 
 void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
-  // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
+  // The start scene holds the app-wide managers, the start-up chain and the menu.
   engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
     PopupStyle style = PopupStyle::From(StyleOf(theme));
     runtime.AddAppManagers(s, style);
-    // Every scene that makes calls carries its own error popup.
-    BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
+    BuildStartScene(MakeCanvas(s, theme)->gameObject(), theme, style, runtime);
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
