@@ -1,5 +1,6 @@
 // The app-wide managers that scene 0 builds once per run: analytics, the remote pictures, the
 // picture downloader, the audio clips and the wealth checks.
+#include <fstream>
 #include <system_error>
 
 #include "app/app_version.h"
@@ -69,13 +70,50 @@ eng::GameObject* MakeDownloadBox(GameObject& parent, const PopupStyle& style) {
   return box;
 }
 
-void AddAudio(GameObject& parent) {
+// No clip files ship yet. The menu music's row holds a second of silence written to the data
+// folder, so that the whole audio road runs and the row is there when the music arrives.
+std::shared_ptr<eng::audio::AudioClip> SilentMusic(eng::audio::AudioSystem& audio,
+                                                   const std::filesystem::path& folder) {
+  if (folder.empty()) return nullptr;
+  const std::filesystem::path path = folder / "silence.wav";
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    const uint32_t rate = 8000, bytes = rate * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) {
+      for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&](uint16_t v) {
+      out.put(static_cast<char>(v & 0xFF));
+      out.put(static_cast<char>(v >> 8));
+    };
+    out.write("RIFF", 4);
+    u32(36 + bytes);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);  // PCM
+    u16(1);  // mono
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(bytes);
+    const std::string zeros(bytes, '\0');
+    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  }
+  return audio.LoadClip(path.string(), eng::audio::ClipKind::Music);
+}
+
+void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::path& folder) {
+  eng::audio::AudioSystem* system = eng::audio::AudioSystem::Find(engine);
+  if (!system) system = parent.AddComponent<eng::audio::AudioSystem>();
   GameObject* audio = parent.CreateChild("Audio");
-  for (int i = 0; i < kAudioSources; ++i) audio->CreateChild("Source")->AddComponent<eng::audio::AudioSource>();
+  for (int i = 0; i < kAudioSources; ++i)
+    audio->CreateChild("Source")->AddComponent<eng::audio::AudioSource>();
   auto* clips = audio->AddComponent<AudioClipManager>();
-  // The clip files are not shipped yet: the table names the music so that it plays once they
-  // are.
-  clips->audios.push_back(AudioData{AudioName::MainMenu, nullptr, AudioType::Music, 1});
+  if (auto music = SilentMusic(*system, folder))
+    clips->audios.push_back(AudioData{AudioName::MainMenu, std::move(music), AudioType::Music, 1});
 }
 
 }  // namespace
@@ -95,19 +133,18 @@ void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   GameObject* managers = scene.CreateObject("RunManagers");
   managers->AddComponent<GameAnalyticsManager>(*analyticsSink_,
                                                analyticsSettings_.AttributionAppId);
-  managers->AddComponent<MobileServicesManager>(*analyticsSink_, kAppVersion,
-                                                DeviceIdentifier::Get(*store_),
-                                                analyticsSettings_.UserIdSalt);
+  managers->AddComponent<MobileServicesManager>(
+      *analyticsSink_, kAppVersion, DeviceIdentifier::Get(*store_), analyticsSettings_.UserIdSalt);
   auto* assets = managers->AddComponent<AddressableManager>();
   assets->apiData = &apiData_;
-  assets->defaultTexture = std::make_shared<eng::render::Texture>(
-      2, 2, std::vector<uint8_t>(16, 0x9a));
+  assets->defaultTexture =
+      std::make_shared<eng::render::Texture>(2, 2, std::vector<uint8_t>(16, 0x9a));
   assets->errorHandler = &ErrorDisplayer::CurrentErrorSink;
   assets->notice = &AskToDownload;
   assets->downloadBox = [style](GameObject& parent) { return MakeDownloadBox(parent, style); };
   managers->AddComponent<TextureDownloader>();
   managers->AddComponent<WealthManager>();
-  AddAudio(*managers);
+  AddAudio(*managers, scene.engine(), dataFolder_);
   scene.engine().DontDestroyOnLoad(managers);
 }
 

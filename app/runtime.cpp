@@ -60,15 +60,14 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
     eng::Log::Warning("no data folder for local state; nothing is kept after this run");
     rt->store_ = std::make_unique<eng::MemoryKeyValueStore>();
   } else {
-    rt->store_ = std::make_unique<eng::SqliteKeyValueStore>(
-        folder / eng::SqliteKeyValueStore::kFileName);
+    rt->store_ =
+        std::make_unique<eng::SqliteKeyValueStore>(folder / eng::SqliteKeyValueStore::kFileName);
   }
   rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher);
   rt->http_ = std::make_unique<plat::HttpClient>();
   rt->spawner_ = std::make_unique<platform::device::PosixProcessSpawner>();
   rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_);
-  rt->services_.emplace(
-      AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
+  rt->services_.emplace(AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
   return rt;
 }
 

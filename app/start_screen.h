@@ -14,7 +14,6 @@ struct StartScreen {
 
 // The start-up screen over the whole of `canvas`: its background with a title and the load bar.
 // The chain's references other than the bar and the background are the caller's to set.
-StartScreen BuildStartScreen(eng::GameObject& canvas, const Theme& theme,
-                             const PopupStyle& style);
+StartScreen BuildStartScreen(eng::GameObject& canvas, const Theme& theme, const PopupStyle& style);
 
 }  // namespace brimble

@@ -164,7 +164,8 @@ eng::Task StartUp::Run() {
 
   eng::Log::Info("start got called");
   eng::Handle<StartUp> self(this);
-  if (loadBar) loadBar->Loaded = [self] {
+  if (loadBar)
+    loadBar->Loaded = [self] {
       if (self) self->Finish();
     };
   eng::Task toFifty = MoveBar(loadBar, 50);
@@ -240,7 +241,10 @@ eng::Task StartUp::VersionGate(const StartupDataResponseModel& data, bool& pass)
     if (notice) {
       auto passed = std::make_shared<bool>(false);
       notice->ChoiceUpdate(data.UpdateMessage, data.UpdateLink, [passed] { *passed = true; });
-      co_await eng::WaitUntil{[passed] { return *passed; }};
+      // The wait holds a plain pointer: a temporary with a destructor inside co_await is not
+      // safe with every compiler.
+      const bool* done = passed.get();
+      co_await eng::WaitUntil{[done] { return *done; }};
     }
   }
   pass = true;
@@ -251,8 +255,8 @@ eng::Task StartUp::FindServer() {
   eng::Task call = Get(serverDirectoryUrl, directory);
   co_await std::move(call);
   if (directory.replied) {
-    std::optional<GetNewApiModel> model = platform::json::FromJson<GetNewApiModel>(
-        std::string_view(directory.body));
+    std::optional<GetNewApiModel> model =
+        platform::json::FromJson<GetNewApiModel>(std::string_view(directory.body));
     if (model && !model->CurrentServer.empty()) {
       const std::string base = model->CurrentServer + "/";
       RequestHandler* handler = RequestHandler::InstanceOrNull();

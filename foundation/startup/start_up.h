@@ -57,9 +57,9 @@ class StartUp : public eng::Component {
   enum class Stage {
     NotStarted,
     Running,
-    Stopped,   // an error or a notice ends this pass
+    Stopped,     // an error or a notice ends this pass
     Restarting,  // scene 0 is being loaded again
-    Finished,  // the menu is usable
+    Finished,    // the menu is usable
   };
   Stage stage() const { return stage_; }
 

@@ -46,8 +46,7 @@ struct LoginByEmailRequestModel {
   brimble::PublishPlatform Platform = brimble::PublishPlatform::NoPlatform;
   std::string PlatformVersion;
 };
-BRIMBLE_JSON(LoginByEmailRequestModel, Code, EncryptedDeviceId, LoginId, Platform,
-             PlatformVersion)
+BRIMBLE_JSON(LoginByEmailRequestModel, Code, EncryptedDeviceId, LoginId, Platform, PlatformVersion)
 
 Reply Refuse(ResultCode code, std::string message) {
   return Reply::Envelope(static_cast<int>(code), std::move(message));

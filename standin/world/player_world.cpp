@@ -67,7 +67,8 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
       a.levelUpCoinReward.reset();
       claimed = true;
     });
-    if (!claimed) return Reply::Envelope(static_cast<int>(ResultCode::NotFound), "nothing to claim");
+    if (!claimed)
+      return Reply::Envelope(static_cast<int>(ResultCode::NotFound), "nothing to claim");
     return Reply::Envelope(0);
   });
 }
