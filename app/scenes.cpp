@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/login_screen.h"
 #include "app/runtime.h"
 #include "app/start_scene.h"
 #include "engine/core/engine.h"
@@ -74,6 +75,7 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
     BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
+  RegisterLoginScene(engine, theme);
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
@@ -84,6 +86,7 @@ int DeveloperScene(const std::string& name) {
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   if (name == "match-views") return kMatchViewsScene;
   if (name == "kit-lists") return kKitListsScene;
+  if (name == kLoginSceneName) return kLoginScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 
