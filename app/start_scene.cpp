@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "account/login/login.h"
+#include "account/login/login_view.h"
 #include "account/menu/main_menu_manager.h"
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
+#include "app/app_version.h"
 #include "app/runtime.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
@@ -76,6 +79,11 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
   StartScreen start = BuildStartScreen(canvas, theme, style);
+  // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
+  Login* login = BuildLoginScreen(canvas, style).login;
+  ConfigureLogin(*login, config);
+  login->platformVersion = kAppVersion;
+  login->gameObject().SetActive(false);
   Notice* notice = BuildNotice(canvas, style);
   platform::device::Device* device = &runtime.device();
   notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
@@ -85,12 +93,14 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };
   mainMenu->errorHandler = errors;
+  eng::Handle<ErrorHandler> loginErrors(errors);
+  login->errorSink = [loginErrors]() -> ErrorSink* { return loginErrors.get(); };
 
   StartUp& startUp = *start.startUp;
   startUp.noticeBoard = notice;
   startUp.error = errors;
   startUp.gameDataManager = data;
-  WireStartUp(startUp, runtime, {mainMenu, shop});
+  WireStartUp(startUp, runtime, {mainMenu, shop, login});
 }
 
 }  // namespace brimble

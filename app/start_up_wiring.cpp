@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "account/login/login_links.h"
 #include "account/menu/main_menu_manager.h"
 #include "app/app_version.h"
 #include "app/runtime.h"
@@ -18,6 +19,7 @@ void WireStartUp(StartUp& startUp, AppRuntime& runtime, const StartUpTargets& ta
   startUp.connectivityProbeUrl = config.connectivityProbeUrl;
 
   StartUpLinks& links = startUp.links;
+  if (targets.login) FillStartUpLinks(*targets.login, links);
   eng::Handle<MainMenuManager> menu = targets.mainMenuManager;
   links.startSignalR = [menu](std::function<void()> onConnected) {
     if (MainMenuManager* m = menu.get()) m->StartSignalR(std::move(onConnected));

@@ -5,6 +5,7 @@
 namespace brimble {
 
 class AppRuntime;
+class Login;
 class MainMenuManager;
 class ShopController;
 
@@ -12,6 +13,7 @@ class ShopController;
 struct StartUpTargets {
   eng::Handle<MainMenuManager> mainMenuManager;
   eng::Handle<ShopController> shopController;
+  Login* login = nullptr;  // the sign-in panel; without it the guest links stay unset
 };
 
 // Sets the chain's addresses, routes and version from the app's settings and fills its links

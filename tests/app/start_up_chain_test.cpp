@@ -99,6 +99,21 @@ const std::vector<ChainCase>& Cases() {
          EXPECT_EQ(run.state().AccountCount(), 1);
          EXPECT_EQ(Requests(run, "POST", routes::kLoginAsNewGuest), 0u);
        }},
+      {"a guest lookup without a definite answer registers no new guest",
+       true,
+       {},
+       [](Aside&, AppRun& run) {
+         run.server.Route("GET", "api/v1/" + std::string(routes::kGuestAccount),
+                          Reply::Status(500));
+       },
+       [](Aside&, AppRun& run) {
+         ASSERT_TRUE(run.RunUntil([&] { return !run.ShownError().empty(); }));
+         run.RunFor(1);
+         EXPECT_EQ(run.Stage(), StartUp::Stage::Stopped);
+         EXPECT_EQ(Requests(run, "POST", routes::kLoginAsNewGuest), 0u);
+         EXPECT_EQ(Requests(run, "POST", routes::kLoginAsGuest), 0u);
+         EXPECT_EQ(run.state().AccountCount(), 0);
+       }},
       {"an access token expiring in 5 hours is refreshed first",
        false,
        {},
@@ -288,15 +303,6 @@ const std::vector<ChainCase>& Cases() {
   return cases;
 }
 
-bool SignInWired() {
-  AppRun run;
-  if (!run.runtime) return false;
-  run.Start();
-  run.Frame();
-  StartUp* startUp = run.Find<StartUp>();
-  return startUp && startUp->links.getGuestAccount;
-}
-
 void RunCases(bool needsSignIn) {
   for (const ChainCase& c : Cases()) {
     if (c.needsSignIn != needsSignIn) continue;
@@ -317,7 +323,6 @@ TEST(StartUpChainTest, WithTokensEachServerBehaviourEndsWhereItShould) {
 }
 
 TEST(StartUpChainTest, WithoutTokensTheGuestSignInTakesOver) {
-  if (!SignInWired()) GTEST_SKIP() << "the sign-in panel is not wired into scene 0 yet";
   RunCases(true);
 }
 
