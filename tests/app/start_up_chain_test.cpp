@@ -9,7 +9,9 @@
 
 #include "account/profile/change_name.h"
 #include "app_run.h"
+#include "foundation/startup/scene_loader.h"
 #include "foundation/ui/names.h"
+#include "standin/hub.h"
 
 namespace brimble::testing {
 namespace {
@@ -284,6 +286,40 @@ const std::vector<ChainCase>& Cases() {
          ASSERT_TRUE(run.RunUntil([&] { return SceneLoaded(run, 1); }));
          EXPECT_GE(run.engine.clock().time() - appliedAt, 2.0 - 1e-6);
          EXPECT_FALSE(run.MenuUsable());
+       }},
+      {"a main hub that refuses the connection stops the chain at 80",
+       false,
+       {},
+       [](Aside&, AppRun& run) {
+         run.server.hub("hubs/main")->SetHandshake(standin::HandshakeMode::Refuse);
+         run.SignedIn();
+       },
+       [](Aside&, AppRun& run) {
+         ASSERT_TRUE(run.RunUntil(
+             [&] { return run.ShownError() == std::string(Names::SignalConnectError()); }));
+         EXPECT_TRUE(run.RestartOffered());
+         run.RunFor(1);
+         EXPECT_EQ(run.Find<LoadBar>()->LoadedPercent, 80);
+         EXPECT_FALSE(run.MenuUsable());
+       }},
+      {"a second pass in the same run skips the start-up data and hides the screen's art",
+       false,
+       {},
+       [](Aside&, AppRun& run) { run.SignedIn(); },
+       [](Aside&, AppRun& run) {
+         ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+         ChangeScene(0);
+         ASSERT_TRUE(run.RunUntil([&] {
+           StartUp* s = run.Find<StartUp>();
+           return s && s->stage() == StartUp::Stage::Running;
+         }));
+         StartUp* again = run.Find<StartUp>();
+         for (const auto& child : again->background->gameObject().children())
+           EXPECT_FALSE(child->activeSelf());
+         EXPECT_TRUE(again->background->gameObject().activeSelf());
+         ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+         EXPECT_EQ(Requests(run, "GET", routes::kStartup), 1u);
+         EXPECT_EQ(Requests(run, "GET", routes::kGameData), 2u);
        }},
       {"a player without a name goes to the tutorial and the rename popup",
        false,
