@@ -70,39 +70,37 @@ eng::GameObject* MakeDownloadBox(GameObject& parent, const PopupStyle& style) {
   return box;
 }
 
-// No clip files ship yet. The menu music's row holds a second of silence written to the data
-// folder, so that the whole audio road runs and the row is there when the music arrives.
-std::shared_ptr<eng::audio::AudioClip> SilentMusic(eng::audio::AudioSystem& audio,
-                                                   const std::filesystem::path& folder) {
-  if (folder.empty()) return nullptr;
+// No clip files ship yet. Every row of the clip table holds a second of silence written to the
+// data folder, so that the whole audio road runs and the rows are there when the clips arrive.
+std::filesystem::path SilenceFile(const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
   const std::filesystem::path path = folder / "silence.wav";
   std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    const uint32_t rate = 8000, bytes = rate * 2;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) {
-      for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](uint16_t v) {
-      out.put(static_cast<char>(v & 0xFF));
-      out.put(static_cast<char>(v >> 8));
-    };
-    out.write("RIFF", 4);
-    u32(36 + bytes);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(bytes);
-    const std::string zeros(bytes, '\0');
-    out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-  }
-  return audio.LoadClip(path.string(), eng::audio::ClipKind::Music);
+  if (std::filesystem::exists(path, ec)) return path;
+  const uint32_t rate = 8000, bytes = rate * 2;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto u16 = [&](uint16_t v) {
+    out.put(static_cast<char>(v & 0xFF));
+    out.put(static_cast<char>(v >> 8));
+  };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  const std::string zeros(bytes, '\0');
+  out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  return out ? path : std::filesystem::path();
 }
 
 void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::path& folder) {
@@ -112,8 +110,16 @@ void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::pa
   for (int i = 0; i < kAudioSources; ++i)
     audio->CreateChild("Source")->AddComponent<eng::audio::AudioSource>();
   auto* clips = audio->AddComponent<AudioClipManager>();
-  if (auto music = SilentMusic(*system, folder))
-    clips->audios.push_back(AudioData{AudioName::MainMenu, std::move(music), AudioType::Music, 1});
+  const std::filesystem::path silence = SilenceFile(folder);
+  if (silence.empty()) return;
+  auto music = system->LoadClip(silence.string(), eng::audio::ClipKind::Music);
+  auto sound = system->LoadClip(silence.string(), eng::audio::ClipKind::Sound);
+  for (int n = 0; n <= static_cast<int>(AudioName::BoxGift); ++n) {
+    const auto name = static_cast<AudioName>(n);
+    const bool isMusic = name == AudioName::MainMenu || name == AudioName::GamePlay;
+    clips->audios.push_back(AudioData{name, isMusic ? music : sound,
+                                      isMusic ? AudioType::Music : AudioType::Sounds, 1});
+  }
 }
 
 }  // namespace

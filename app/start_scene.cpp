@@ -8,6 +8,7 @@
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
 #include "app/app_version.h"
+#include "app/levelup_panel.h"
 #include "app/runtime.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
@@ -84,6 +85,10 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   ConfigureLogin(*login, config);
   login->platformVersion = kAppVersion;
   login->gameObject().SetActive(false);
+  LevelupAnimation* levelup = BuildLevelupPanel(canvas, theme, style);
+  levelup->onClaimApi = config.Route("LevelupAnimation", "onClaimApi");
+  levelup->gameDataManager = data;
+  data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style);
   platform::device::Device* device = &runtime.device();
   notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
@@ -95,6 +100,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   mainMenu->errorHandler = errors;
   eng::Handle<ErrorHandler> loginErrors(errors);
   login->errorSink = [loginErrors]() -> ErrorSink* { return loginErrors.get(); };
+  levelup->errorHandler = login->errorSink;
 
   StartUp& startUp = *start.startUp;
   startUp.noticeBoard = notice;

@@ -9,6 +9,7 @@
 
 #include "account/profile/change_name.h"
 #include "app_run.h"
+#include "foundation/player/levelup_animation.h"
 #include "foundation/startup/scene_loader.h"
 #include "foundation/ui/names.h"
 #include "standin/hub.h"
@@ -286,6 +287,29 @@ const std::vector<ChainCase>& Cases() {
          ASSERT_TRUE(run.RunUntil([&] { return SceneLoaded(run, 1); }));
          EXPECT_GE(run.engine.clock().time() - appliedAt, 2.0 - 1e-6);
          EXPECT_FALSE(run.MenuUsable());
+       }},
+      {"a waiting level-up reward opens its panel at the end and its claim pays it",
+       false,
+       {},
+       [](Aside&, AppRun& run) {
+         standin::WorldAccount account;
+         account.coins = 500;
+         account.levelUpCoinReward = 100;
+         run.SignedIn(account);
+       },
+       [](Aside&, AppRun& run) {
+         ASSERT_TRUE(run.RunUntil([&] {
+           LevelupAnimation* panel = run.Find<LevelupAnimation>();
+           return panel && panel->gameObject().activeSelf();
+         }));
+         EXPECT_GE(run.Find<LoadBar>()->LoadedPercent, 100);
+         run.Find<LevelupAnimation>()->Claimed();
+         ASSERT_TRUE(run.RunUntil([&] {
+           GameDataManager* data = run.Find<GameDataManager>();
+           return data->coinsText->text() == "600";
+         }));
+         EXPECT_FALSE(run.Find<LevelupAnimation>()->gameObject().activeSelf());
+         EXPECT_EQ(run.state().Account(run.prefs().GetPlayerId())->coins, 600);
        }},
       {"a main hub that refuses the connection stops the chain at 80",
        false,
