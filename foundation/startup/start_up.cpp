@@ -198,7 +198,7 @@ eng::Task StartUp::Run() {
       Stop(Names::UnexpectedError(), ErrorType::Restart);
       co_return;
     }
-    if (!ApplyStartupData(data.Model)) co_return;
+    ApplyStartupData(data.Model);
     bool pass = false;
     eng::Task gate = VersionGate(data.Model, pass);
     co_await std::move(gate);
@@ -208,12 +208,11 @@ eng::Task StartUp::Run() {
   co_await std::move(tokens);
 }
 
-bool StartUp::ApplyStartupData(const StartupDataResponseModel& data) {
+void StartUp::ApplyStartupData(const StartupDataResponseModel& data) {
   LocalTime& clock = ServerClock();
   clock.SetLocalTimeDifference(LocalTicks(data.ServerTime) - clock.GetLocalNow().Ticks());
   if (!data.TokenPlatform || *data.TokenPlatform != platform || data.TokenVersion != appVersion)
     Prefs().ClearAccessToken();
-  return true;
 }
 
 eng::Task StartUp::VersionGate(const StartupDataResponseModel& data, bool& pass) {

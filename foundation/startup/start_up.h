@@ -69,8 +69,8 @@ class StartUp : public eng::Component {
   eng::Task Run();
   eng::Task Get(std::string url, Exchange& out);
   eng::Task Post(std::string url, std::string body, Exchange& out);
-  // Steps 5 and 6: false when the chain stops here.
-  bool ApplyStartupData(const StartupDataResponseModel& data);
+  // The server-time offset and the stored token's validity.
+  void ApplyStartupData(const StartupDataResponseModel& data);
   eng::Task VersionGate(const StartupDataResponseModel& data, bool& pass);
   eng::Task FindServer();
   eng::Task CheckForTokens();
