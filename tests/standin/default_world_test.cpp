@@ -36,10 +36,11 @@ class DefaultWorldTest : public ::testing::Test {
     request.timeoutSeconds = 5;
     std::optional<plat::HttpResponse> got;
     client.Start(request, [&](const plat::HttpResponse& r) { got = r; });
-    EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }, 10, [&] {
-      client.WaitForActivity(5);
-      client.Poll();
-    }));
+    EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }, 10,
+                          [&] {
+                            client.WaitForActivity(5);
+                            client.Poll();
+                          }));
     return nlohmann::json::parse(got ? got->text() : "null", nullptr, false);
   }
   static int Code(const nlohmann::json& reply) { return reply.value("Code", -1); }
@@ -96,8 +97,8 @@ TEST_F(DefaultWorldTest, ARefreshRotatesTheTokensAndRefusesUnknownOnes) {
   nlohmann::json startup = Call("GET", "api/v1/Startup/GetStartupData?platform=1", nullptr, access);
   EXPECT_EQ(startup["Model"]["TokenVersion"], "1.1.0");
   EXPECT_EQ(startup["Model"]["TokenPlatform"], 1);
-  EXPECT_TRUE(Call("GET", "api/v1/Startup/GetStartupData?platform=1")["Model"]["TokenPlatform"]
-                  .is_null());
+  EXPECT_TRUE(
+      Call("GET", "api/v1/Startup/GetStartupData?platform=1")["Model"]["TokenPlatform"].is_null());
 }
 
 TEST_F(DefaultWorldTest, TheLevelUpRewardIsPaidOnce) {
@@ -109,12 +110,11 @@ TEST_F(DefaultWorldTest, TheLevelUpRewardIsPaidOnce) {
       world.state->SignIn(id, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
   nlohmann::json data = Call("GET", "api/v1/Users/GetGameData", nullptr, token);
   EXPECT_EQ(data["Model"]["AccountDetails"]["LevelUpCoinReward"], 100);
-  EXPECT_EQ(Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object(),
-                      token)),
-            0);
-  EXPECT_EQ(Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object(),
-                      token)),
-            static_cast<int>(ResultCode::NotFound));
+  EXPECT_EQ(
+      Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object(), token)), 0);
+  EXPECT_EQ(
+      Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object(), token)),
+      static_cast<int>(ResultCode::NotFound));
   data = Call("GET", "api/v1/Users/GetGameData", nullptr, token);
   EXPECT_EQ(data["Model"]["AccountDetails"]["Coins"], 600);
   EXPECT_TRUE(data["Model"]["AccountDetails"]["LevelUpCoinReward"].is_null());
