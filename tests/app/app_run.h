@@ -82,11 +82,11 @@ class AppRun {
   standin::WorldState& state() { return *world.state; }
 
   // An account of the world signed in on this device, as a later run finds it.
-  int64_t SignedIn(standin::WorldAccount account = {}) {
+  int64_t SignedIn(standin::WorldAccount account = {}, std::string version = "1.0.0") {
     if (account.displayName.empty()) account.displayName = "Sara";
     account.deviceId = prefs().GetDeviceId();
     const int64_t id = state().AddAccount(account);
-    Tokens tokens = state().SignIn(id, PublishPlatform::Bazaar, "1.0.0");
+    Tokens tokens = state().SignIn(id, PublishPlatform::Bazaar, std::move(version));
     StoreTokens(prefs(), runtime->localTime(), ResultCode::Ok, tokens);
     return id;
   }

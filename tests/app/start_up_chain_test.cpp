@@ -132,6 +132,18 @@ const std::vector<ChainCase>& Cases() {
          EXPECT_TRUE(run.state().SessionOf(run.prefs().GetAccessToken()));
          EXPECT_EQ(run.TopBarName(), "Sara");
        }},
+      {"a token issued to another build is dropped and refreshed",
+       false,
+       {},
+       [](Aside&, AppRun& run) { run.SignedIn({}, "0.9.0"); },
+       [](Aside&, AppRun& run) {
+         ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+         EXPECT_EQ(Requests(run, "POST", routes::kRefreshTokens), 1u);
+         std::optional<standin::WorldSession> now =
+             run.state().SessionOf(run.prefs().GetAccessToken());
+         ASSERT_TRUE(now);
+         EXPECT_EQ(now->platformVersion, "1.0.0");
+       }},
       {"an access token expiring in 7 hours is used as it is",
        false,
        {},
@@ -401,6 +413,14 @@ TEST(StartUpChainTest, TheBarPassesEachStageInOrder) {
   EXPECT_EQ(bar->slider->value(), 100);
   EXPECT_EQ(bar->text->text(), "100%");
   EXPECT_FALSE(run.Find<StartUp>()->gameObject().activeSelf());
+  // The main hub was reached with the player's access token.
+  std::vector<standin::HubConnectionInfo> hubs = run.server.hub("hubs/main")->connections();
+  ASSERT_EQ(hubs.size(), 1u);
+  EXPECT_TRUE(hubs[0].handshaken);
+  bool bearer = false;
+  for (const auto& h : hubs[0].negotiateHeaders)
+    bearer = bearer || h.value == "Bearer " + run.prefs().GetAccessToken();
+  EXPECT_TRUE(bearer);
 }
 
 }  // namespace
