@@ -144,6 +144,24 @@ const std::vector<ChainCase>& Cases() {
          ASSERT_TRUE(now);
          EXPECT_EQ(now->platformVersion, "1.0.0");
        }},
+      {"a refresh answered without tokens keeps the stored ones and goes on",
+       false,
+       {},
+       [](Aside&, AppRun& run) {
+         run.SignedIn();
+         run.prefs().SetAccessTokenActiveDuration(ServerTimeIn(run, 60));
+         run.server.Route(
+             "POST", "api/v1/" + std::string(routes::kRefreshTokens),
+             Reply::Envelope(0, "", {{"AccessToken", ""}, {"RefreshToken", ""}, {"Expire", 0}}));
+       },
+       [](Aside&, AppRun& run) {
+         const std::string refresh = run.prefs().GetRefreshToken();
+         const std::string access = run.prefs().GetAccessToken();
+         ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+         EXPECT_EQ(Requests(run, "POST", routes::kRefreshTokens), 1u);
+         EXPECT_EQ(run.prefs().GetRefreshToken(), refresh);
+         EXPECT_EQ(run.prefs().GetAccessToken(), access);
+       }},
       {"an access token expiring in 7 hours is used as it is",
        false,
        {},
