@@ -3,8 +3,8 @@
 #include "app/assets.h"
 #include "app/login_screen.h"
 #include "app/runtime.h"
+#include "app/start_scene.h"
 #include "app/tables_screen.h"
-#include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +12,7 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
 #include "foundation/ui/buttons/buttons_gallery.h"
+#include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/lists/kit_lists_screen.h"
 #include "foundation/ui/popups/popups_gallery.h"
 #include "match/engine/match_gallery.h"
@@ -59,12 +60,11 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 }  // namespace
 
 void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
-  // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
+  // The start scene holds the app-wide managers, the start-up chain and the menu.
   engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
     PopupStyle style = PopupStyle::From(StyleOf(theme));
     runtime.AddAppManagers(s, style);
-    // Every scene that makes calls carries its own error popup.
-    BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
+    BuildStartScene(MakeCanvas(s, theme)->gameObject(), theme, style, runtime);
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
