@@ -21,7 +21,7 @@ void Usage() {
                "usage: brimble-standin [--port N] [--host ADDRESS] [--main-hub PATH]\n"
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
-               "                       [--current-server URL]\n");
+               "                       [--current-server URL] [--state FILE]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -48,6 +48,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.world.targetVersion = value;
     } else if (flag == "--current-server") {
       o.world.currentServer = value;
+    } else if (flag == "--state") {
+      o.world.stateFile = value;
     } else {
       return false;
     }

@@ -7,7 +7,10 @@
 namespace standin {
 
 WorldState::WorldState(WorldOptions options)
-    : options_(std::move(options)), random_(std::random_device{}()) {}
+    : options_(std::move(options)), random_(std::random_device{}()) {
+  std::lock_guard lock(mutex_);
+  Load();
+}
 
 WorldOptions WorldState::options() const {
   std::lock_guard lock(mutex_);
@@ -30,6 +33,7 @@ int64_t WorldState::AddAccount(WorldAccount account) {
   account.id = nextAccountId_++;
   const int64_t id = account.id;
   accounts_[id] = std::move(account);
+  Save();
   return id;
 }
 
@@ -61,6 +65,7 @@ bool WorldState::Update(int64_t id, const std::function<void(WorldAccount&)>& ch
   auto it = accounts_.find(id);
   if (it == accounts_.end()) return false;
   change(it->second);
+  Save();
   return true;
 }
 
@@ -91,6 +96,7 @@ brimble::Tokens WorldState::SignIn(int64_t accountId, brimble::PublishPlatform p
   session.accessExpiry =
       std::chrono::steady_clock::now() + std::chrono::seconds(options_.tokenLifetimeSeconds);
   sessions_.push_back(session);
+  Save();
   return brimble::Tokens(session.accessToken, session.refreshToken, options_.tokenLifetimeSeconds);
 }
 

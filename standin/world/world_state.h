@@ -33,6 +33,9 @@ struct WorldOptions {
   std::string groupHub = "hubs/group";
   // Where the stand-in writes what it would have sent by mail; empty: its stdout.
   std::function<void(const std::string& line)> mailOut;
+  // Keeps accounts and sign-ins across runs of the stand-in (a client keeps its tokens across
+  // runs too); empty: they live as long as the process.
+  std::string stateFile;
 };
 
 // One account of the world.
@@ -107,6 +110,10 @@ class WorldState {
   void Mail(const std::string& line) const;
 
  private:
+  // The state file; both run under the lock. A missing or unreadable file starts empty.
+  void Load();
+  void Save() const;
+
   struct EmailLogin {
     std::string email;
     std::string deviceId;
