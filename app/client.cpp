@@ -6,6 +6,7 @@
 
 #include "app/runtime.h"
 #include "app/scenes.h"
+#include "app/scripted_presses.h"
 #include "app/theme.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
@@ -88,11 +89,13 @@ int RunClient(const AppOptions& options) {
   engine.SetRenderHook([&] { renderer.Render(engine, theme.background.To32()); });
   engine.scenes().LoadScene(scene);
 
+  ScriptedPresses presses(options.presses);
   int exitCode = 0;
   auto last = Clock::now();
   for (int frame = 1; !engine.quitRequested(); ++frame) {
     display->PumpEvents(engine, events);
     if (engine.quitRequested()) break;
+    presses.Step(engine, *events);
     auto now = Clock::now();
     double dt =
         options.headless ? kFrameSeconds : std::chrono::duration<double>(now - last).count();

@@ -31,6 +31,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       o->frames = n;
     } else if (a == "--screenshot") {
       if (!value(i, a, &o->screenshotDir)) return false;
+    } else if (a == "--press") {
+      if (!value(i, a, &v)) return false;
+      o->presses.push_back(v);
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -49,13 +52,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR] [--scene NAME] "
-         "[--server URL]\n"
+         "[--server URL] [--press LABEL]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
          "  --scene NAME      open a developer scene (widgets, kit-buttons, kit-popups,\n"
-         "                    kit-lists, match-views)\n"
-         "  --server URL      use this game server\n";
+         "                    kit-lists, match-views, login, tables)\n"
+         "  --server URL      use this game server\n"
+         "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
+         "                    option to tap several in turn\n";
 }
 
 }  // namespace brimble
