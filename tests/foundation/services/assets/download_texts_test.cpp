@@ -7,24 +7,24 @@
 namespace brimble {
 namespace {
 
-TEST(DownloadTexts, SizesPutTheHundredthsFirst) {
+TEST(DownloadTexts, SizesShowWholeMegabytesThenTwoDigitsOfHundredths) {
   struct Case {
     int64_t bytes;
     const char* text;
   };
   const Case cases[] = {
-      {12'845'056, "25.12"},  // 12.25 MB
-      {7'864'320, "50.7"},    // 7.5 MB
-      {3'211'264, "06.3"},    // 3.0625 MB: hundredths truncated, a leading zero below 10
-      {1'048'576, "00.1"},   {0, "00.0"},
+      {12'845'056, "12.25"},  // 12.25 MB
+      {7'864'320, "7.50"},    // 7.5 MB
+      {3'211'264, "3.06"},    // 3.0625 MB: hundredths truncated, a leading zero below 10
+      {1'048'576, "1.00"},   {0, "0.00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(MegabytesText(ToMegabytes(c.bytes)), c.text);
   }
   EXPECT_EQ(ToMegabytes(0), 0.0f);
-  EXPECT_EQ(DownloadSizeText(12.25f), std::string(Names::DownloadSizeInfo()) + "25.12 مگابایت");
-  EXPECT_EQ(AmountText(3.0625f, 12.25f), "25.12 / 06.3 مگابایت");
+  EXPECT_EQ(DownloadSizeText(12.25f), std::string(Names::DownloadSizeInfo()) + "12.25 مگابایت");
+  EXPECT_EQ(AmountText(3.0625f, 12.25f), "12.25 / 3.06 مگابایت");
 }
 
 TEST(DownloadTexts, PercentRoundsHalvesToEven) {
