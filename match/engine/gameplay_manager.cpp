@@ -1,0 +1,655 @@
+#include "match/engine/gameplay_manager.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "foundation/net/http_request_service.h"
+#include "foundation/net/request_handler.h"
+#include "foundation/player/result_code_name.h"
+#include "foundation/services/analytics/game_analytics_manager.h"
+#include "foundation/services/audio/audio_clip_manager.h"
+#include "foundation/startup/app_services.h"
+#include "foundation/state/player_prefs_manager.h"
+#include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/names.h"
+#include "match/engine/cards_manager.h"
+#include "match/engine/discard_pile.h"
+#include "match/engine/draw_pile.h"
+#include "match/engine/player.h"
+#include "match/engine/seat_order.h"
+#include "platform/json/json.h"
+
+namespace brimble {
+
+// Creation and life.
+
+void GameplayManager::Awake() {
+  lastRequest_ = engine().clock().unscaledTime();
+  if (!apiData) {
+    eng::Log::Error("GameplayManager has no server addresses");
+    return;
+  }
+  PlayerPrefsManager* prefs = AppServices::Current().prefs;
+  std::string token = prefs ? prefs->GetAccessToken() : std::string();
+  eng::Handle<GameplayManager> self(this);
+  client_ = std::make_unique<GameHubSignalRClient>(
+      apiData->SignalRGameHubUrl(), std::move(token),
+      [self] {
+        if (!self) return;
+        ErrorSink* sink = self->Errors();
+        if (!sink) {
+          eng::Log::Error(std::string(Names::SignalDisconnectedError()));
+          return;
+        }
+        // No reconnection of its own: a reloaded scene is a new driver and a new client.
+        sink->ShowErrorMessage(Names::SignalDisconnectedError(), ErrorType::TryAgain, [self] {
+          if (self) self->LoadScene(1);
+        });
+      },
+      Callbacks());
+  client_->ErrorReceived.AddListener([self](const std::string& text) {
+    if (self) RaiseError(self->Errors(), text, ErrorType::Close);
+  });
+  StartTask(Connect(0));
+}
+
+void GameplayManager::Start() {
+  if (PlayerPrefsManager* prefs = AppServices::Current().prefs) {
+    if (auto table = prefs->GetTableInfo()) tableType_ = table->Type;
+  }
+  ShowInitialSeats();
+  if (links.requestInventory) {
+    eng::Handle<GameplayManager> self(this);
+    links.requestInventory([self](const brimble::InventoryModel& model) {
+      if (self) self->inventory_ = model;
+    });
+  }
+}
+
+void GameplayManager::OnDestroy() {
+  if (client_) client_->Dispose();
+}
+
+void GameplayManager::OnApplicationQuit() {
+  if (client_) client_->Dispose();
+  if (!resultShown_)
+    if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->GameQuitted();
+}
+
+void GameplayManager::DisposeSignalR(std::function<void()> callback) {
+  if (!client_) {
+    if (callback) callback();
+    return;
+  }
+  client_->Dispose(std::move(callback));
+}
+
+eng::Task GameplayManager::Connect(double delay) {
+  if (delay > 0) {
+    co_await eng::Seconds{delay};
+  } else {
+    co_await eng::NextFrame{};
+  }
+  if (!client_) co_return;
+  eng::Handle<GameplayManager> self(this);
+  client_->OnConnectionStarted = [self] {
+    if (self) self->RequestGameData();
+  };
+  client_->ConnectionFailed = [self] {
+    if (!self) return;
+    ErrorSink* sink = self->Errors();
+    auto reload = [self] {
+      if (self) self->LoadScene(1);
+    };
+    if (sink) {
+      sink->ShowErrorMessage(Names::SignalConnectError(), ErrorType::TryAgain, reload);
+    } else {
+      eng::Log::Error(std::string(Names::SignalConnectError()));
+    }
+  };
+  eng::Task start = client_->StartConnectionAsync([self] {
+    if (self) self->StartTask(self->Connect(kConnectRetry));
+  });
+  co_await std::move(start);
+}
+
+// Outside the scene.
+
+ErrorSink* GameplayManager::Errors() const {
+  return links.errorSink ? links.errorSink() : ErrorDisplayer::CurrentErrorSink();
+}
+
+void GameplayManager::LoadScene(int scene) {
+  if (links.loadScene) {
+    links.loadScene(scene);
+  } else {
+    ChangeScene(scene);
+  }
+}
+
+void GameplayManager::Bug(const std::string& message) {
+  eng::Log::Warning(message);
+  if (links.bugEvent) {
+    links.bugEvent(message);
+  } else if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) {
+    analytics->BugEvent(kCriticalSeverity, message);
+  }
+}
+
+void GameplayManager::ShowNotice(std::string_view text) {
+  if (LocalHandLink* hand = localHand.get()) {
+    hand->ShowInvalidActionNotice(text, false);
+  } else {
+    eng::Log::Info(std::string(text));
+  }
+}
+
+int64_t GameplayManager::ThisPlayerId() {
+  if (!thisPlayerId_) {
+    PlayerPrefsManager* prefs = AppServices::Current().prefs;
+    thisPlayerId_ = prefs ? prefs->GetPlayerId() : 0;
+  }
+  return *thisPlayerId_;
+}
+
+void GameplayManager::SetRemainingCardsCount(int32_t count) {
+  remainingCardsCount_ = count;
+  if (eng::ui::Text* text = remainingCards.get()) {
+    text->gameObject().SetActive(true);
+    text->SetText(std::to_string(count));
+  }
+  if (DrawPile* pile = drawPile.get()) {
+    pile->remainingCardCount = count;
+    pile->UpdateCards();
+  }
+}
+
+// Seats.
+
+std::vector<Player*> GameplayManager::Seats() const {
+  std::vector<Player*> seats;
+  for (const auto& handle : players)
+    if (Player* p = handle.get()) seats.push_back(p);
+  return seats;
+}
+
+std::vector<int> GameplayManager::PresentSeats() const {
+  std::vector<int> seats;
+  for (Player* p : Seats())
+    if (!p->Vacant() && p->Seat != 0) seats.push_back(p->Seat);
+  return seats;
+}
+
+Player* GameplayManager::FindPlayer(int64_t id) {
+  for (Player* p : Seats())
+    if (!p->Vacant() && p->Id == id) return p;
+  std::string all;
+  for (Player* p : Seats()) all += std::to_string(p->Id) + "---";
+  Bug("No user found. GamePlayManager -> FindPlayer\nall IDs: " + all + "\nsearching for " +
+      std::to_string(id));
+  RequestGameData();
+  return nullptr;
+}
+
+Player* GameplayManager::GetPlayer(int seat) {
+  for (Player* p : Seats())
+    if (!p->Vacant() && p->Seat == seat) return p;
+  std::string all;
+  for (Player* p : Seats()) all += std::to_string(p->Seat) + "---";
+  Bug("No user found. GamePlayManager -> FindPlayer\nall seats: " + all + "\nsearching for " +
+      std::to_string(seat));
+  RequestGameData();
+  return nullptr;
+}
+
+Player* GameplayManager::GetNextPlayer(const Player& current) {
+  TurnDirection direction =
+      lastGameModel_ ? lastGameModel_->Game.Direction : TurnDirection::clockwise;
+  std::optional<int> next = NextSeat(current.Seat, direction, PresentSeats());
+  if (!next) return nullptr;
+  return GetPlayer(*next);
+}
+
+void GameplayManager::RestoreCardPositions() {
+  for (Player* p : Seats()) {
+    if (CardsManager* hand = p->GetCardsManager()) {
+      hand->ResetToDefault();
+      hand->ReOrderCards(0.2f, false);
+    }
+  }
+}
+
+void GameplayManager::ShowInitialSeats() {
+  PlayerPrefsManager* prefs = AppServices::Current().prefs;
+  if (!prefs) return;
+  std::optional<std::vector<GameStartPlayerModel>> stored = prefs->GetInitialMatchData();
+  if (!stored || stored->empty() || stored->size() > players.size()) return;
+  std::vector<GameStartPlayerModel> entries = *stored;
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const auto& a, const auto& b) { return a.Seat < b.Seat; });
+  int64_t me = ThisPlayerId();
+  auto local = std::find_if(entries.begin(), entries.end(),
+                            [me](const GameStartPlayerModel& e) { return e.Id == me; });
+  if (local == entries.end()) return;
+  size_t a = static_cast<size_t>(local - entries.begin());
+  std::vector<Player*> seats = Seats();
+  for (size_t k = 0; k < seats.size(); ++k) {
+    if (k >= entries.size()) {
+      seats[k]->SetVacant(true);
+      continue;
+    }
+    const GameStartPlayerModel& e = entries[(a + k) % entries.size()];
+    seats[k]->SetAvatar(e.Avatar);
+    seats[k]->SetDisplayName(e.DisplayName);
+  }
+}
+
+// Fetching.
+
+void GameplayManager::RequestGameData() {
+  StartTask(FetchGame());
+}
+
+eng::Task GameplayManager::FetchGame() {
+  RequestHandler* handler = RequestHandler::Instance();
+  if (!handler) co_return;
+  eng::Handle<GameplayManager> self(this);
+  RequestHandler::EnvelopeCallback<UserGameModel> onReply =
+      [self](const ApiResultModel<UserGameModel>& reply) {
+        if (self) self->GameUpdatedWithApi(reply);
+      };
+  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
+    if (!self) return;
+    ErrorSink* sink = self->Errors();
+    if (!sink) {
+      eng::Log::Error("Match fetch: " + text);
+      return;
+    }
+    // The match must come: the popup offers to fetch it again.
+    sink->ShowErrorMessage(text, code, [self] {
+      if (self) self->RequestGameData();
+    }, {});
+  };
+  eng::Task call = handler->GetHttpRequest<UserGameModel>(getGameApi, {}, std::move(onReply),
+                                                          std::move(onFail), {});
+  co_await std::move(call);
+}
+
+void GameplayManager::GameUpdatedWithApi(const ApiResultModel<UserGameModel>& reply) {
+  if (AudioClipManager* audio = AudioClipManager::Instance()) audio->StopAllAudios();
+  if (reply.Code == ResultCode::NotFound) {
+    RaiseError(Errors(), Names::MatchNotFound(), ErrorType::Restart);
+    return;
+  }
+  if (reply.Code != ResultCode::Ok) {
+    eng::Log::Warning("Match fetch answered " + ResultCodeName(reply.Code));
+    eng::Handle<GameplayManager> self(this);
+    std::string text = std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code);
+    if (ErrorSink* sink = Errors()) {
+      sink->ShowErrorMessage(text, ErrorType::TryAgain, [self] {
+        if (self) self->RequestGameData();
+      });
+    } else {
+      eng::Log::Error(text);
+    }
+    return;
+  }
+  const UserGameModel& model = reply.Model;
+  ReportMatchStart(model.Game);
+  bool first = !isInitialized_;
+  isInitialized_ = true;
+  if (model.VoiceServer)
+    eng::Log::Info("voice room " + model.Game.id + " at " + model.VoiceServer->HostAddress + ":" +
+                   std::to_string(model.VoiceServer->Port));
+  // No opening deal is built: the whole snapshot applies at once.
+  GameUpdated(model);
+  for (Player* p : Seats())
+    if (!p->Vacant()) p->ShowGiftButton(true);
+  if (first) {
+    if (tableType_ == TableType::Bot && lastGameModel_) lastGameModel_->Game.Gifts.reset();
+    StartTask(SetUpWhenInventory());
+    if (AudioClipManager* audio = AudioClipManager::Instance())
+      audio->PlayAudio(AudioName::GamePlay, true);
+  }
+}
+
+void GameplayManager::ReportMatchStart(const GameModel& game) {
+  auto* analytics = GameAnalyticsManager::InstanceOrNull();
+  PlayerPrefsManager* prefs = AppServices::Current().prefs;
+  if (!analytics || !prefs || prefs->GetMatchId() == game.id) return;
+  prefs->StoreMatchId(game.id);
+  analytics->MatchStarted(tableType_);
+  analytics->SecondGameStarted();
+  analytics->FirstGameStarted();
+}
+
+eng::Task GameplayManager::SetUpWhenInventory() {
+  while (!inventory_) co_await eng::Seconds{kSetUpRetry};
+  // The emoji panel and in-match gifting read the inventory; their views come later.
+  emojiPanelReady_ = true;
+  giftingReady_ = true;
+  eng::Log::Info(std::string(Names::Inventory()) + " " + std::to_string(inventory_->Emojis));
+}
+
+// Snapshots.
+
+void GameplayManager::GameUpdated(const UserGameModel& model) {
+  if (!isInitialized_) return;
+  GetGameModel(model.Game, false);
+  SetPlayerData(model.Player);
+  ShowTableInfo(model.Game);
+  ResetToDefault(model);
+  UpdateGameEvent(model.Game.Event);
+  lastGameModel_ = model;
+  for (Player* p : Seats()) p->SetAvatarFrame(model.GameType);
+}
+
+void GameplayManager::GetGameModel(const GameModel& game, bool dontAssignCards) {
+  if (game.LeaverTrophyPenalty != 0) {
+    if (eng::GameObject* notice = leavePenalty.get()) notice->SetActive(true);
+    if (eng::ui::Text* amount = leavePenaltyAmount.get())
+      amount->SetText(std::to_string(game.LeaverTrophyPenalty));
+  }
+  int64_t me = ThisPlayerId();
+  bool found = std::any_of(game.Players.begin(), game.Players.end(),
+                           [me](const GameModel::PlayerModel& p) { return p.Id == me; });
+  if (!found) {
+    Bug("game model:\n\n" + platform::json::ToJson(game));
+    RequestGameData();
+    return;
+  }
+  UpdatePlayersData(game, dontAssignCards);
+  if (game.Event) CheckPlayerTurn(game.Event->PlayerId);
+}
+
+void GameplayManager::UpdatePlayersData(const GameModel& game, bool dontAssignCards) {
+  std::vector<GameModel::PlayerModel> bySeat = game.Players;
+  std::stable_sort(bySeat.begin(), bySeat.end(),
+                   [](const auto& a, const auto& b) { return a.Seat < b.Seat; });
+  std::vector<Player*> seats = Seats();
+  auto assigned = AssignVisualSeats(bySeat, ThisPlayerId(), static_cast<int>(seats.size()));
+  for (size_t k = 0; k < seats.size(); ++k) {
+    Player& seat = *seats[k];
+    if (!assigned[k]) {
+      seat.SetVacant(true);
+      continue;
+    }
+    if (seat.Vacant()) seat.SetVacant(false);
+    const GameModel::PlayerModel& record = bySeat[*assigned[k]];
+    seat.HideRemainingTimeBar();
+    seat.ShowNotPlayerTurn();
+    if (game.Event && game.Event->PlayerId == record.Id) {
+      seat.TotalTime = game.Event->TotalSeconds;
+      seat.RemainingTime = game.Event->RemainingSeconds;
+      seat.ShowRemainingTimeBar();
+      seat.ShowPlayerTurn();
+    }
+    seat.SetRemainingTurnCount(record.RemainingTurnCount);
+    seat.Id = record.Id;
+    seat.Seat = record.Seat;
+    seat.SetCrown(record.CrownId);
+    seat.SetAvatar(record.Avatar);
+    seat.SetDisplayName(record.DisplayName);
+    if (record.IsDead) {
+      seat.Killed();
+    } else if (k != 0 && !dontAssignCards) {
+      seat.ChangeCards(record.CardCount);
+    }
+  }
+}
+
+void GameplayManager::CheckPlayerTurn(int64_t currentTurnPlayerId) {
+  if (currentTurnPlayerId != ThisPlayerId()) {
+    myTurn_ = false;
+    return;
+  }
+  if (myTurn_) return;
+  myTurn_ = true;
+  if (lastGameModel_ && lastGameModel_->Game.Event &&
+      lastGameModel_->Game.Event->PlayerId == ThisPlayerId())
+    return;
+  StartTask(ShowYourTurnBanner());
+}
+
+eng::Task GameplayManager::ShowYourTurnBanner() {
+  if (eng::GameObject* banner = yourTurn.get()) banner->SetActive(false);
+  co_await eng::EndOfFrame{};
+  if (eng::GameObject* banner = yourTurn.get()) banner->SetActive(true);
+  if (AudioClipManager* audio = AudioClipManager::Instance()) audio->PlayAudio(AudioName::YourTurn);
+}
+
+void GameplayManager::SetPlayerData(const UserGameModel::ThisPlayerModel& data) {
+  int64_t me = ThisPlayerId();
+  for (Player* p : Seats()) {
+    if (p->Vacant() || p->Id != me) continue;
+    if (!p->IsDead()) p->ChangeCards(data.Cards);
+    return;
+  }
+}
+
+void GameplayManager::ShowTableInfo(const GameModel& game) {
+  SetRemainingCardsCount(game.DrawPileRemainingCardCount);
+  if (game.DiscardPileCards.empty()) return;
+  const Card& top = game.DiscardPileCards.back();
+  CardType type = top.Type.value_or(CardType::None);
+  if (DiscardPile* pile = discardPile.get()) pile->ShowImage(type, top.CopiedType);
+  if (LocalHandLink* hand = localHand.get()) hand->TopCardChanged(type);
+}
+
+void GameplayManager::ResetToDefault(const UserGameModel& model) {
+  if (LocalHandLink* hand = localHand.get()) hand->DeactivateTargettingPanelIfActive();
+  const GameModel& game = model.Game;
+  for (const GameModel::PlayerModel& record : game.Players) {
+    for (Player* p : Seats())
+      if (!p->Vacant() && p->Id == record.Id)
+        p->ShowConnectionState(record.HasLeftTheGame, record.IsConnected);
+  }
+  FixBombState(game.Event);
+  if (eng::GameObject* button = specialDrawButton.get()) {
+    int used = model.Player.UsedSpecialDrawCount;
+    button->SetActive(!game.SpecialDrawCosts.empty() && used >= 0 &&
+                      used < static_cast<int>(game.SpecialDrawCosts.size()));
+  }
+}
+
+void GameplayManager::FixBombState(const std::optional<GameModel::EventModel>& event) {
+  if (!event) return;
+  bool bomb = event->DrawnCard && event->DrawnCard->Type == CardType::Bomb;
+  for (Player* p : Seats())
+    if (!bomb || p->Id != event->PlayerId) p->HideBomb();
+}
+
+void GameplayManager::UpdateGameEvent(const std::optional<GameModel::EventModel>& event) {
+  if (!event) return;
+  std::optional<PendingChoice> choice = PendingChoiceOf(*event);
+  if (!choice) {
+    pending_.Clear();
+    return;
+  }
+  // Each open decision is shown once, by its live event or by the first snapshot after a
+  // reload; later snapshots of the same decision leave it alone.
+  if (!pending_.Restore(*choice)) return;
+  switch (choice->kind) {
+    case PendingChoice::Kind::BombUndecided:
+      eng::Log::Info("BombDefused: null");
+      if (Player* p = FindPlayer(event->PlayerId)) p->BombDrawn(*event->DrawnCard,
+                                                                 event->RemainingSeconds);
+      drawnBombs_[event->PlayerId] = event->DrawnCard->Id;
+      break;
+    case PendingChoice::Kind::BombDefused: {
+      eng::Log::Info("BombDefused: true");
+      Card defuse;  // made up: it has no id, so it never stands for a real card
+      defuse.Type = CardType::Defuse;
+      BombResulted(event->PlayerId, defuse, event->RemainingSeconds);
+      break;
+    }
+    case PendingChoice::Kind::Favor: {
+      CardPlayed(event->PlayerId, *event->PlayedCard, event->TargetPlayerId,
+                 event->RemainingSeconds, true);
+      Player* asker = FindPlayer(event->PlayerId);
+      Player* giver = event->TargetPlayerId ? FindPlayer(*event->TargetPlayerId) : nullptr;
+      if (FavorPanelLink* favor = favorManager.get(); favor && asker && giver)
+        favor->ShowFavorPanel(*asker, *giver);
+      break;
+    }
+    case PendingChoice::Kind::SeeTheFuture:
+      FutureSeen(event->PlayerId, event->SeenCards.value_or(std::vector<Card>{}));
+      break;
+    case PendingChoice::Kind::ObserveAndPick:
+      CardsObserved(event->PlayerId, event->SeenCards.value_or(std::vector<Card>{}));
+      break;
+    case PendingChoice::Kind::Spy:
+      CardPlayed(event->PlayerId, *event->PlayedCard, event->TargetPlayerId,
+                 event->RemainingSeconds, true);
+      if (event->TargetPlayerId)
+        SpyPlayed(event->PlayerId, *event->TargetPlayerId,
+                  event->SeenCards.value_or(std::vector<Card>{}));
+      break;
+  }
+}
+
+// The local player's requests.
+
+void GameplayManager::AskToDrawCard(std::function<void()> onSuccess,
+                                    std::function<void()> onFail) {
+  if (!myTurn_) {
+    ShowNotice(Names::NotYourTurn());
+    if (onFail) onFail();
+    return;
+  }
+  double now = engine().clock().unscaledTime();
+  if (!(lastRequest_ + kDrawInterval < now)) return;
+  lastRequest_ = now;
+  if (client_) client_->DrawCard();
+  if (onSuccess) onSuccess();
+}
+
+void GameplayManager::PlayCard(int32_t cardId, std::optional<int64_t> target) {
+  if (client_) client_->PlayCard(cardId, target);
+  myTurn_ = false;
+  playingCardId_ = cardId;
+  StopTask(failedToPlayCard_);
+  failedToPlayCard_ = StartTask(ReturnUnplayed(cardId));
+}
+
+eng::Task GameplayManager::ReturnUnplayed(int32_t cardId) {
+  co_await eng::Seconds{kPlayTimeout};
+  if (playingCardId_ == cardId) playingCardId_.reset();
+  if (LocalHandLink* hand = localHand.get()) hand->FailedToPlayCard(cardId);
+  // The turn is the server's to give back: ask where the match stands.
+  RequestGameData();
+}
+
+void GameplayManager::Defuse(int32_t id) {
+  if (client_) client_->Defuse(id);
+}
+
+void GameplayManager::SkipDefuse() {
+  if (client_) client_->SkipDefuse();
+}
+
+void GameplayManager::GiveForFavor(int32_t cardId) {
+  if (client_) client_->GiveForFavor(cardId);
+  myTurn_ = false;
+}
+
+void GameplayManager::PlaceBomb(int32_t index) {
+  if (index < 0) index = remainingCardsCount_ + 1;
+  if (client_) client_->PlaceBomb(index);
+}
+
+void GameplayManager::ObservedCardChoosen(int32_t cardId) {
+  if (client_) client_->PickAfterObserve(cardId);
+}
+
+// Leaving.
+
+void GameplayManager::ExitButtonClicked() {
+  if (!lastGameModel_) return;
+  Player* me = FindPlayer(ThisPlayerId());
+  if (!me) return;
+  if (me->IsDead() || tableType_ == TableType::Bot) {
+    RequestLeaveGame();
+    return;
+  }
+  if (eng::GameObject* panel = confirmLeavePanel.get()) {
+    panel->SetActive(true);
+  } else {
+    RequestLeaveGame();
+  }
+}
+
+void GameplayManager::RequestLeaveGame() {
+  StartTask(Leave());
+}
+
+eng::Task GameplayManager::Leave() {
+  if (!apiData) co_return;
+  eng::Handle<GameplayManager> self(this);
+  HttpRequestService service;
+  service.response = [self](const std::string& body) {
+    if (!self) return;
+    ApiResultModel<> reply;
+    platform::json::ReadError error;
+    if (!ReadEnvelope(body, reply, error)) reply.Code = ResultCode::GeneralError;
+    if (reply.Code == ResultCode::Ok) {
+      if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->MatchQuitted();
+      self->LoadScene(0);
+      return;
+    }
+    RaiseError(self->Errors(), std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code),
+               ErrorType::Restart);
+  };
+  service.requestFailed = [self](const std::string& text, HttpErrorCode code) {
+    if (!self) return;
+    if (ErrorSink* sink = self->Errors()) {
+      sink->ShowErrorMessage(text, code, [self] {
+        if (self) self->RequestLeaveGame();
+      }, {});
+    } else {
+      eng::Log::Error("Leave: " + text);
+    }
+  };
+  eng::Task post = service.PostHttpRequest(apiData->CreateApi(leaveApi), "");
+  co_await std::move(post);
+}
+
+// The end.
+
+void GameplayManager::GameResulted(const GameResultModel& result) {
+  if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) {
+    analytics->SecondGameFinished();
+    analytics->FirstGameFinished();
+  }
+  bool isTeam = lastGameModel_ && lastGameModel_->GameType == GameType::TeamRanked;
+  StartTask(ShowResultLater(result, isTeam));
+}
+
+eng::Task GameplayManager::ShowResultLater(GameResultModel result, bool isTeam) {
+  co_await eng::Seconds{kResultDelay};
+  resultShown_ = true;
+  if (links.showResult) {
+    links.showResult(result, isTeam);
+  } else {
+    eng::Log::Info("the match has ended: " + platform::json::ToJson(result));
+  }
+}
+
+void GameplayManager::GameRemoved(const std::string& reason) {
+  eng::Log::Info("GameRemoved: " + reason);
+  // The match is gone for good: tell the player and go back to the menu.
+  eng::Handle<GameplayManager> self(this);
+  if (ErrorSink* sink = Errors()) {
+    sink->ShowErrorMessage(Names::MatchNotFound(), ErrorType::Restart, {}, [self] {
+      if (self) self->LoadScene(0);
+    });
+  } else {
+    LoadScene(0);
+  }
+}
+
+}  // namespace brimble
