@@ -1,8 +1,8 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/match_scene.h"
 #include "app/runtime.h"
-#include "foundation/ui/errors/error_views.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -10,6 +10,7 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
 #include "foundation/ui/buttons/buttons_gallery.h"
+#include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/lists/kit_lists_screen.h"
 #include "foundation/ui/popups/popups_gallery.h"
 #include "match/engine/match_gallery.h"
@@ -64,6 +65,9 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
     // Every scene that makes calls carries its own error popup.
     BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
   });
+  engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
+    BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime);
+  });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
     BuildButtonsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
@@ -83,6 +87,7 @@ int DeveloperScene(const std::string& name) {
   if (name == "kit-buttons") return kButtonsGalleryScene;
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   if (name == "match-views") return kMatchViewsScene;
+  if (name == "match" || name == "1") return kMatchScene;
   if (name == "kit-lists") return kKitListsScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }

@@ -8,6 +8,7 @@
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/world/assets_world.h"
+#include "standin/world/match_world.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
   for (const std::string& path : options.hubs) server.AddHub(path);
   standin::RegisterAssetWorld(server);
+  auto match = standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.hubs[1]));
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());

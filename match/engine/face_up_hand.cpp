@@ -1,8 +1,8 @@
 #include "match/engine/face_up_hand.h"
 
+#include "engine/core/log.h"
 #include "match/engine/card_identity.h"
 #include "match/engine/hand_sync.h"
-#include "engine/core/log.h"
 #include "match/engine/player.h"
 
 namespace brimble {

@@ -106,7 +106,8 @@ void GameplayManager::CardPlayed(int64_t playerId, const Card& card,
     }
     effect = card.CopiedType;
   }
-  if (LocalHandLink* hand = localHand.get()) hand->TopCardChanged(card.Type.value_or(CardType::None));
+  if (LocalHandLink* hand = localHand.get())
+    hand->TopCardChanged(card.Type.value_or(CardType::None));
   if (card.Id && card.Id == playingCardId_) {
     StopTask(failedToPlayCard_);
     playingCardId_.reset();
@@ -123,8 +124,8 @@ void GameplayManager::CardPlayed(int64_t playerId, const Card& card,
     case CardType::Reverse:
       if (lastGameModel_)
         lastGameModel_->Game.Direction = lastGameModel_->Game.Direction == TurnDirection::clockwise
-                                              ? TurnDirection::counterClockwise
-                                              : TurnDirection::clockwise;
+                                             ? TurnDirection::counterClockwise
+                                             : TurnDirection::clockwise;
       break;
     case CardType::ObserveAndPick:
       seat->TotalTime = seconds;
@@ -269,7 +270,8 @@ void GameplayManager::Connected(int64_t playerId) {
   if (!isInitialized_ || !lastGameModel_) return;
   for (const GameModel::PlayerModel& record : lastGameModel_->Game.Players)
     if (record.Id == playerId) {
-      if (Player* seat = FindPlayer(playerId)) seat->ShowConnectionState(record.HasLeftTheGame, true);
+      if (Player* seat = FindPlayer(playerId))
+        seat->ShowConnectionState(record.HasLeftTheGame, true);
       return;
     }
 }

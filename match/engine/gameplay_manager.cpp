@@ -270,9 +270,11 @@ eng::Task GameplayManager::FetchGame() {
       return;
     }
     // The match must come: the popup offers to fetch it again.
-    sink->ShowErrorMessage(text, code, [self] {
-      if (self) self->RequestGameData();
-    }, {});
+    sink->ShowErrorMessage(text, code,
+                           [self] {
+                             if (self) self->RequestGameData();
+                           },
+                           {});
   };
   eng::Task call = handler->GetHttpRequest<UserGameModel>(getGameApi, {}, std::move(onReply),
                                                           std::move(onFail), {});
@@ -476,8 +478,8 @@ void GameplayManager::UpdateGameEvent(const std::optional<GameModel::EventModel>
   switch (choice->kind) {
     case PendingChoice::Kind::BombUndecided:
       eng::Log::Info("BombDefused: null");
-      if (Player* p = FindPlayer(event->PlayerId)) p->BombDrawn(*event->DrawnCard,
-                                                                 event->RemainingSeconds);
+      if (Player* p = FindPlayer(event->PlayerId))
+        p->BombDrawn(*event->DrawnCard, event->RemainingSeconds);
       drawnBombs_[event->PlayerId] = event->DrawnCard->Id;
       break;
     case PendingChoice::Kind::BombDefused: {
@@ -514,8 +516,7 @@ void GameplayManager::UpdateGameEvent(const std::optional<GameModel::EventModel>
 
 // The local player's requests.
 
-void GameplayManager::AskToDrawCard(std::function<void()> onSuccess,
-                                    std::function<void()> onFail) {
+void GameplayManager::AskToDrawCard(std::function<void()> onSuccess, std::function<void()> onFail) {
   if (!myTurn_) {
     ShowNotice(Names::NotYourTurn());
     if (onFail) onFail();
@@ -607,9 +608,11 @@ eng::Task GameplayManager::Leave() {
   service.requestFailed = [self](const std::string& text, HttpErrorCode code) {
     if (!self) return;
     if (ErrorSink* sink = self->Errors()) {
-      sink->ShowErrorMessage(text, code, [self] {
-        if (self) self->RequestLeaveGame();
-      }, {});
+      sink->ShowErrorMessage(text, code,
+                             [self] {
+                               if (self) self->RequestLeaveGame();
+                             },
+                             {});
     } else {
       eng::Log::Error("Leave: " + text);
     }

@@ -47,11 +47,11 @@ struct GameplayLinks {
 // rule; the driver only shows what it reports.
 class GameplayManager : public eng::Component, public MatchDriverLink, public SceneHubOwner {
  public:
-  static constexpr double kDrawInterval = 1;       // seconds between draw requests
-  static constexpr double kPlayTimeout = 2;        // until an unconfirmed play returns
-  static constexpr double kConnectRetry = 2;       // after a start that found one in flight
-  static constexpr double kResultDelay = 3.5;      // before the result window
-  static constexpr double kSetUpRetry = 1;         // inventory-bound set-ups try again
+  static constexpr double kDrawInterval = 1;   // seconds between draw requests
+  static constexpr double kPlayTimeout = 2;    // until an unconfirmed play returns
+  static constexpr double kConnectRetry = 2;   // after a start that found one in flight
+  static constexpr double kResultDelay = 3.5;  // before the result window
+  static constexpr double kSetUpRetry = 1;     // inventory-bound set-ups try again
   static constexpr int kCriticalSeverity = 5;
 
   // Scene wiring.

@@ -16,8 +16,8 @@ struct GiftCouponModel {
 BRIMBLE_JSON(GiftCouponModel, Type, Count)
 
 struct InventoryModel {
-  int32_t Emojis = 0;                     // emoji tokens left
-  std::vector<int32_t> Emotes;            // emote ids owned
+  int32_t Emojis = 0;           // emoji tokens left
+  std::vector<int32_t> Emotes;  // emote ids owned
   std::vector<GiftCouponModel> GiftCoupons;
 };
 BRIMBLE_JSON(InventoryModel, Emojis, Emotes, GiftCoupons)

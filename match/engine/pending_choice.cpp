@@ -7,8 +7,8 @@ std::optional<PendingChoice> PendingChoiceOf(const GameModel::EventModel& event)
   choice.playerId = event.PlayerId;
   if (event.DrawnCard && event.DrawnCard->Type == CardType::Bomb) {
     if (event.BombDefused == false) return std::nullopt;
-    choice.kind = event.BombDefused ? PendingChoice::Kind::BombDefused
-                                    : PendingChoice::Kind::BombUndecided;
+    choice.kind =
+        event.BombDefused ? PendingChoice::Kind::BombDefused : PendingChoice::Kind::BombUndecided;
     choice.cardId = event.DrawnCard->Id;
     return choice;
   }

@@ -36,18 +36,18 @@ eng::Task Request(RequestHandler* handler, InventoryRequestHandler::Callback cal
       return;
     }
     sink->ShowErrorMessage(
-        text, code, [callback, errors] { InventoryRequestHandler::RequestInventory(callback, errors); },
-        {});
+        text, code,
+        [callback, errors] { InventoryRequestHandler::RequestInventory(callback, errors); }, {});
   };
-  eng::Task call = handler->GetHttpRequest<InventoryModel>(InventoryRequestHandler::kRoute, {},
-                                                           std::move(onReply), std::move(onFail),
-                                                           {});
+  eng::Task call = handler->GetHttpRequest<InventoryModel>(
+      InventoryRequestHandler::kRoute, {}, std::move(onReply), std::move(onFail), {});
   co_await std::move(call);
 }
 
 }  // namespace
 
-void InventoryRequestHandler::RequestInventory(Callback callback, std::function<ErrorSink*()> errors) {
+void InventoryRequestHandler::RequestInventory(Callback callback,
+                                               std::function<ErrorSink*()> errors) {
   RequestHandler* handler = RequestHandler::Instance();
   ExternalCoroutineStarter* starter = ExternalCoroutineStarter::Instance();
   if (!handler || !starter) return;

@@ -83,8 +83,8 @@ void MatchWorld::Deal() {
   auto make = [this](MatchCard type) {
     return json{{"Id", nextCardId_++}, {"Type", static_cast<int32_t>(type)}};
   };
-  for (MatchCard type : {MatchCard::Attack, MatchCard::Skip, MatchCard::Shuffle,
-                         MatchCard::Reverse, MatchCard::SeeTheFuture})
+  for (MatchCard type : {MatchCard::Attack, MatchCard::Skip, MatchCard::Shuffle, MatchCard::Reverse,
+                         MatchCard::SeeTheFuture})
     for (int i = 0; i < 5; ++i) pile_.push_back(make(type));
   pile_.push_back(make(MatchCard::Defuse));
   std::shuffle(pile_.begin(), pile_.end(), random_);
@@ -119,7 +119,8 @@ void MatchWorld::Register(Server& server, Hub& hub) {
   });
   server.Route("GET", Join(options_.apiPrefix, options_.inventoryRoute), [](const Request&) {
     return Reply::Envelope(
-        0, "", {{"Emojis", 12}, {"Emotes", {1, 2, 3}}, {"GiftCoupons", {{{"Type", 1}, {"Count", 2}}}}});
+        0, "",
+        {{"Emojis", 12}, {"Emotes", {1, 2, 3}}, {"GiftCoupons", {{{"Type", 1}, {"Count", 2}}}}});
   });
   auto local = [this](const Invocation&) -> Seat* {
     if (over_) return nullptr;
@@ -148,13 +149,14 @@ void MatchWorld::Register(Server& server, Hub& hub) {
   hub.OnInvocation("Defuse2", [this, local](const Invocation& call) {
     std::lock_guard lock(mutex_);
     const json& a = call.arguments;
-    if (Seat* me = local(call); me && pendingBomb_ && a.size() >= 1 && a[0].is_number_integer())
+    if (Seat* me = local(call);
+        me && pendingBomb_ && !bombDefused_ && a.size() >= 1 && a[0].is_number_integer())
       SettleBomb(*me, a[0].get<int32_t>());
     return Completion::Void();
   });
   hub.OnInvocation("SkipDefuse", [this, local](const Invocation& call) {
     std::lock_guard lock(mutex_);
-    if (Seat* me = local(call); me && pendingBomb_) SettleBomb(*me, std::nullopt);
+    if (Seat* me = local(call); me && pendingBomb_ && !bombDefused_) SettleBomb(*me, std::nullopt);
     return Completion::Void();
   });
   hub.OnInvocation("PlaceBomb", [this, local](const Invocation& call) {
@@ -172,8 +174,10 @@ void MatchWorld::Register(Server& server, Hub& hub) {
 // Cards and snapshots.
 
 json MatchWorld::Card(const json& card, bool hidden) const {
-  if (hidden) return {{"Hidden", true}, {"Id", nullptr}, {"Type", nullptr}, {"CopiedType", nullptr}};
-  return {{"Hidden", false}, {"Id", card.at("Id")}, {"Type", card.at("Type")}, {"CopiedType", nullptr}};
+  if (hidden)
+    return {{"Hidden", true}, {"Id", nullptr}, {"Type", nullptr}, {"CopiedType", nullptr}};
+  return {
+      {"Hidden", false}, {"Id", card.at("Id")}, {"Type", card.at("Type")}, {"CopiedType", nullptr}};
 }
 
 json MatchWorld::SnapshotLocked(bool camel) const {
@@ -205,8 +209,8 @@ json MatchWorld::SnapshotLocked(bool camel) const {
              {"RemainingSeconds", options_.turnSeconds},
              {"TargetPlayerId", nullptr},
              {"TotalSeconds", options_.turnSeconds}};
-    if (pendingBomb_ || bombDefused_) {
-      event["DrawnCard"] = Card(pendingBomb_ ? *pendingBomb_ : json{{"Id", 0}, {"Type", 0}}, false);
+    if (pendingBomb_) {
+      event["DrawnCard"] = Card(*pendingBomb_, false);
       if (bombDefused_) event["BombDefused"] = true;
     }
   }
@@ -371,16 +375,27 @@ void MatchWorld::CheckOver() {
   int place = 1;
   for (const Seat& s : seats_)
     if (!s.dead)
-      players.push_back({{"Avatar", s.avatar}, {"CrownId", nullptr}, {"DisplayName", s.name},
-                         {"Id", s.id}, {"Level", 3}, {"PlaceNumber", place++},
-                         {"HasLeft", false}, {"IsUsed", false}});
+      players.push_back({{"Avatar", s.avatar},
+                         {"CrownId", nullptr},
+                         {"DisplayName", s.name},
+                         {"Id", s.id},
+                         {"Level", 3},
+                         {"PlaceNumber", place++},
+                         {"HasLeft", false},
+                         {"IsUsed", false}});
   for (const Seat& s : seats_)
     if (s.dead)
-      players.push_back({{"Avatar", s.avatar}, {"CrownId", nullptr}, {"DisplayName", s.name},
-                         {"Id", s.id}, {"Level", 3}, {"PlaceNumber", place++},
-                         {"HasLeft", false}, {"IsUsed", false}});
+      players.push_back({{"Avatar", s.avatar},
+                         {"CrownId", nullptr},
+                         {"DisplayName", s.name},
+                         {"Id", s.id},
+                         {"Level", 3},
+                         {"PlaceNumber", place++},
+                         {"HasLeft", false},
+                         {"IsUsed", false}});
   for (int i = 1; i < place; ++i)
-    places.push_back({{"GainedCoin", nullptr}, {"GainedTrophy", i == 1 ? 10 : 0}, {"PlaceNumber", i}});
+    places.push_back(
+        {{"GainedCoin", nullptr}, {"GainedTrophy", i == 1 ? 10 : 0}, {"PlaceNumber", i}});
   Send("GameResulted", json::array({{{"Players", players}, {"Places", places}}}));
 }
 
@@ -390,6 +405,11 @@ bool MatchWorld::BotAct() {
   if (over_) return false;
   Seat& seat = OnTurn();
   if (!seat.bot || seat.dead) return false;
+  if (bombDefused_) {
+    int32_t size = static_cast<int32_t>(pile_.size());
+    PlaceBomb(seat, 1 + static_cast<int32_t>(random_() % static_cast<uint32_t>(size + 1)));
+    return true;
+  }
   if (pendingBomb_) {
     auto defuse = std::find_if(seat.cards.begin(), seat.cards.end(), [](const json& c) {
       return TypeOf(c) == static_cast<int32_t>(MatchCard::Defuse);
@@ -397,11 +417,6 @@ bool MatchWorld::BotAct() {
     SettleBomb(seat, defuse == seat.cards.end()
                          ? std::nullopt
                          : std::optional<int32_t>(defuse->at("Id").get<int32_t>()));
-    return true;
-  }
-  if (bombDefused_) {
-    int32_t size = static_cast<int32_t>(pile_.size());
-    PlaceBomb(seat, 1 + static_cast<int32_t>(random_() % static_cast<uint32_t>(size + 1)));
     return true;
   }
   // Half the time a bot plays one of its action cards before it draws, once a turn.
@@ -479,6 +494,14 @@ int32_t MatchWorld::GiveLocal(MatchCard type) {
 void MatchWorld::StackTop(MatchCard type) {
   std::lock_guard lock(mutex_);
   pile_.push_back({{"Id", nextCardId_++}, {"Type", static_cast<int32_t>(type)}});
+}
+
+MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath) {
+  MatchWorldOptions options;
+  options.gameHubPath = std::move(gameHubPath);
+  options.botSeconds = 1.5;
+  options.seed = static_cast<uint32_t>(std::random_device{}());
+  return options;
 }
 
 std::unique_ptr<MatchWorld> RegisterMatchWorld(Server& server, MatchWorldOptions options) {

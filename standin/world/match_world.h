@@ -34,7 +34,7 @@ struct MatchWorldOptions {
   std::string inventoryRoute = "Accounts/GetInventory";
   std::string gameHubPath = "hubs/game";
   int64_t localPlayerId = 1001;
-  int32_t localSeat = 1;  // 1 to 4
+  int32_t localSeat = 1;    // 1 to 4
   int32_t playerCount = 4;  // 2 to 4: the local player and bots
   int32_t handSize = 4;     // besides the defuse each player is dealt
   uint32_t seed = 7;
@@ -112,13 +112,13 @@ class MatchWorld {
   MatchWorldOptions options_;
   mutable std::mutex mutex_;
   std::mt19937 random_;
-  std::vector<Seat> seats_;  // by server seat
-  std::vector<nlohmann::json> pile_;  // top last
+  std::vector<Seat> seats_;              // by server seat
+  std::vector<nlohmann::json> pile_;     // top last
   std::vector<nlohmann::json> discard_;  // top last
   int32_t nextCardId_ = 1;
-  int turn_ = 0;           // index into seats_
-  int turnsLeft_ = 1;      // turns the player on turn still owes
-  int direction_ = 0;      // 0 clockwise, 1 counterclockwise
+  int turn_ = 0;                               // index into seats_
+  int turnsLeft_ = 1;                          // turns the player on turn still owes
+  int direction_ = 0;                          // 0 clockwise, 1 counterclockwise
   std::optional<nlohmann::json> pendingBomb_;  // drawn by the player on turn, not settled
   bool bombDefused_ = false;                   // defused, not yet hidden back
   std::optional<nlohmann::json> lastPlayed_;
@@ -132,6 +132,9 @@ class MatchWorld {
   std::condition_variable wake_;
   std::thread bots_;
 };
+
+// brimble-standin's match: bots that act on their own, on the game hub at `gameHubPath`.
+MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath);
 
 // Serves a match on `server`: the match fetch and leave routes, the inventory route and the
 // game hub (added when missing). The world lives as long as the returned pointer.
