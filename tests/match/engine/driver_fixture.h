@@ -49,6 +49,18 @@ struct DriverErrors : ErrorSink {
   }
 };
 
+// The face-up hand, remembering what the driver told it.
+class RecordingHand : public FaceUpHand {
+ public:
+  std::vector<int32_t> returned;
+  std::vector<std::string> notices;
+  void FailedToPlayCard(int32_t cardId) override {
+    returned.push_back(cardId);
+    FaceUpHand::FailedToPlayCard(cardId);
+  }
+  void ShowInvalidActionNotice(std::string_view text, bool) override { notices.emplace_back(text); }
+};
+
 // The match table with a face-up local hand and the driver wired to it, built like a scene
 // load, over local state, the REST client and a stand-in server (started, no routes). With
 // `connect` false the driver has no addresses, so no hub client: tests hand it snapshots.
@@ -84,7 +96,7 @@ class DriverFixture : public ::testing::Test {
     options.cardTextures = MakeTextures();
     options.tableType = TableType::Bot;
     options.makeLocalHand = [this](eng::GameObject& node) -> CardsManager* {
-      localHand = node.AddComponent<FaceUpHand>();
+      localHand = node.AddComponent<RecordingHand>();
       return localHand;
     };
     parts = BuildMatchTable(*root, TestStyle(), options);
@@ -102,6 +114,54 @@ class DriverFixture : public ::testing::Test {
     driver->links.loadScene = [this](int scene) { loadedScenes.push_back(scene); };
     driver->links.bugEvent = [this](const std::string& m) { bugs.push_back(m); };
     parts.drawPile->gameplayManager = driver;
+    favor = engine.CreateObject("Favor")->AddComponent<FakeFavor>();
+    driver->favorManager = favor;
+    for (CardsManager* hand : parts.hands) hand->favorManager = favor;
+  }
+
+  // A match of `count` players at server seats 1..count, ids 2000 + seat, the local player
+  // (kMe) at `localSeat`; the player on turn is at seat `turnSeat` (0: no event yet).
+  static UserGameModel Snapshot(int localSeat = 1, int count = 4, int turnSeat = 1) {
+    UserGameModel m;
+    m.Game.id = "match-1";
+    m.Game.DrawPileRemainingCardCount = 20;
+    for (int seat = 1; seat <= count; ++seat) {
+      GameModel::PlayerModel p;
+      p.Seat = seat;
+      p.Id = seat == localSeat ? kMe : 2000 + seat;
+      p.DisplayName = "player " + std::to_string(seat);
+      p.CardCount = 3 + seat;
+      p.IsConnected = true;
+      m.Game.Players.push_back(p);
+    }
+    if (turnSeat > 0) {
+      GameModel::EventModel e;
+      e.PlayerId = turnSeat == localSeat ? kMe : 2000 + turnSeat;
+      e.TotalSeconds = 15;
+      e.RemainingSeconds = 12;
+      m.Game.Event = e;
+    }
+    return m;
+  }
+  static Card MakeCard(CardType type, std::optional<int32_t> id) {
+    Card c;
+    c.Type = type;
+    c.Id = id;
+    return c;
+  }
+  // The first REST snapshot: the driver starts applying.
+  void Initialise(const UserGameModel& model) {
+    driver->GameUpdatedWithApi(ApiResultModel<UserGameModel>(ResultCode::Ok, std::nullopt, model));
+  }
+  Player* SeatOf(int64_t id) {
+    for (Player* p : parts.seats)
+      if (p->Id == id) return p;
+    return nullptr;
+  }
+  std::vector<int32_t> LocalIds() {
+    std::vector<int32_t> ids;
+    for (const Card& c : localHand->Cards()) ids.push_back(c.Id.value_or(-1));
+    return ids;
   }
 
   void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
@@ -128,7 +188,8 @@ class DriverFixture : public ::testing::Test {
   std::vector<int> loadedScenes;
   std::vector<std::string> bugs;
   MatchTableParts parts;
-  FaceUpHand* localHand = nullptr;
+  RecordingHand* localHand = nullptr;
+  FakeFavor* favor = nullptr;
   GameplayManager* driver = nullptr;
 };
 
