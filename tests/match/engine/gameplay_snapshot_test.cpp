@@ -90,7 +90,8 @@ TEST_F(GameplaySnapshotTest, TheLocalHandFollowsTheServersCardsByIdAndSkipsBombs
   Settle();
   EXPECT_EQ(LocalIds(), (std::vector<int32_t>{2, 3, 4}));
   EXPECT_EQ(localHand->FindCard(2), kept) << "a card still held keeps its view";
-  EXPECT_EQ(localHand->FindCard(4)->CardTexture(), parts.hands[0]->cardTextures->FindTextureForCardType(CardType::Shuffle));
+  EXPECT_EQ(localHand->FindCard(4)->CardTexture(),
+            parts.hands[0]->cardTextures->FindTextureForCardType(CardType::Shuffle));
 }
 
 TEST_F(GameplaySnapshotTest, FewerThanFourPlayersHideTheEmptySeatsAndTurnAmongThosePresent) {
@@ -155,9 +156,8 @@ TEST_F(GameplaySnapshotTest, ASnapshotWithoutTheLocalPlayerLeavesTheSeatsAndAsks
   EXPECT_EQ(driver->RemainingCardsCount(), 9) << "the piles still follow it";
   ASSERT_EQ(bugs.size(), 1u);
   EXPECT_EQ(bugs[0].rfind("game model:\n\n", 0), 0u);
-  ASSERT_TRUE(RunUntil([&] {
-    return server.requests("GET", "/api/v1/Games/GetGame").size() == before + 1;
-  }));
+  ASSERT_TRUE(RunUntil(
+      [&] { return server.requests("GET", "/api/v1/Games/GetGame").size() == before + 1; }));
 }
 
 TEST_F(GameplaySnapshotTest, EventsBeforeTheFirstSnapshotAreDropped) {
@@ -203,8 +203,8 @@ TEST(PendingChoiceOf, NamesTheOpenDecisionOfAnEvent) {
       {"favor", card(CardType::Skip, 4), card(CardType::Favor, 8), std::nullopt, K::Favor, 8},
       {"see the future", std::nullopt, card(CardType::SeeTheFuture, 8), std::nullopt,
        K::SeeTheFuture, 8},
-      {"observe", std::nullopt, card(CardType::ObserveAndPick, 8), std::nullopt,
-       K::ObserveAndPick, 8},
+      {"observe", std::nullopt, card(CardType::ObserveAndPick, 8), std::nullopt, K::ObserveAndPick,
+       8},
       {"spy", std::nullopt, card(CardType::Spy, 8), std::nullopt, K::Spy, 8},
       {"copied favor", std::nullopt, card(CardType::Copy, 8, CardType::Favor), std::nullopt,
        K::Favor, 8},
