@@ -30,7 +30,7 @@ namespace brimble {
 void GameplayManager::Awake() {
   lastRequest_ = engine().clock().unscaledTime();
   if (!apiData) {
-    eng::Log::Error("GameplayManager has no server addresses");
+    eng::Log::Info("GameplayManager has no server addresses: no game hub");
     return;
   }
   PlayerPrefsManager* prefs = AppServices::Current().prefs;
