@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui/names.h"
 #include "match/engine/card_identity.h"
 #include "match/engine/discard_pile.h"
 #include "match/engine/player.h"
@@ -252,6 +253,34 @@ TEST_F(MatchWorldPlayTest, ATwoPlayerMatchHidesTheEmptySeats) {
     ExpectInStep();
     EXPECT_TRUE(parts.seats[3]->Vacant());
   }
+}
+
+TEST_F(MatchWorldPlayTest, TheHubsTroublesShowInThePopupWithAWayOn) {
+  standin::Hub& hub = server.AddHub("hubs/game");
+  hub.SetHandshake(standin::HandshakeMode::Refuse);
+  Build(true);
+  ASSERT_TRUE(RunUntil([&] { return !errors.shown.empty(); }));
+  EXPECT_EQ(errors.shown[0].message, Names::SignalConnectError());
+  EXPECT_EQ(errors.shown[0].type, ErrorType::TryAgain);
+  errors.shown[0].onTryAgain();
+  EXPECT_EQ(loadedScenes, (std::vector<int>{1})) << "trying again reloads the match";
+}
+
+TEST_F(MatchWorldPlayTest, AClosedConnectionOffersAReloadAndAServerErrorJustShows) {
+  Start();
+  std::vector<std::string> ids = server.hub("hubs/game")->openConnectionIds();
+  ASSERT_EQ(ids.size(), 1u);
+  server.hub("hubs/game")->Invoke(ids[0], "ErrorReceived", nlohmann::json::array({"خطا"}));
+  ASSERT_TRUE(RunUntil([&] { return errors.shown.size() == 1; }));
+  EXPECT_EQ(errors.shown[0].message, "خطا");
+  EXPECT_EQ(errors.shown[0].type, ErrorType::Close);
+
+  server.hub("hubs/game")->Close(ids[0]);
+  ASSERT_TRUE(RunUntil([&] { return errors.shown.size() == 2; }));
+  EXPECT_EQ(errors.shown[1].message, Names::SignalDisconnectedError());
+  ASSERT_TRUE(errors.shown[1].onTryAgain);
+  errors.shown[1].onTryAgain();
+  EXPECT_EQ(loadedScenes, (std::vector<int>{1}));
 }
 
 }  // namespace
