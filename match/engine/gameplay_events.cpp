@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "foundation/player/wealth_manager.h"
 #include "match/engine/cards_manager.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
@@ -258,10 +259,14 @@ void GameplayManager::BurnSamePlayed(int64_t, int64_t targetPlayerId,
     if (CardsManager* hand = target->GetCardsManager()) hand->BurnCards(cards);
 }
 
-void GameplayManager::SpecialCardDrawn(int64_t userId, const Card&, int32_t cost) {
+void GameplayManager::SpecialCardDrawn(int64_t userId, const Card& card, int32_t cost) {
   Player* seat = FindPlayer(userId);
   if (!seat) return;
+  if (userId == ThisPlayerId())
+    if (WealthManager* wealth = WealthManager::InstanceOrNull()) wealth->DecreaseGems(cost);
   seat->StopRemainingTimeBar();
+  // The special-draw clip is not built: the card comes in as a draw does.
+  seat->CardDrawn(card);
   eng::Log::Info("special draw by seat " + std::to_string(seat->VisualSeat) + " for " +
                  std::to_string(cost));
 }

@@ -25,6 +25,7 @@
 namespace brimble {
 
 class CardsManager;
+class ConfirmPurchasePopup;
 class DiscardPile;
 class DrawPile;
 class ErrorSink;
@@ -70,6 +71,7 @@ class GameplayManager : public eng::Component, public MatchDriverLink, public Sc
   eng::Handle<eng::ui::Text> leavePenaltyAmount;
   eng::Handle<eng::GameObject> specialDrawButton;
   Link<FavorPanelLink> favorManager;
+  eng::Handle<ConfirmPurchasePopup> confirmationPopup;
   GameplayLinks links;
 
   void Awake() override;
@@ -91,6 +93,8 @@ class GameplayManager : public eng::Component, public MatchDriverLink, public Sc
   void GiveForFavor(int32_t cardId);
   void PlaceBomb(int32_t index);
   void ObservedCardChoosen(int32_t cardId);
+  // The special-draw button: a draw bought with gems, after the player confirms the price.
+  void DrawSpecialCard();
   void ExitButtonClicked();
   void GoToMainMenu() { RequestLeaveGame(); }
   void RequestLeaveGame();

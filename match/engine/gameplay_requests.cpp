@@ -6,9 +6,11 @@
 #include "engine/core/log.h"
 #include "foundation/net/http_request_service.h"
 #include "foundation/player/result_code_name.h"
+#include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/names.h"
+#include "foundation/ui/popups/confirm_purchase_popup.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
 #include "platform/json/json.h"
@@ -66,6 +68,40 @@ void GameplayManager::PlaceBomb(int32_t index) {
 
 void GameplayManager::ObservedCardChoosen(int32_t cardId) {
   if (client_) client_->PickAfterObserve(cardId);
+}
+
+void GameplayManager::DrawSpecialCard() {
+  if (!lastGameModel_) return;
+  if (!myTurn_) {
+    ShowNotice(Names::NotYourTurn());
+    return;
+  }
+  const std::vector<int32_t>& costs = lastGameModel_->Game.SpecialDrawCosts;
+  int used = lastGameModel_->Player.UsedSpecialDrawCount;
+  if (used < 0 || used >= static_cast<int>(costs.size())) return;
+  int32_t price = costs[static_cast<size_t>(used)];
+  auto* analytics = GameAnalyticsManager::InstanceOrNull();
+  if (analytics) analytics->UserWasShownGemCostForSpecialDraw(price, tableType_);
+  ConfirmPurchasePopup* popup = confirmationPopup.get();
+  if (!popup) {
+    eng::Log::Info("no purchase popup for the special draw");
+    return;
+  }
+  std::string message = std::string(Names::ConfirmCardPurchase()) + "\n\n" +
+                        Names::RemainingSpecialDraw(static_cast<int32_t>(costs.size()) - used);
+  eng::Handle<GameplayManager> self(this);
+  popup->OpenPopup(message, price, ShopType::Gem, [self, price] {
+    if (!self) return;
+    WealthManager* wealth = WealthManager::InstanceOrNull();
+    if (!wealth || !wealth->HasEnoughGems(price)) return;
+    if (!self->myTurn_) {
+      RaiseError(self->Errors(), Names::NotYourTurn(), ErrorType::Close);
+      return;
+    }
+    if (self->client_) self->client_->SpecialDrawCard();
+    if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
+      analytics->UserAttemptedToPurchaseSpecialDraw(price, self->tableType_);
+  });
 }
 
 // Leaving.
