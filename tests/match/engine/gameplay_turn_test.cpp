@@ -188,5 +188,20 @@ TEST_F(GameplayTurnTest, LeavingABotMatchPostsAndReturnsToTheMenu) {
   EXPECT_EQ(server.requests("POST", "/api/v1/Games/LeaveGame").size(), 1u);
 }
 
+TEST_F(GameplayTurnTest, ASpecialDrawIsOfferedOnTurnAndItsCardJoinsTheHand) {
+  UserGameModel m = Snapshot(1, 4, 2);
+  m.Game.SpecialDrawCosts = {5, 10};
+  Initialise(m);
+  driver->DrawSpecialCard();
+  EXPECT_EQ(localHand->notices, (std::vector<std::string>{std::string(Names::NotYourTurn())}));
+
+  driver->SpecialCardDrawn(kMe, MakeCard(CardType::Skip, 61), 5);
+  Settle();
+  EXPECT_EQ(LocalIds(), (std::vector<int32_t>{61}));
+  driver->SpecialCardDrawn(2003, Card{true, std::nullopt, std::nullopt, std::nullopt}, 5);
+  Settle();
+  EXPECT_EQ(SeatOf(2003)->GetCardsManager()->CardCount(), 7);
+}
+
 }  // namespace
 }  // namespace brimble
