@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "app/assets.h"
+#include "app/login_screen.h"
 #include "app/match_scene.h"
 #include "app/runtime.h"
 #include "foundation/ui/errors/error_views.h"
@@ -78,6 +79,7 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kMatchViewsScene, [&theme](Scene& s) {
     BuildMatchViewsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
+  RegisterLoginScene(engine, theme);
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
@@ -89,6 +91,7 @@ int DeveloperScene(const std::string& name) {
   if (name == "match-views") return kMatchViewsScene;
   if (name == "match" || name == "1") return kMatchScene;
   if (name == "kit-lists") return kKitListsScene;
+  if (name == kLoginSceneName) return kLoginScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 

@@ -136,9 +136,8 @@ void RequestHandler::SetBuildState() {
     apiData->mainUrl = testIp;
     ApplyConsole(true, false);
   }
-  if (debugConsole && hasPrefs && !developerAccount.empty() &&
-      Prefs().GetEmail() == developerAccount)
-    ApplyConsole(true, true);
+  // The stored e-mail is whatever was last typed into the sign-in panel, so it never opens the
+  // log window.
 }
 
 void RequestHandler::ApplyConsole(bool popup, bool logWindow) {

@@ -43,7 +43,8 @@ class RequestHandler : public Singleton<RequestHandler> {
 
   ApiData* apiData = nullptr;            // the app's shared addresses
   DebugConsole* debugConsole = nullptr;  // absent in most builds
-  std::string developerAccount;          // the e-mail that gets the full console; empty: none
+  // Configured, but unlocks nothing: a typed e-mail address proves no identity.
+  std::string developerAccount;
   // Reports a call that stays unanswered, as a critical error event; empty: the log only.
   std::function<void(const std::string& message)> bugEvent;
 

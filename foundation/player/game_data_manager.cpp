@@ -58,6 +58,10 @@ void GameDataManager::SetDisplayName(std::string_view name) {
   if (nameText) nameText->SetText(eng::text::EscapeRichText(name));
 }
 
+void GameDataManager::SetDisplayName() {
+  if (links.openNameChangePanel) links.openNameChangePanel(true);
+}
+
 ErrorSink* GameDataManager::Errors() const {
   return links.errorSink ? links.errorSink() : ErrorDisplayer::CurrentErrorSink();
 }
@@ -217,7 +221,7 @@ void GameDataManager::UpdateGameData(const GameDataResponseModel& data,
     WriteNumber(newsCountText, account.NewInboxMessageCount);
   }
   if (account.DisplayName.empty()) {
-    if (links.openNameChangePanel) links.openNameChangePanel(true);
+    SetDisplayName();
   } else {
     SetDisplayName(account.DisplayName);
   }

@@ -66,6 +66,8 @@ class GameDataManager : public eng::Component {
   // The top-bar name as shown; setting it writes the label only.
   std::string DisplayName() const;
   void SetDisplayName(std::string_view name);
+  // Opens the rename popup in its first-time mode (it cannot be dismissed without a name).
+  void SetDisplayName();
 
   // Fetches and applies the account data; `callback` continues start-up.
   eng::Task RequestGameData(std::function<void()> callback = {});

@@ -64,32 +64,26 @@ void GalleryDirector::Deal() {
   parts.seats[2]->ShowConnectionState(false, false);
   parts.seats[3]->ShowConnectionState(true, false);
 
-  // The local hand, face up.
-  CardsManager* local = parts.hands[0];
-  const CardType hand[] = {CardType::Defuse,       CardType::Attack,        CardType::Favor,
-                           CardType::SeeTheFuture, CardType::Skip,          CardType::Copy,
-                           CardType::Shuffle,      CardType::TargetedAttack};
+  // The discard pile first, so the local Copy shows what it would copy.
+  parts.discardPile->ShowImage(CardType::TargetedAttack, std::nullopt);
+  // The local hand, full, as the server's list would give it.
+  const CardType hand[] = {
+      CardType::Defuse, CardType::Attack, CardType::Favor,    CardType::SeeTheFuture,
+      CardType::Skip,   CardType::Copy,   CardType::Shuffle,  CardType::TargetedAttack,
+      CardType::Spy,    CardType::Swap,   CardType::BurnSame, CardType::Skip,
+      CardType::Attack, CardType::Favor,  CardType::Defuse,   CardType::Shuffle};
+  std::vector<Card> cards;
   int32_t id = 100;
   for (CardType type : hand) {
     Card card;
     card.Id = id++;
     card.Type = type;
-    if (type == CardType::Copy) card.CopiedType = CardType::TargetedAttack;
-    CardHolder* view = local->AddCardToHand(card);
-    if (!view) break;
-    if (card.CopiedType) {
-      view->SetCardTexture(textures->FindTextureForCardType(CardType::Copied));
-      view->CopiedIcon()->SetTexture(textures->FindTextureForCardType(*card.CopiedType));
-      view->CopiedIcon()->gameObject().SetActive(true);
-    } else {
-      view->SetCardTexture(textures->FindTextureForCardType(type));
-    }
+    cards.push_back(card);
   }
-  local->ReOrderCards(true);
+  parts.hands[0]->ChangeCards(cards);
 
   parts.drawPile->SetRemainingCardCount(32);
   parts.remainingCards->SetText("32");
-  parts.discardPile->ShowImage(CardType::TargetedAttack, std::nullopt);
 }
 
 eng::Task GalleryDirector::Lift(int index) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -7,6 +8,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/texture.h"
+#include "engine/ui/rect_transform.h"
 
 // What the match views need of parts of the match that are built elsewhere: the driver, the
 // sounds, the local hand's notice and the effect presentations. Each is a small interface that
@@ -113,5 +115,49 @@ class FavorPanelLink {
   // The opponent-gives presentation; it runs as a task of the panel.
   virtual void PlayNPCCardGivenAnimation() = 0;
 };
+
+// ---- The local hand's links -------------------------------------------------------------
+// What the local hand (PlayerCardsManager) sends towards the server and what it asks of the
+// panels around it. The driver implements HandPlayLink with the game hub's invocations.
+
+// The player's moves from the hand. The hand keeps a played card pending until CardPlayed
+// confirms it by id, and puts it back itself when no confirmation comes in time: the driver
+// only sends (it runs no play timer of its own and changes no turn on a timeout).
+class HandPlayLink {
+ public:
+  virtual ~HandPlayLink() = default;
+  // A card released on the discard area that passed the play rules; target is a player id.
+  virtual void PlayCard(int32_t cardId, std::optional<int64_t> target) = 0;
+  // A card dropped in the favor panel's giving box.
+  virtual void GiveForFavor(int32_t cardId) = 0;
+  // A Defuse released while a bomb burns.
+  virtual void Defuse(int32_t cardId) = 0;
+  // The can't-defuse button.
+  virtual void SkipDefuse() = 0;
+};
+
+// The favor panel as the hand's touch rules see it while the local player must give a card.
+class FavorGivingLink {
+ public:
+  virtual ~FavorGivingLink() = default;
+  virtual bool IsShown() const = 0;
+  // The panel waits for a card from the local player.
+  virtual bool ShouldPlayerGiveCardForFavor() const = 0;
+  // A card is dragged at this screen position (the panel lights its giving box).
+  virtual void DraggingCard(eng::ui::Vec3 position) = 0;
+  // The dragged card is over the giving box.
+  virtual bool ValidToGive() const = 0;
+  virtual void CardWasGivenAway() = 0;
+};
+
+// The panel where the local player hides a defused bomb back in the draw pile.
+class PlaceBombPanelLink {
+ public:
+  virtual ~PlaceBombPanelLink() = default;
+  virtual void OpenPlaceBombPanel(int32_t remainingCardsCount, eng::ui::RectTransform& bomb,
+                                  std::optional<float> duration) = 0;
+  virtual void DeckFoldAnimation() = 0;
+};
+// ---- end of the local hand's links ---------------------------------------------------------
 
 }  // namespace brimble

@@ -74,8 +74,22 @@ CardsManager* BuildHand(GameObject& table, int visualSeat, const MatchTableOptio
   RectTransform* rect = RectTransform::Of(*node);
   rect->SetLocalScale(scale);
   rect->SetLocalRotationZ(p.handAngle);
-  CardsManager* hand = local && options.makeLocalHand ? options.makeLocalHand(*node)
-                                                      : node->AddComponent<CardsManager>();
+  CardsManager* hand = nullptr;
+  GameObject* cardsNode = node;
+  if (!local) {
+    hand = node->AddComponent<CardsManager>();
+  } else if (options.makeLocalHand) {
+    hand = options.makeLocalHand(*node);
+  } else {
+    // The local cards sit in a node of their own that a swipe turns as a whole.
+    cardsNode = Node(*node, "HandOfCards", {0, 0}, {2000, 10}, {0.5f, 0.5f});
+    auto* own = node->AddComponent<PlayerCardsManager>();
+    own->handOfCards = RectTransform::Of(*cardsNode);
+    hand = own;
+  }
+  auto makeHolder = options.makeLocalCardHolder;
+  if (local && !makeHolder && !options.makeLocalHand)
+    makeHolder = [](GameObject& o) -> CardHolder* { return o.AddComponent<PlayerCardHolder>(); };
   if (local) {
     hand->maximumCardRotationDifference = 6;
     hand->minimumCardRotationDifference = 2;
@@ -86,13 +100,82 @@ CardsManager* BuildHand(GameObject& table, int visualSeat, const MatchTableOptio
   int pool = local ? options.localPoolSize : options.opponentPoolSize;
   float pivotY = 0.5f - radius / card.y;
   for (int i = 0; i < pool; ++i) {
-    CardHolder* holder =
-        BuildCardHolder(*node, card, pivotY, local ? options.makeLocalCardHolder : nullptr);
+    CardHolder* holder = BuildCardHolder(*cardsNode, card, pivotY, local ? makeHolder : nullptr);
+    if (auto* own = dynamic_cast<PlayerCardHolder*>(holder))
+      own->cardTextures = options.cardTextures;
     hand->inactiveCardHolders.push_back(holder);
   }
   hand->cardTextures = options.cardTextures;
   hand->originalParent = &table;
   return hand;
+}
+
+TargettingPanel* BuildTargettingPanel(GameObject& table, const MatchTableStyle& style,
+                                      const MatchTableParts& parts) {
+  (void)style;
+  GameObject* node = eng::ui::CreateUiObject(table, "TargettingPanel");
+  RectTransform::Of(*node)->Stretch();
+  auto* shade = node->AddComponent<eng::ui::Image>();
+  shade->SetColor(Color{0, 0, 0, 0.55f});
+  auto* panel = node->AddComponent<TargettingPanel>();
+  for (int k = 1; k < 4; ++k) panel->players.emplace_back(parts.seats[static_cast<size_t>(k)]);
+  panel->NpcPlayers = parts.npcPlayers;
+  node->SetActive(false);
+  return panel;
+}
+
+// The local hand's notice line, drop-here panel, defuse hint and can't-defuse button.
+void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& table,
+                   const MatchTableStyle& style, const MatchTableParts& parts) {
+  hand.canvas = RectTransform::Of(canvas);
+  hand.table = &table;
+  hand.discardArea = parts.discardArea;
+  hand.cardInfoBox = parts.cardInfoBox;
+  hand.targettingPanel = parts.targettingPanel;
+  parts.drawPile->playerCardsManager = &hand;
+
+  GameObject* drop = Node(table, "CardDragPanel", {190, 90}, {300, 380}, {0.5f, 0.5f});
+  GameObject* dropImage = Node(*drop, "Pulse", {0, 0}, {260, 340}, {0.5f, 0.5f});
+  auto* pulse = dropImage->AddComponent<eng::ui::Image>();
+  pulse->SetSprite(style.outline);
+  pulse->SetType(eng::ui::Image::Type::Sliced);
+  pulse->SetColor(style.gold.WithAlpha(0.8f));
+  pulse->SetRaycastTarget(false);
+  hand.cardDragPanel = drop;
+  hand.cardDragPanelImage = RectTransform::Of(*dropImage);
+  drop->SetActive(false);
+
+  GameObject* notice = Node(table, "InvalidActionNotice", {0, 820}, {760, 84}, {0.5f, 0});
+  auto* bg = notice->AddComponent<eng::ui::Image>();
+  bg->SetSprite(style.pill);
+  bg->SetType(eng::ui::Image::Type::Sliced);
+  bg->SetColor(Color{0, 0, 0, 0});
+  bg->SetRaycastTarget(false);
+  GameObject* line = Node(*notice, "Text", {0, 2}, {720, 76}, {0.5f, 0.5f});
+  auto* text = line->AddComponent<eng::ui::Text>();
+  text->SetFontSize(36);
+  text->SetBold(true);
+  text->SetColor(style.text.WithAlpha(0));
+  text->SetAlignment(eng::text::HAlign::Center);
+  text->SetRaycastTarget(false);
+  hand.invalidActionNotice = text;
+  hand.invalidActionNoticeHolder = bg;
+
+  GameObject* hint = Node(table, "DefuseHint", {0, 720}, {90, 90}, {0.5f, 0});
+  auto* hintImage = hint->AddComponent<eng::ui::Image>();
+  hintImage->SetSprite(style.circle);
+  hintImage->SetColor(style.primary.WithAlpha(0.8f));
+  hintImage->SetRaycastTarget(false);
+  hint->SetActive(false);
+  hand.defuseHint = hint;
+
+  GameObject* cant = Node(table, "CantDefuse", {0, 720}, {360, 96}, {0.5f, 0});
+  auto* cantImage = cant->AddComponent<eng::ui::Image>();
+  cantImage->SetSprite(style.pill);
+  cantImage->SetType(eng::ui::Image::Type::Sliced);
+  cantImage->SetColor(style.danger);
+  hand.CantDefuseButton = cant->AddComponent<eng::ui::Button>();
+  cant->SetActive(false);
 }
 
 }  // namespace
@@ -160,10 +243,14 @@ MatchTableParts BuildMatchTable(GameObject& canvas, const MatchTableStyle& style
   GameObject* discardArea = Node(*table, "DiscardArea", {0, 120}, {820, 760}, {0.5f, 0.5f});
   parts.discardArea = RectTransform::Of(*discardArea);
 
-  // Seats, then their hands over the felt, then the local hand on top of everything.
+  // Seats, then their hands over the felt, then the local hand on top of everything. The other
+  // seats share one parent that the targeting panel lifts above its shade.
+  GameObject* npcPlayers = eng::ui::CreateUiObject(*table, "NpcPlayers");
+  RectTransform::Of(*npcPlayers)->Stretch();
+  parts.npcPlayers = npcPlayers;
   for (int k = 0; k < 4; ++k) {
     const Place& p = kPlaces[k];
-    Player* seat = BuildSeat(*table, k, style);
+    Player* seat = BuildSeat(k == 0 ? *table : *npcPlayers, k, style);
     RectTransform* r = RectTransform::Of(seat->gameObject());
     r->SetAnchors(p.seatAnchor, p.seatAnchor);
     r->SetAnchoredPosition(p.seatPos);
@@ -185,6 +272,11 @@ MatchTableParts BuildMatchTable(GameObject& canvas, const MatchTableStyle& style
   parts.cardInfoBox = BuildCardInfoBox(*table, style);
   parts.cardInfoBox->CardColors = options.cardColors;
   parts.cardInfoBox->readArtGroup = options.readArtGroup;
+  parts.targettingPanel = BuildTargettingPanel(*table, style, parts);
+  if (auto* local = dynamic_cast<PlayerCardsManager*>(parts.hands[0])) {
+    parts.localHand = local;
+    WireLocalHand(*local, canvas, *table, style, parts);
+  }
   return parts;
 }
 

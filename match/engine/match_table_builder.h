@@ -14,6 +14,8 @@
 #include "match/engine/discard_pile.h"
 #include "match/engine/draw_pile.h"
 #include "match/engine/player.h"
+#include "match/engine/player_cards_manager.h"
+#include "match/engine/targetting_panel.h"
 
 // Builds the match table's views in code: the four seats with their hands and pools of card
 // views, the draw and discard piles and the card info box, wired to each other. The match
@@ -34,7 +36,7 @@ struct MatchTableOptions {
   int localPoolSize = 16;
   int opponentPoolSize = 12;
   // Makes the hand component of the local seat on its node, and each of its card views; the
-  // defaults are the base hand and view.
+  // defaults are the local hand and its face-up views.
   std::function<CardsManager*(eng::GameObject&)> makeLocalHand;
   std::function<CardHolder*(eng::GameObject&)> makeLocalCardHolder;
 };
@@ -49,6 +51,10 @@ struct MatchTableParts {
   CardInfoBox* cardInfoBox = nullptr;
   eng::ui::RectTransform* drawTriggerArea = nullptr;
   eng::ui::RectTransform* discardArea = nullptr;
+  // The local seat's hand (null when makeLocalHand made something else) and its panels.
+  PlayerCardsManager* localHand = nullptr;
+  TargettingPanel* targettingPanel = nullptr;
+  eng::GameObject* npcPlayers = nullptr;
 };
 
 // Builds the table under `canvas` (a stretched node), which it fills.

@@ -414,4 +414,14 @@ void GameAnalyticsManager::LimitedOfferPurchased(std::string_view title, int64_t
   Design("Shop:Emoji Purchased: " + std::string(title) + " " + std::to_string(id));
 }
 
+void GameAnalyticsManager::SpecialOfferDetailsOpened(std::string_view text) {
+  Design("Shop:SpecialOffer:Popup Opened:" + std::string(text));
+}
+void GameAnalyticsManager::StarterPackDetailsOpened(std::string_view text) {
+  Design("Shop:StarterPack:Details Clicked:" + std::string(text));
+}
+void GameAnalyticsManager::StarterPackPopupOpened() {
+  Design("Shop:StarterPack:Main Popup Opened");
+}
+
 }  // namespace brimble

@@ -124,6 +124,10 @@ class GameAnalyticsManager : public Singleton<GameAnalyticsManager> {
     LimitedOfferPurchased(std::string_view(offer.Title), static_cast<int64_t>(offer.Id));
   }
   void LimitedOfferPurchased(std::string_view title, int64_t id);
+  // The offer and pack popups; `text` names what was opened.
+  void SpecialOfferDetailsOpened(std::string_view text);
+  void StarterPackDetailsOpened(std::string_view text);
+  void StarterPackPopupOpened();
 
  private:
   // Hours since the current Persian week began, by server time.

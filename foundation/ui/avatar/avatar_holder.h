@@ -43,6 +43,7 @@ class AvatarHolder : public eng::Component {
   OpenProfileAction profile;
   bool isThisPlayer = false;  // always shows the local player
   eng::Handle<eng::ui::Image> crown;
+  eng::Handle<eng::ui::Image> Background;  // the tile's background picture; may be absent
   std::shared_ptr<const CrownTextures> crownTextures;
 
   std::optional<int64_t> PlayerId;

@@ -26,6 +26,14 @@ void LottieAnimationController::Play(bool changed) {
   });
 }
 
+void LottieAnimationController::SetFirstFrame() {
+  StopTask(playTask_);
+  auto* image = AnimatedImage.get();
+  if (!image) return;
+  image->Stop();
+  image->ShowFirstFrame();
+}
+
 const std::string* LottieAnimationController::FindJson(int id) const {
   for (const AnimationData& d : data)
     if (d.Id == id) return &d.Json;

@@ -32,6 +32,8 @@ class LottieAnimationController : public eng::Component {
   // Plays the image's animation from the start on the next frame; with `changed`, the
   // animation built before is dropped and built afresh from the JSON.
   void Play(bool changed);
+  // Stops the animation on its first frame; a start still waiting for its frame is dropped.
+  void SetFirstFrame();
   // Plays the animation of an emote id; an id in neither list is logged and plays nothing.
   void StickerPlayed(int id);
   // Fades the image out; only the next StickerPlayed stops it.

@@ -15,7 +15,7 @@ struct RecordingConsole : DebugConsole {
 
 class BuildState : public NetFixture {};
 
-TEST_F(BuildState, DeveloperOverrideAndAccountChooseBaseAndConsole) {
+TEST_F(BuildState, DeveloperOverrideChoosesBaseAndConsole) {
   RecordingConsole console;
   handler->debugConsole = &console;
   handler->developerAccount = "dev@studio.test";
@@ -32,9 +32,10 @@ TEST_F(BuildState, DeveloperOverrideAndAccountChooseBaseAndConsole) {
       {"no override", "", "", base, false, false},
       {"override equal to the base", base, "", base, false, false},
       {"another server", "http://10.0.0.5/", "", "http://10.0.0.5/", true, false},
-      {"developer account", "", "dev@studio.test", base, true, true},
-      {"developer on another server", "http://10.0.0.5/", "dev@studio.test", "http://10.0.0.5/",
-       true, true},
+      // Typing the developer account's address into the sign-in panel unlocks nothing.
+      {"developer account typed", "", "dev@studio.test", base, false, false},
+      {"developer account typed on another server", "http://10.0.0.5/", "dev@studio.test",
+       "http://10.0.0.5/", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -47,13 +48,6 @@ TEST_F(BuildState, DeveloperOverrideAndAccountChooseBaseAndConsole) {
     EXPECT_EQ(console.popup, c.popup);
     EXPECT_EQ(console.logWindow, c.logWindow);
   }
-
-  // With no developer account configured, an empty stored e-mail is not a match.
-  handler->developerAccount.clear();
-  prefs.SetTestIp("");
-  prefs.SaveEmail("");
-  handler->SetBuildState();
-  EXPECT_FALSE(console.logWindow);
 }
 
 TEST_F(BuildState, DirectoryBaseReplacesTheDefaultOnce) {

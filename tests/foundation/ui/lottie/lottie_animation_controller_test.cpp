@@ -69,6 +69,26 @@ TEST_F(LottieControllerTest, PlaysAJsonFromTheStartOnTheNextFrame) {
   EXPECT_LT(image->currentFrame(), frame);
 }
 
+TEST_F(LottieControllerTest, FirstFrameStopsPlayingAndDropsAWaitingStart) {
+  controller->SetNewJson(pulse);
+  controller->Play(true);
+  engine.Step(kFrame);
+  engine.StepFrames(10, kFrame);
+  ASSERT_GT(image->currentFrame(), 0);
+  controller->SetFirstFrame();
+  EXPECT_FALSE(image->isPlaying());
+  EXPECT_EQ(image->currentFrame(), 0);
+  engine.StepFrames(5, kFrame);
+  EXPECT_EQ(image->currentFrame(), 0);
+
+  // A play asked for in the same frame never starts.
+  controller->Play(false);
+  controller->SetFirstFrame();
+  engine.StepFrames(5, kFrame);
+  EXPECT_FALSE(image->isPlaying());
+  EXPECT_EQ(image->currentFrame(), 0);
+}
+
 TEST_F(LottieControllerTest, EmoteIdsComeFromTheOwnListFirst) {
   struct Case {
     int id;
