@@ -14,9 +14,10 @@
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/errors/error_views.h"
 #include "match/engine/card_art.h"
-#include "match/engine/face_up_hand.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/match_table_builder.h"
+#include "match/engine/player_cards_manager.h"
+#include "match/engine/player_hand_adapter.h"
 #include "shop/inventory/inventory_request_handler.h"
 
 namespace brimble {
@@ -108,11 +109,6 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const eng::ui::
   options.readArtGroup = readArt;
   options.tableType = table;
   options.gameType = prefs.GetGameType();
-  FaceUpHand* localHand = nullptr;
-  options.makeLocalHand = [&localHand](eng::GameObject& node) -> CardsManager* {
-    localHand = node.AddComponent<FaceUpHand>();
-    return localHand;
-  };
   MatchTableParts parts = BuildMatchTable(canvas, style, options);
 
   auto* driver = scene.CreateObject("GameplayManager")->AddComponent<GameplayManager>();
@@ -124,7 +120,13 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const eng::ui::
     seat->gameplayManager = driver;
   }
   driver->playerCardsManager = parts.hands[0];
-  driver->localHand = localHand;
+  if (PlayerCardsManager* hand = parts.localHand) {
+    auto* adapter = hand->gameObject().AddComponent<PlayerHandAdapter>();
+    adapter->hand = hand;
+    driver->localHand = adapter;
+    hand->playLink = driver;
+    hand->gamePlayManager = driver;
+  }
   driver->drawPile = parts.drawPile;
   driver->discardPile = parts.discardPile;
   driver->remainingCards = parts.remainingCards;

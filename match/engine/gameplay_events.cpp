@@ -6,6 +6,7 @@
 #include "match/engine/cards_manager.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
+#include "match/engine/player_cards_manager.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -198,7 +199,12 @@ void GameplayManager::BombResulted(int64_t playerId, const std::optional<Card>& 
     pending_.Shown({PendingChoice::Kind::BombDefused, playerId,
                     bomb == drawnBombs_.end() ? std::nullopt : bomb->second});
   }
-  if (CardsManager* hand = seat->GetCardsManager()) hand->BombResulted(defuseCard, defusedDuration);
+  CardsManager* hand = seat->GetCardsManager();
+  if (auto* local = dynamic_cast<PlayerCardsManager*>(hand)) {
+    local->BombResulted(defuseCard, remainingCardsCount_, defusedDuration);
+  } else if (hand) {
+    hand->BombResulted(defuseCard, defusedDuration);
+  }
 }
 
 void GameplayManager::GaveForFavor(int64_t giverId, int64_t takerId, const Card& card) {

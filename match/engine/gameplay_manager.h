@@ -46,7 +46,10 @@ struct GameplayLinks {
 // REST once the hub is up, applies every snapshot as the truth for seats, hands, piles and
 // turn, sends the local player's requests and leaves the match. The server decides every
 // rule; the driver only shows what it reports.
-class GameplayManager : public eng::Component, public MatchDriverLink, public SceneHubOwner {
+class GameplayManager : public eng::Component,
+                        public MatchDriverLink,
+                        public HandPlayLink,
+                        public SceneHubOwner {
  public:
   static constexpr double kDrawInterval = 1;   // seconds between draw requests
   static constexpr double kPlayTimeout = 2;    // until an unconfirmed play returns
@@ -86,11 +89,11 @@ class GameplayManager : public eng::Component, public MatchDriverLink, public Sc
   // SceneHubOwner.
   void DisposeSignalR(std::function<void()> callback) override;
 
-  // The local player's actions.
-  void PlayCard(int32_t cardId, std::optional<int64_t> target);
-  void Defuse(int32_t id);
-  void SkipDefuse();
-  void GiveForFavor(int32_t cardId);
+  // The local player's actions; the first four come from the hand.
+  void PlayCard(int32_t cardId, std::optional<int64_t> target) override;
+  void Defuse(int32_t id) override;
+  void SkipDefuse() override;
+  void GiveForFavor(int32_t cardId) override;
   void PlaceBomb(int32_t index);
   void ObservedCardChoosen(int32_t cardId);
   // The special-draw button: a draw bought with gems, after the player confirms the price.
