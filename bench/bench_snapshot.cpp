@@ -16,9 +16,10 @@
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "match/engine/card_art.h"
-#include "match/engine/face_up_hand.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/match_table_builder.h"
+#include "match/engine/player_cards_manager.h"
+#include "match/engine/player_hand_adapter.h"
 #include "platform/json/json.h"
 
 namespace {
@@ -96,12 +97,9 @@ struct Match {
       MatchTableOptions options;
       options.cardTextures = std::make_shared<CardTextures>(
           MakeCardArtEntries(nullptr), [] { return std::optional<AbTestGroup>(AbTestGroup::A); });
-      FaceUpHand* local = nullptr;
-      options.makeLocalHand = [&local](eng::GameObject& node) -> CardsManager* {
-        local = node.AddComponent<FaceUpHand>();
-        return local;
-      };
       parts = BuildMatchTable(*root, style, options);
+      auto* local = parts.localHand->gameObject().AddComponent<PlayerHandAdapter>();
+      local->hand = parts.localHand;
       driver = engine.CreateObject("GameplayManager")->AddComponent<GameplayManager>();
       for (Player* seat : parts.seats) driver->players.emplace_back(seat);
       driver->localHand = local;

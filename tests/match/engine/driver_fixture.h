@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include "engine/core/engine.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/ui/canvas.h"
@@ -20,9 +21,11 @@
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/loading_screen.h"
-#include "match/engine/face_up_hand.h"
+
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/match_table_builder.h"
+#include "match/engine/player_cards_manager.h"
+#include "match/engine/player_hand_adapter.h"
 #include "platform/http/http_client.h"
 #include "standin/server.h"
 #include "standin/wait.h"
@@ -49,19 +52,22 @@ struct DriverErrors : ErrorSink {
   }
 };
 
-// The face-up hand, remembering what the driver told it.
-class RecordingHand : public FaceUpHand {
+// The local hand's side of the driver, remembering what it was told.
+class RecordingHand : public PlayerHandAdapter {
  public:
   std::vector<int32_t> returned;
   std::vector<std::string> notices;
   void FailedToPlayCard(int32_t cardId) override {
     returned.push_back(cardId);
-    FaceUpHand::FailedToPlayCard(cardId);
+    PlayerHandAdapter::FailedToPlayCard(cardId);
   }
-  void ShowInvalidActionNotice(std::string_view text, bool) override { notices.emplace_back(text); }
+  void ShowInvalidActionNotice(std::string_view text, bool permanent) override {
+    notices.emplace_back(text);
+    PlayerHandAdapter::ShowInvalidActionNotice(text, permanent);
+  }
 };
 
-// The match table with a face-up local hand and the driver wired to it, built like a scene
+// The match table with the local hand and the driver wired to it, built like a scene
 // load, over local state, the REST client and a stand-in server (started, no routes). With
 // `connect` false the driver has no addresses, so no hub client: tests hand it snapshots.
 class DriverFixture : public ::testing::Test {
@@ -95,11 +101,10 @@ class DriverFixture : public ::testing::Test {
     MatchTableOptions options;
     options.cardTextures = MakeTextures();
     options.tableType = TableType::Bot;
-    options.makeLocalHand = [this](eng::GameObject& node) -> CardsManager* {
-      localHand = node.AddComponent<RecordingHand>();
-      return localHand;
-    };
     parts = BuildMatchTable(*root, TestStyle(), options);
+    hand = parts.localHand;
+    localHand = hand->gameObject().AddComponent<RecordingHand>();
+    localHand->hand = hand;
     driver = engine.CreateObject("GameplayManager")->AddComponent<GameplayManager>();
     if (connect) driver->apiData = &api;
     driver->getGameApi = "Games/GetGame";
@@ -107,6 +112,8 @@ class DriverFixture : public ::testing::Test {
     for (Player* seat : parts.seats) driver->players.emplace_back(seat);
     driver->playerCardsManager = parts.hands[0];
     driver->localHand = localHand;
+    hand->playLink = driver;
+    hand->gamePlayManager = driver;
     driver->drawPile = parts.drawPile;
     driver->discardPile = parts.discardPile;
     driver->remainingCards = parts.remainingCards;
@@ -158,10 +165,22 @@ class DriverFixture : public ::testing::Test {
       if (p->Id == id) return p;
     return nullptr;
   }
+  // The local hand's card ids (-1 for a made-up card), sorted.
   std::vector<int32_t> LocalIds() {
     std::vector<int32_t> ids;
-    for (const Card& c : localHand->Cards()) ids.push_back(c.Id.value_or(-1));
+    for (const Card& c : LocalCards()) ids.push_back(c.Id.value_or(-1));
+    std::sort(ids.begin(), ids.end());
     return ids;
+  }
+  std::vector<Card> LocalCards() {
+    std::vector<Card> cards;
+    for (CardHolder* v : hand->ActiveCardHolders()) cards.push_back(v->Card());
+    return cards;
+  }
+  CardHolder* FindCard(int32_t id) {
+    for (CardHolder* v : hand->ActiveCardHolders())
+      if (v->Card().Id == id) return v;
+    return nullptr;
   }
 
   void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
@@ -188,6 +207,7 @@ class DriverFixture : public ::testing::Test {
   std::vector<int> loadedScenes;
   std::vector<std::string> bugs;
   MatchTableParts parts;
+  PlayerCardsManager* hand = nullptr;
   RecordingHand* localHand = nullptr;
   FakeFavor* favor = nullptr;
   GameplayManager* driver = nullptr;

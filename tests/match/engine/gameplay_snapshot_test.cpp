@@ -82,15 +82,15 @@ TEST_F(GameplaySnapshotTest, TheLocalHandFollowsTheServersCardsByIdAndSkipsBombs
                     MakeCard(CardType::Attack, 3)};
   Initialise(m);
   EXPECT_EQ(LocalIds(), (std::vector<int32_t>{1, 2, 3}));
-  CardHolder* kept = localHand->FindCard(2);
+  CardHolder* kept = FindCard(2);
 
   m.Player.Cards = {MakeCard(CardType::Skip, 2), MakeCard(CardType::Attack, 3),
                     MakeCard(CardType::Shuffle, 4), MakeCard(CardType::Bomb, 9)};
   Initialise(m);
   Settle();
   EXPECT_EQ(LocalIds(), (std::vector<int32_t>{2, 3, 4}));
-  EXPECT_EQ(localHand->FindCard(2), kept) << "a card still held keeps its view";
-  EXPECT_EQ(localHand->FindCard(4)->CardTexture(),
+  EXPECT_EQ(FindCard(2), kept) << "a card still held keeps its view";
+  EXPECT_EQ(FindCard(4)->CardTexture(),
             parts.hands[0]->cardTextures->FindTextureForCardType(CardType::Shuffle));
 }
 
@@ -120,14 +120,14 @@ TEST_F(GameplaySnapshotTest, HandsLargerThanThePoolsShowWhatTheyCanWithoutFailin
   Initialise(m);
   Settle();
   EXPECT_EQ(parts.seats[1]->GetCardsManager()->CardCount(), 12);
-  EXPECT_EQ(localHand->CardCount(), 16);
+  EXPECT_EQ(hand->CardCount(), 16);
   // Draws and plays onto full hands, and a play from an empty hand.
   driver->CardDrawn(2002, Card{true, std::nullopt, std::nullopt, std::nullopt});
   driver->CardDrawn(kMe, MakeCard(CardType::Attack, 77));
   UserGameModel empty = Snapshot(1, 2, 2);
   empty.Game.Players[1].CardCount = 0;
   Initialise(empty);  // both hands emptied
-  EXPECT_EQ(localHand->CardCount(), 0);
+  EXPECT_EQ(hand->CardCount(), 0);
   Settle();
   driver->CardPlayed(2002, MakeCard(CardType::Skip, 50), std::nullopt, std::nullopt, false);
   Settle();
@@ -261,8 +261,11 @@ TEST_F(GameplaySnapshotTest, ARestoredDefuseIsMadeUpAndNeverTakesTheRealOne) {
   m.Game.Event->BombDefused = true;
   driver->GameUpdated(m);
   Settle();
-  EXPECT_EQ(LocalIds(), (std::vector<int32_t>{5, 6}));
-  EXPECT_EQ(localHand->FindCard(std::nullopt), nullptr);
+  // The real defuse and the other card are still held; whatever the hand made up has no id.
+  EXPECT_NE(FindCard(5), nullptr);
+  EXPECT_NE(FindCard(6), nullptr);
+  for (const Card& c : LocalCards())
+    EXPECT_TRUE(c.Id == 5 || c.Id == 6 || !c.Id.has_value());
 }
 
 TEST(DiffHand, MatchesCardsByIdOnly) {

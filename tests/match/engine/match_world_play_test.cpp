@@ -91,7 +91,7 @@ class MatchWorldPlayTest : public testing::DriverFixture {
   // The table agrees with the world.
   void ExpectInStep() {
     EXPECT_EQ(driver->RemainingCardsCount(), world->drawPileCount());
-    EXPECT_EQ(Sorted(LocalIds()), Sorted(WorldLocalIds()));
+    EXPECT_EQ(LocalIds(), Sorted(WorldLocalIds()));
     nlohmann::json snapshot = world->Snapshot();
     for (const auto& p : snapshot["Game"]["Players"]) {
       Player* seat = SeatOf(p["Id"].get<int64_t>());
@@ -115,7 +115,7 @@ TEST_F(MatchWorldPlayTest, FetchesTheMatchOnceConnectedAndSeatsTheLocalPlayerAtT
   EXPECT_EQ(parts.seats[0]->Id, kMe);
   EXPECT_EQ(parts.seats[0]->Seat, 3);
   EXPECT_EQ(parts.seats[1]->Seat, 4);
-  EXPECT_EQ(localHand->CardCount(), 5);
+  EXPECT_EQ(hand->CardCount(), 5);
   EXPECT_EQ(heard, std::vector<std::string>{}) << "the match comes over REST, not the hub";
   ExpectInStep();
 }
@@ -150,11 +150,11 @@ TEST_F(MatchWorldPlayTest, APlayIsConfirmedThenItsEffectThenTheSnapshot) {
 TEST_F(MatchWorldPlayTest, ADrawArrivesBeforeTheSnapshotThatShowsIt) {
   Start();
   engine.StepFrames(70);  // past the first second of the scene
-  int before = localHand->CardCount();
+  int before = hand->CardCount();
   driver->AskToDrawCard({}, {});
   AwaitSnapshot();
   EXPECT_EQ(heard, (std::vector<std::string>{"CardDrawn", "GameUpdated"}));
-  EXPECT_EQ(localHand->CardCount(), before + 1);
+  EXPECT_EQ(hand->CardCount(), before + 1);
   ExpectInStep();
 
   // The bot on turn moves when the test says so.
@@ -178,7 +178,7 @@ TEST_F(MatchWorldPlayTest, ADrawnBombIsDefusedAndHiddenBack) {
   EXPECT_EQ(driver->RemainingCardsCount(), pile - 1);
 
   std::optional<int32_t> defuse;
-  for (const Card& c : localHand->Cards())
+  for (const Card& c : LocalCards())
     if (c.Type == CardType::Defuse) defuse = c.Id;
   ASSERT_TRUE(defuse);
   driver->Defuse(*defuse);
@@ -188,7 +188,7 @@ TEST_F(MatchWorldPlayTest, ADrawnBombIsDefusedAndHiddenBack) {
   AwaitSnapshot();
   EXPECT_EQ(heard, (std::vector<std::string>{"CardDrawn", "GameUpdated", "BombResulted",
                                              "GameUpdated", "BombPlaced", "GameUpdated"}));
-  EXPECT_EQ(localHand->FindCard(*defuse), nullptr);
+  EXPECT_EQ(FindCard(*defuse), nullptr);
   EXPECT_EQ(driver->RemainingCardsCount(), pile);
   ExpectInStep();
 }
@@ -205,7 +205,7 @@ TEST_F(MatchWorldPlayTest, AMatchPlaysOnTurnAfterTurnInStepWithTheWorld) {
     } else {
       const auto& event = driver->LastGameModel()->Game.Event;
       std::optional<int32_t> card, defuse;
-      for (const Card& c : localHand->Cards()) {
+      for (const Card& c : LocalCards()) {
         if (c.Type == CardType::Defuse) {
           defuse = c.Id;
         } else {
