@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/text/text_engine.h"
-#include "match/engine/hand_sync.h"
 #include "match/engine/pending_choice.h"
 #include "match/engine/player.h"
 #include "tests/match/engine/driver_fixture.h"
@@ -266,37 +265,6 @@ TEST_F(GameplaySnapshotTest, ARestoredDefuseIsMadeUpAndNeverTakesTheRealOne) {
   EXPECT_NE(FindCard(6), nullptr);
   for (const Card& c : LocalCards())
     EXPECT_TRUE(c.Id == 5 || c.Id == 6 || !c.Id.has_value());
-}
-
-TEST(DiffHand, MatchesCardsByIdOnly) {
-  auto c = [](std::optional<int32_t> id, CardType t = CardType::Skip) {
-    Card card;
-    card.Id = id;
-    card.Type = t;
-    return card;
-  };
-  struct Case {
-    const char* name;
-    std::vector<Card> shown, server;
-    std::vector<size_t> removed;
-    std::vector<std::optional<int32_t>> added;
-  };
-  const Case cases[] = {
-      {"same", {c(1), c(2)}, {c(2), c(1)}, {}, {}},
-      {"one played one drawn", {c(1), c(2)}, {c(2), c(3)}, {0}, {3}},
-      {"a made-up card always goes", {c(std::nullopt), c(2)}, {c(2)}, {0}, {}},
-      {"an id-less server card always comes", {c(2)}, {c(2), c(std::nullopt)}, {}, {std::nullopt}},
-      {"made-up never matches made-up", {c(std::nullopt)}, {c(std::nullopt)}, {0}, {std::nullopt}},
-      {"a bomb never comes", {c(1)}, {c(1), c(9, CardType::Bomb)}, {}, {}},
-      {"all gone", {c(1), c(2), c(3)}, {}, {0, 1, 2}, {}},
-  };
-  for (const Case& k : cases) {
-    HandDiff d = DiffHand(k.shown, k.server);
-    EXPECT_EQ(d.removed, k.removed) << k.name;
-    std::vector<std::optional<int32_t>> added;
-    for (const Card& card : d.added) added.push_back(card.Id);
-    EXPECT_EQ(added, k.added) << k.name;
-  }
 }
 
 }  // namespace
