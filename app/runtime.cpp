@@ -37,14 +37,17 @@ std::filesystem::path SettingsFile() {
 
 }  // namespace
 
-std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOptions& options) {
+std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOptions& options,
+                                               const ConfigChange& change) {
   std::unique_ptr<AppRuntime> rt(new AppRuntime());
   std::filesystem::path settings = SettingsFile();
   rt->config_ = LoadAppConfig(settings);
   if (!options.serverUrl.empty() &&
       !ApplyCommandLine(rt->config_, std::vector<std::string>{"--server", options.serverUrl}))
     return nullptr;
+  if (change) change(rt->config_);
   rt->apiData_ = MakeApiData(rt->config_);
+  rt->analyticsSettings_ = platform::analytics::LoadAnalyticsSettings(settings);
 
   std::optional<CipherSettings> cipher = LoadCipherSettings(settings);
   if (!cipher) {
@@ -52,17 +55,19 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
     return nullptr;
   }
   std::filesystem::path folder = eng::DefaultDataFolder(kAppName);
+  rt->dataFolder_ = folder;
   if (folder.empty()) {
     eng::Log::Warning("no data folder for local state; nothing is kept after this run");
     rt->store_ = std::make_unique<eng::MemoryKeyValueStore>();
   } else {
-    rt->store_ = std::make_unique<eng::SqliteKeyValueStore>(
-        folder / eng::SqliteKeyValueStore::kFileName);
+    rt->store_ =
+        std::make_unique<eng::SqliteKeyValueStore>(folder / eng::SqliteKeyValueStore::kFileName);
   }
   rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher);
   rt->http_ = std::make_unique<plat::HttpClient>();
-  rt->services_.emplace(
-      AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
+  rt->spawner_ = std::make_unique<platform::device::PosixProcessSpawner>();
+  rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_);
+  rt->services_.emplace(AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
   return rt;
 }
 
@@ -81,6 +86,7 @@ void AppRuntime::AddAppManagers(eng::Scene& scene, const PopupStyle& style) {
   managers->AddComponent<SetFPS>();
   managers->AddComponent<ErrorDisplayer>();
   managers->AddComponent<PanelController>();
+  AddRunManagers(scene, style);
 
   // The curtains, touch blocker and loading screen survive reloads: build them once.
   if (SceneLoader::InstanceOrNull()) return;

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -7,9 +9,13 @@
 #include "foundation/net/api_data.h"
 #include "foundation/startup/app_config.h"
 #include "foundation/startup/app_services.h"
-#include "foundation/ui/popups/popup_style.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/ui/popups/popup_style.h"
+#include "platform/analytics/analytics_settings.h"
+#include "platform/analytics/analytics_sink.h"
+#include "platform/device/desktop_device.h"
+#include "platform/device/process_spawner.h"
 #include "platform/http/http_client.h"
 
 namespace eng {
@@ -23,18 +29,30 @@ namespace brimble {
 // server time and the HTTP client. Creating it fills AppServices; destroying it empties them.
 class AppRuntime {
  public:
+  // Changes the settings after they are read and before anything uses them (tests point the
+  // probe and the directory at a local server).
+  using ConfigChange = std::function<void(AppConfig&)>;
+
   // Null, with the reason in the log, when the settings cannot be read or --server is wrong.
-  static std::unique_ptr<AppRuntime> Create(eng::Engine& engine, const AppOptions& options);
+  static std::unique_ptr<AppRuntime> Create(eng::Engine& engine, const AppOptions& options,
+                                            const ConfigChange& change = {});
   ~AppRuntime();
 
   const AppConfig& config() const { return config_; }
   ApiData& apiData() { return apiData_; }
+  PlayerPrefsManager& prefs() { return *prefs_; }
+  LocalTime& localTime() { return localTime_; }
+  platform::device::Device& device() { return *device_; }
+  // The user's data folder of this app; empty when the system gives none.
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
   // The app-wide managers of scene 0: built with the scene, they survive later loads.
   void AddAppManagers(eng::Scene& scene, const PopupStyle& style);
 
  private:
   AppRuntime() = default;
+  // Analytics, remote pictures, audio and wealth: built once per run.
+  void AddRunManagers(eng::Scene& scene, const PopupStyle& style);
 
   AppConfig config_;
   ApiData apiData_;
@@ -42,6 +60,11 @@ class AppRuntime {
   LocalTime localTime_;
   std::unique_ptr<PlayerPrefsManager> prefs_;
   std::unique_ptr<plat::HttpClient> http_;
+  std::filesystem::path dataFolder_;
+  platform::analytics::AnalyticsSettings analyticsSettings_;
+  std::unique_ptr<platform::analytics::AnalyticsSink> analyticsSink_;
+  std::unique_ptr<platform::device::PosixProcessSpawner> spawner_;
+  std::unique_ptr<platform::device::Device> device_;
   std::optional<AppServices::Scope> services_;
 };
 

@@ -4,7 +4,8 @@
 #include "app/login_screen.h"
 #include "app/match_scene.h"
 #include "app/runtime.h"
-#include "foundation/ui/errors/error_views.h"
+#include "app/start_scene.h"
+#include "app/tables_screen.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ui_tree.h"
 #include "engine/ui/widget_gallery.h"
 #include "foundation/ui/buttons/buttons_gallery.h"
+#include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/lists/kit_lists_screen.h"
 #include "foundation/ui/popups/popups_gallery.h"
 #include "match/engine/match_gallery.h"
@@ -59,12 +61,11 @@ void BuildWidgets(Scene& scene, const Theme& theme) {
 }  // namespace
 
 void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
-  // The start scene holds the app-wide managers; its screens arrive with the start-up chain.
+  // The start scene holds the app-wide managers, the start-up chain and the menu.
   engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
     PopupStyle style = PopupStyle::From(StyleOf(theme));
     runtime.AddAppManagers(s, style);
-    // Every scene that makes calls carries its own error popup.
-    BuildErrorPopup(MakeCanvas(s, theme)->gameObject(), style);
+    BuildStartScene(MakeCanvas(s, theme)->gameObject(), theme, style, runtime);
   });
   engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
     BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime);
@@ -83,6 +84,9 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kKitListsScene, [&theme](Scene& s) {
     BuildKitListsScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), AssetPath("lottie"));
   });
+  engine.scenes().Register(kTablesScene, [&theme, &runtime](Scene& s) {
+    BuildTablesScreen(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime.config());
+  });
 }
 
 int DeveloperScene(const std::string& name) {
@@ -92,6 +96,7 @@ int DeveloperScene(const std::string& name) {
   if (name == "match" || name == "1") return kMatchScene;
   if (name == "kit-lists") return kKitListsScene;
   if (name == kLoginSceneName) return kLoginScene;
+  if (name == kTablesSceneName) return kTablesScene;
   return name == "widgets" ? kWidgetsScene : -1;
 }
 

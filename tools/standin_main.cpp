@@ -7,20 +7,22 @@
 
 #include "standin/hub.h"
 #include "standin/server.h"
-#include "standin/world/assets_world.h"
+#include "standin/world/default_world.h"
 #include "standin/world/match_world.h"
 
 namespace {
 
 struct Options {
   standin::ServerOptions server;
-  std::string hubs[3] = {"hubs/main", "hubs/game", "hubs/group"};
+  standin::WorldOptions world;
 };
 
 void Usage() {
   std::fprintf(stderr,
                "usage: brimble-standin [--port N] [--host ADDRESS] [--main-hub PATH]\n"
-               "                       [--game-hub PATH] [--group-hub PATH]\n");
+               "                       [--game-hub PATH] [--group-hub PATH]\n"
+               "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
+               "                       [--current-server URL] [--state FILE]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -36,11 +38,19 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (flag == "--host") {
       o.server.host = value;
     } else if (flag == "--main-hub") {
-      o.hubs[0] = value;
+      o.world.mainHub = value;
     } else if (flag == "--game-hub") {
-      o.hubs[1] = value;
+      o.world.gameHub = value;
     } else if (flag == "--group-hub") {
-      o.hubs[2] = value;
+      o.world.groupHub = value;
+    } else if (flag == "--min-version") {
+      o.world.minVersion = value;
+    } else if (flag == "--target-version") {
+      o.world.targetVersion = value;
+    } else if (flag == "--current-server") {
+      o.world.currentServer = value;
+    } else if (flag == "--state") {
+      o.world.stateFile = value;
     } else {
       return false;
     }
@@ -65,9 +75,8 @@ int main(int argc, char** argv) {
 
   standin::Server server(options.server);
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
-  for (const std::string& path : options.hubs) server.AddHub(path);
-  standin::RegisterAssetWorld(server);
-  auto match = standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.hubs[1]));
+  standin::RegisterDefaultWorld(server, options.world);
+  auto match = standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());

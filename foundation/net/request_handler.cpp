@@ -5,6 +5,7 @@
 #include "engine/core/frame_clock.h"
 #include "engine/core/log.h"
 #include "foundation/net/loggable_url.h"
+#include "foundation/net/server_address.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/names.h"
 #include "platform/http/form_url.h"
@@ -128,7 +129,12 @@ bool RequestHandler::SetNewApi(const std::string& currentServer) {
 void RequestHandler::SetBuildState() {
   if (!apiData) return;
   const bool hasPrefs = AppServices::Current().prefs != nullptr;
-  const std::string testIp = hasPrefs ? Prefs().GetTestIp() : std::string();
+  std::string testIp = hasPrefs ? Prefs().GetTestIp() : std::string();
+  if (!testIp.empty() && !IsAcceptedServerAddress(testIp)) {
+    // A stored developer server must not send the player's tokens in the clear.
+    eng::Log::Warning("the stored developer server is not https; using the default server");
+    testIp.clear();
+  }
   if (testIp.empty() || testIp == apiData->mainIp) {
     apiData->mainUrl = apiData->mainIp;
     ApplyConsole(false, false);

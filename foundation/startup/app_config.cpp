@@ -120,6 +120,7 @@ AppConfig DefaultAppConfig() {
         {"sendGroupMessageApi", "Groups/SendMessage"},
         {"deleteMessageApi", "Groups/DeleteMessage"},
         {"reportMessageApi", "Groups/ReportMessage"}}},
+      {"SoloGameController", {{"getTablesApi", "RankedGames/GetTables"}}},
   };
   return c;
 }

@@ -128,6 +128,7 @@ class Names {
   static std::string_view SubmittingPhoneNumberReward();  // ends with a blank
   static std::string_view Active();
   static std::string_view InActive();
+  static std::string_view SearchingPlayersText();  // follows the searching count
 
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
@@ -160,6 +161,7 @@ class Names {
   static std::string GetEntryText(int32_t entry);
   static std::string GetRewardText(int32_t reward);
   static std::string SubmitCodeForEnteredNumber(std::string_view text);
+  static std::string RequiredLevelText(int32_t level);
 };
 
 }  // namespace brimble

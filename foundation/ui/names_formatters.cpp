@@ -275,4 +275,8 @@ std::string Names::SubmitCodeForEnteredNumber(std::string_view text) {
   return Concat({"کد ارسال شده به شماره ", text, " را وارد نمایید"});
 }
 
+std::string Names::RequiredLevelText(int32_t level) {
+  return Format("سطح {0}", {std::to_string(level)});
+}
+
 }  // namespace brimble

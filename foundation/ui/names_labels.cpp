@@ -95,4 +95,8 @@ std::string_view Names::InActive() {
   return "غیرفعال";
 }
 
+std::string_view Names::SearchingPlayersText() {
+  return "نفر در حال جستجو";
+}
+
 }  // namespace brimble

@@ -31,11 +31,14 @@ TEST_F(BuildState, DeveloperOverrideChoosesBaseAndConsole) {
   const Case cases[] = {
       {"no override", "", "", base, false, false},
       {"override equal to the base", base, "", base, false, false},
-      {"another server", "http://10.0.0.5/", "", "http://10.0.0.5/", true, false},
+      {"another server", "https://10.0.0.5/", "", "https://10.0.0.5/", true, false},
+      // Tokens never go to a developer server in the clear, except on this device.
+      {"another server without https", "http://10.0.0.5/", "", base, false, false},
+      {"a local server", "http://localhost:5000/", "", "http://localhost:5000/", true, false},
       // Typing the developer account's address into the sign-in panel unlocks nothing.
       {"developer account typed", "", "dev@studio.test", base, false, false},
-      {"developer account typed on another server", "http://10.0.0.5/", "dev@studio.test",
-       "http://10.0.0.5/", true, false},
+      {"developer account typed on another server", "https://10.0.0.5/", "dev@studio.test",
+       "https://10.0.0.5/", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -57,9 +60,9 @@ TEST_F(BuildState, DirectoryBaseReplacesTheDefaultOnce) {
   EXPECT_EQ(api.mainUrl, "https://other.example/");
   EXPECT_FALSE(handler->SetNewApi("https://other.example/"));
 
-  prefs.SetTestIp("http://10.0.0.5/");  // a developer override still wins
+  prefs.SetTestIp("https://10.0.0.5/");  // a developer override still wins
   handler->SetBuildState();
-  EXPECT_EQ(api.mainUrl, "http://10.0.0.5/");
+  EXPECT_EQ(api.mainUrl, "https://10.0.0.5/");
 }
 
 }  // namespace

@@ -1,0 +1,157 @@
+// The app-wide managers that scene 0 builds once per run: analytics, the remote pictures, the
+// picture downloader, the audio clips and the wealth checks.
+#include <fstream>
+#include <system_error>
+
+#include "app/app_version.h"
+#include "app/runtime.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/ui_tree.h"
+#include "foundation/player/wealth_manager.h"
+#include "foundation/services/analytics/game_analytics_manager.h"
+#include "foundation/services/analytics/mobile_services_manager.h"
+#include "foundation/services/assets/addressable_manager.h"
+#include "foundation/services/assets/texture_downloader.h"
+#include "foundation/services/audio/audio_clip_manager.h"
+#include "foundation/state/device_identifier.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/errors/notice.h"
+#include "foundation/ui/popups/popup_parts.h"
+#include "platform/analytics/json_lines_sink.h"
+#include "platform/analytics/recording_sink.h"
+
+namespace brimble {
+namespace {
+
+using namespace popup_parts;
+using eng::GameObject;
+
+constexpr int kAudioSources = 6;
+constexpr std::string_view kDownloadTitle = "دریافت تصاویر";
+
+// The download prompt on the scene's notice. It needs an answer: a tap beside it does not
+// close it, so start-up never waits on a prompt that is gone.
+void AskToDownload(const std::string& text, std::function<void(bool)> answer) {
+  ErrorDisplayer* displayer = ErrorDisplayer::InstanceOrNull();
+  Notice* notice = displayer ? displayer->Notice() : nullptr;
+  if (!notice) {
+    eng::Log::Warning("no notice for the picture download prompt; downloading");
+    answer(true);
+    return;
+  }
+  notice->Announcement(text, [answer] { answer(true); });
+  if (PopupBehaviour* popup = notice->popupBehaviour()) popup->SetNeedsAction(true);
+}
+
+// The download's progress box: a title, the bar with its percentage below it, the amounts.
+eng::GameObject* MakeDownloadBox(GameObject& parent, const PopupStyle& style) {
+  GameObject* box = Node(parent, "DownloadBox", {0, 0}, {860, 360});
+  Paint(*box, style.box, style.panel);
+  GameObject* title = Node(*box, "Title", {0, 110}, {780, 80});
+  Label(*title, "Text", kDownloadTitle, 44, style.text)
+      ->SetDirection(eng::text::TextDirection::RightToLeft);
+  GameObject* bar = Node(*box, "Bar", {0, 10}, {760, 44});
+  Paint(*bar, style.boxRaised, style.button)->SetRaycastTarget(false);
+  auto* slider = bar->AddComponent<eng::ui::Slider>();
+  GameObject* fill = eng::ui::CreateUiObject(*bar, "Fill");
+  eng::ui::RectTransform::Of(*fill)->Stretch();
+  Paint(*fill, style.positive, style.button)->SetRaycastTarget(false);
+  slider->SetFillRect(eng::ui::RectTransform::Of(*fill));
+  slider->SetDirection(eng::ui::Slider::Direction::RightToLeft);
+  slider->SetInteractable(false);
+  GameObject* percent = Node(*bar, "Percent", {0, -60}, {300, 60});
+  Label(*percent, "Text", "", 36, style.text);
+  GameObject* amounts = Node(*box, "Amounts", {0, -130}, {780, 60});
+  Label(*amounts, "Text", "", 36, style.textMuted)
+      ->SetDirection(eng::text::TextDirection::RightToLeft);
+  return box;
+}
+
+// No clip files ship yet. Every row of the clip table holds a second of silence written to the
+// data folder, so that the whole audio road runs and the rows are there when the clips arrive.
+std::filesystem::path SilenceFile(const std::filesystem::path& folder) {
+  if (folder.empty()) return {};
+  const std::filesystem::path path = folder / "silence.wav";
+  std::error_code ec;
+  if (std::filesystem::exists(path, ec)) return path;
+  const uint32_t rate = 8000, bytes = rate * 2;
+  std::ofstream out(path, std::ios::binary);
+  auto u32 = [&](uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto u16 = [&](uint16_t v) {
+    out.put(static_cast<char>(v & 0xFF));
+    out.put(static_cast<char>(v >> 8));
+  };
+  out.write("RIFF", 4);
+  u32(36 + bytes);
+  out.write("WAVEfmt ", 8);
+  u32(16);
+  u16(1);  // PCM
+  u16(1);  // mono
+  u32(rate);
+  u32(rate * 2);
+  u16(2);
+  u16(16);
+  out.write("data", 4);
+  u32(bytes);
+  const std::string zeros(bytes, '\0');
+  out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+  return out ? path : std::filesystem::path();
+}
+
+void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::path& folder) {
+  eng::audio::AudioSystem* system = eng::audio::AudioSystem::Find(engine);
+  if (!system) system = parent.AddComponent<eng::audio::AudioSystem>();
+  GameObject* audio = parent.CreateChild("Audio");
+  for (int i = 0; i < kAudioSources; ++i)
+    audio->CreateChild("Source")->AddComponent<eng::audio::AudioSource>();
+  auto* clips = audio->AddComponent<AudioClipManager>();
+  const std::filesystem::path silence = SilenceFile(folder);
+  if (silence.empty()) return;
+  auto music = system->LoadClip(silence.string(), eng::audio::ClipKind::Music);
+  auto sound = system->LoadClip(silence.string(), eng::audio::ClipKind::Sound);
+  for (int n = 0; n <= static_cast<int>(AudioName::BoxGift); ++n) {
+    const auto name = static_cast<AudioName>(n);
+    const bool isMusic = name == AudioName::MainMenu || name == AudioName::GamePlay;
+    clips->audios.push_back(AudioData{name, isMusic ? music : sound,
+                                      isMusic ? AudioType::Music : AudioType::Sounds, 1});
+  }
+}
+
+}  // namespace
+
+void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
+  if (GameAnalyticsManager::InstanceOrNull()) return;
+  if (!analyticsSink_) {
+    if (dataFolder_.empty()) {
+      analyticsSink_ = std::make_unique<platform::analytics::RecordingAnalyticsSink>();
+    } else {
+      std::error_code ec;
+      std::filesystem::create_directories(dataFolder_, ec);
+      analyticsSink_ = std::make_unique<platform::analytics::JsonLinesAnalyticsSink>(
+          dataFolder_ / platform::analytics::JsonLinesAnalyticsSink::kFileName);
+    }
+  }
+  GameObject* managers = scene.CreateObject("RunManagers");
+  managers->AddComponent<GameAnalyticsManager>(*analyticsSink_,
+                                               analyticsSettings_.AttributionAppId);
+  managers->AddComponent<MobileServicesManager>(
+      *analyticsSink_, kAppVersion, DeviceIdentifier::Get(*store_), analyticsSettings_.UserIdSalt);
+  auto* assets = managers->AddComponent<AddressableManager>();
+  assets->apiData = &apiData_;
+  assets->defaultTexture =
+      std::make_shared<eng::render::Texture>(2, 2, std::vector<uint8_t>(16, 0x9a));
+  assets->errorHandler = &ErrorDisplayer::CurrentErrorSink;
+  assets->notice = &AskToDownload;
+  assets->downloadBox = [style](GameObject& parent) { return MakeDownloadBox(parent, style); };
+  managers->AddComponent<TextureDownloader>();
+  managers->AddComponent<WealthManager>();
+  AddAudio(*managers, scene.engine(), dataFolder_);
+  scene.engine().DontDestroyOnLoad(managers);
+}
+
+}  // namespace brimble

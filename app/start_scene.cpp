@@ -1,0 +1,112 @@
+#include "app/start_scene.h"
+
+#include <string>
+
+#include "account/login/login.h"
+#include "account/login/login_view.h"
+#include "account/menu/main_menu_manager.h"
+#include "account/profile/change_name.h"
+#include "account/profile/rate.h"
+#include "app/app_version.h"
+#include "app/levelup_panel.h"
+#include "app/runtime.h"
+#include "app/start_screen.h"
+#include "app/start_up_wiring.h"
+#include "app/top_bar.h"
+#include "engine/ui/ui_tree.h"
+#include "foundation/player/game_data_manager.h"
+#include "foundation/ui/errors/error_views.h"
+#include "foundation/ui/popups/popup_parts.h"
+#include "shop/controller/shop_controller.h"
+#include "social/friends/friends_controller.h"
+#include "social/groups/group_manager.h"
+
+namespace brimble {
+namespace {
+
+using eng::GameObject;
+
+template <class T>
+T* HiddenPanel(GameObject& parent, const char* name) {
+  GameObject* panel = popup_parts::Filler(parent, name);
+  panel->SetActive(false);
+  return panel->AddComponent<T>();
+}
+
+void WireMenuLinks(GameDataManager& data, ChangeName& rename, Rate& rate, GroupManager& groups,
+                   FriendsController& friends, ErrorHandler& errors) {
+  MenuLinks& links = data.links;
+  eng::Handle<ChangeName> renameHandle(&rename);
+  links.openNameChangePanel = [renameHandle](bool firstTime) {
+    if (ChangeName* r = renameHandle.get()) r->OpenNameChangePanel(firstTime);
+  };
+  eng::Handle<Rate> rateHandle(&rate);
+  links.openRatingPanel = [rateHandle] {
+    if (Rate* r = rateHandle.get()) r->OpenRatingPanel();
+  };
+  eng::Handle<GroupManager> groupsHandle(&groups);
+  links.initializeGroups = [groupsHandle](bool hasGroup, std::function<void()> onComplete) {
+    if (GroupManager* g = groupsHandle.get()) {
+      g->Initialize(hasGroup, std::move(onComplete));
+    } else if (onComplete) {
+      onComplete();
+    }
+  };
+  eng::Handle<FriendsController> friendsHandle(&friends);
+  links.initializeFriends = [friendsHandle](const GameDataResponseModel& gameData) {
+    if (FriendsController* f = friendsHandle.get()) f->Initialize(gameData);
+  };
+  eng::Handle<ErrorHandler> errorsHandle(&errors);
+  links.errorSink = [errorsHandle]() -> ErrorSink* { return errorsHandle.get(); };
+}
+
+}  // namespace
+
+void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& style,
+                     AppRuntime& runtime) {
+  const AppConfig& config = runtime.config();
+  GameObject* menu = popup_parts::Filler(canvas, "Menu");
+  GameDataManager* data = BuildTopBar(*menu, theme, style);
+  data->gameDataApi = config.Route("GameDataManager", "gameDataApi");
+  data->SetNotificationTokenApi = config.Route("GameDataManager", "SetNotificationTokenApi");
+
+  GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
+  auto* mainMenu = features->AddComponent<MainMenuManager>();
+  mainMenu->apiData = &runtime.apiData();
+  auto* shop = features->AddComponent<ShopController>();
+  auto* groups = features->AddComponent<GroupManager>();
+  auto* friends = features->AddComponent<FriendsController>();
+  auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
+  auto* rate = HiddenPanel<Rate>(*menu, "Rate");
+
+  StartScreen start = BuildStartScreen(canvas, theme, style);
+  // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
+  Login* login = BuildLoginScreen(canvas, style).login;
+  ConfigureLogin(*login, config);
+  login->platformVersion = kAppVersion;
+  login->gameObject().SetActive(false);
+  LevelupAnimation* levelup = BuildLevelupPanel(canvas, theme, style);
+  levelup->onClaimApi = config.Route("LevelupAnimation", "onClaimApi");
+  levelup->gameDataManager = data;
+  data->levelupAnimation = levelup;
+  Notice* notice = BuildNotice(canvas, style);
+  platform::device::Device* device = &runtime.device();
+  notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
+  ErrorHandler* errors = BuildErrorPopup(canvas, style);
+
+  WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
+  eng::Handle<LoadBar> bar(start.loadBar);
+  data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };
+  mainMenu->errorHandler = errors;
+  eng::Handle<ErrorHandler> loginErrors(errors);
+  login->errorSink = [loginErrors]() -> ErrorSink* { return loginErrors.get(); };
+  levelup->errorHandler = login->errorSink;
+
+  StartUp& startUp = *start.startUp;
+  startUp.noticeBoard = notice;
+  startUp.error = errors;
+  startUp.gameDataManager = data;
+  WireStartUp(startUp, runtime, {mainMenu, shop, login});
+}
+
+}  // namespace brimble

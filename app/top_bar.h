@@ -1,0 +1,13 @@
+#pragma once
+#include "app/theme.h"
+#include "engine/core/game_object.h"
+#include "foundation/player/game_data_manager.h"
+#include "foundation/ui/popups/popup_style.h"
+
+namespace brimble {
+
+// The menu's top bar along the top of `canvas`: the player's avatar, name and level, and the
+// coin and gem balances, with the player data store that writes them.
+GameDataManager* BuildTopBar(eng::GameObject& canvas, const Theme& theme, const PopupStyle& style);
+
+}  // namespace brimble

@@ -1,0 +1,25 @@
+#include "standin/world/default_world.h"
+
+#include <utility>
+
+#include "standin/hub.h"
+#include "standin/server.h"
+#include "standin/world/tables_world.h"
+
+namespace standin {
+
+DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
+  DefaultWorld world;
+  world.state = std::make_shared<WorldState>(std::move(options));
+  const WorldOptions set = world.state->options();
+  for (const std::string& hub : {set.mainHub, set.gameHub, set.groupHub}) server.AddHub(hub);
+  RegisterDirectoryWorld(server, world.state);
+  RegisterStartupWorld(server, world.state);
+  RegisterAccountWorld(server, world.state);
+  RegisterPlayerWorld(server, world.state);
+  RegisterTablesWorld(server);
+  world.assets = RegisterAssetWorld(server);
+  return world;
+}
+
+}  // namespace standin

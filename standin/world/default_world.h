@@ -1,0 +1,43 @@
+#pragma once
+#include <memory>
+
+#include "standin/world/assets_world.h"
+#include "standin/world/world_state.h"
+
+namespace standin {
+
+class Server;
+
+// What RegisterDefaultWorld put on the server, for tests that script around it.
+struct DefaultWorld {
+  std::shared_ptr<WorldState> state;
+  AssetWorld assets;
+};
+
+// The world a local run of the client plays in: the server directory, the start-up data with
+// its version gate, guest and e-mail sign-in with token refresh, the player's data with a
+// level-up reward to claim, the picture catalogue and the three hubs. Accounts live as long as
+// the process. Register before Start.
+DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options = {});
+
+// The parts, each on its own routes.
+void RegisterDirectoryWorld(Server& server, std::shared_ptr<WorldState> state);
+void RegisterStartupWorld(Server& server, std::shared_ptr<WorldState> state);
+void RegisterAccountWorld(Server& server, std::shared_ptr<WorldState> state);
+void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state);
+
+// Routes of the default world under the API version.
+namespace routes {
+inline constexpr const char* kDirectory = "api/server/gettarnbrimbleserver";
+inline constexpr const char* kStartup = "Startup/GetStartupData";
+inline constexpr const char* kGuestAccount = "Auth/GetGuestAccount";
+inline constexpr const char* kLoginAsGuest = "Auth/LoginAsGuest";
+inline constexpr const char* kLoginAsNewGuest = "Auth/LoginAsNewGuest";
+inline constexpr const char* kRefreshTokens = "Auth/RefreshTokens";
+inline constexpr const char* kRequestLoginByEmail = "Auth/RequestLoginByEmail";
+inline constexpr const char* kConfirmLoginByEmail = "Auth/ConfirmLoginByEmail";
+inline constexpr const char* kGameData = "Users/GetGameData";
+inline constexpr const char* kClaimLevelup = "Rewards/ClaimLevelupReward";
+}  // namespace routes
+
+}  // namespace standin

@@ -1,0 +1,76 @@
+// The player's data in the default world and the level-up reward to claim. Both need a live
+// access token; without one they answer ResultCode::InvalidToken, as the real servers do.
+#include <string>
+
+#include "foundation/net/result_codes.h"
+#include "foundation/player/game_data_models.h"
+#include "standin/server.h"
+#include "standin/world/default_world.h"
+
+namespace standin {
+namespace {
+
+using brimble::ResultCode;
+
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
+  brimble::GameDataResponseModel data;
+  brimble::AccountModel& d = data.AccountDetails;
+  d.Id = a.id;
+  d.DisplayName = a.displayName;
+  d.Avatar = a.avatar;
+  d.AvatarInventory = {a.avatar};
+  d.CrownId = a.crownId;
+  d.Level = a.level;
+  d.Experience = a.experience;
+  d.ExperienceCapacity = a.experienceCapacity;
+  d.Coins = a.coins;
+  d.Gems = a.gems;
+  d.GiftCoins = a.giftCoins;
+  d.GiftGems = a.giftGems;
+  d.Score = a.score;
+  d.UniqueCode = "BR" + std::to_string(a.id);
+  d.LevelUpCoinReward = a.levelUpCoinReward;
+  d.Email = a.email;
+  d.IsRulesAccepted = true;
+  // Events open at a level no account reaches here, so the client waits for no event date.
+  data.Settings.EventRequiredLevel = 1000;
+  data.Settings.BuyingRenameCoin = 200;
+  data.Settings.CreatingGroupGemCost = 50;
+  data.HasActiveMatch = a.hasActiveMatch;
+  return data;
+}
+
+Reply NotSignedIn() {
+  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
+}
+
+}  // namespace
+
+void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
+  const std::string api = state->options().apiVersion;
+
+  server.Route("GET", api + routes::kGameData, [state](const Request& request) {
+    std::optional<WorldSession> session = state->Authorized(request);
+    if (!session) return NotSignedIn();
+    std::optional<WorldAccount> account = state->Account(session->accountId);
+    if (!account) return NotSignedIn();
+    return ModelReply(GameDataOf(*account));
+  });
+
+  server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {
+    std::optional<WorldSession> session = state->Authorized(request);
+    if (!session) return NotSignedIn();
+    bool claimed = false;
+    state->Update(session->accountId, [&claimed](WorldAccount& a) {
+      if (!a.levelUpCoinReward) return;
+      a.coins += *a.levelUpCoinReward;
+      a.levelUpCoinReward.reset();
+      claimed = true;
+    });
+    if (!claimed)
+      return Reply::Envelope(static_cast<int>(ResultCode::NotFound), "nothing to claim");
+    return Reply::Envelope(0);
+  });
+}
+
+}  // namespace standin
