@@ -29,7 +29,6 @@ class MainMenuManagerTest : public MenuFixture {
     ASSERT_TRUE(mainHub->Invoke(connection, "GameStarted", json::array({gameType, Seats()})));
     ASSERT_TRUE(RunUntil([&] { return logs.Count("RankedGameStarted") > heard; }));
   }
-  int32_t Coins() const { return data->Coins(); }
   // The seats of a found match: the local player second.
   static json Seats() {
     return json::array({{{"avatar", 11}, {"displayName", "A"}, {"id", 1}, {"seat", 1}},

@@ -81,6 +81,8 @@ class MenuFixture : public LobbyFixture {
     return out;
   }
 
+  int32_t Coins() const { return data->Coins(); }
+
   standin::Hub* mainHub = nullptr;
   std::string connection;
   platform::analytics::RecordingAnalyticsSink sink;
