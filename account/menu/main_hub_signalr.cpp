@@ -19,7 +19,7 @@ bool ReadArguments(const nlohmann::json& arguments, Tuple& out, std::string& err
     error = "the arguments are not a list";
     return false;
   }
-  auto read = [&](const nlohmann::json& value, auto& into, size_t index) {
+  [[maybe_unused]] auto read = [&](const nlohmann::json& value, auto& into, size_t index) {
     if (platform::json::FromJson(value, into, &error)) return true;
     error = "argument " + std::to_string(index) + ": " + error;
     return false;
