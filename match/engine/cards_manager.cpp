@@ -184,10 +184,23 @@ void CardsManager::ChangeCards(const std::vector<Card>& cards) {
   ChangeCards(static_cast<int>(cards.size()), true);
 }
 
+bool CardsManager::IsFlying(const CardHolder* view) const {
+  return std::find(flying_.begin(), flying_.end(), view) != flying_.end();
+}
+
 void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   cardCount = std::max(cardCount, 0);
-  while (CardCount() > cardCount) RemoveCardFromHand(0);
-  int missing = cardCount - CardCount();
+  auto settled = [this] {
+    return CardCount() -
+           static_cast<int>(std::count_if(activeCardHolders_.begin(), activeCardHolders_.end(),
+                                          [this](const CardHolder* v) { return IsFlying(v); }));
+  };
+  while (settled() > cardCount) {
+    auto it = std::find_if(activeCardHolders_.begin(), activeCardHolders_.end(),
+                           [this](const CardHolder* v) { return !IsFlying(v); });
+    RemoveCardFromHand(static_cast<int>(it - activeCardHolders_.begin()));
+  }
+  int missing = cardCount - settled();
   for (int i = 0; i < missing; ++i) {
     Card placeholder;
     placeholder.Hidden = true;
@@ -197,6 +210,7 @@ void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   }
   auto back = Back();
   for (CardHolder* view : activeCardHolders_) {
+    if (IsFlying(view)) continue;  // keeps its face until it lands
     view->gameObject().SetActive(true);
     view->SetCardTexture(back);
   }
@@ -372,6 +386,7 @@ void CardsManager::CardPlayed(CardHolder& holder, Player* target, Action onCompl
     CardsManager* hand = self.get();
     CardHolder* h = view.get();
     if (!hand || !h) return;
+    std::erase(hand->flying_, h);
     RestoreParent(h->gameObject());
     RestoreSiblingIndex(h->gameObject());
     eng::ui::RawImage* img = landing.get();
@@ -395,6 +410,7 @@ void CardsManager::CardPlayed(CardHolder& holder, Player* target, Action onCompl
     arrive();
     return;
   }
+  flying_.push_back(&holder);
   StoreHierarchyPosition(holder.gameObject());
   holder.Rect().SetLocalScale(1.0f);
   holder.CardPosition().SetLocalScale(1.0f);

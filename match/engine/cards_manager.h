@@ -118,6 +118,10 @@ class CardsManager : public eng::Component {
   void LayOut(float areaWidth, bool onlyRotatable);
 
   std::vector<CardHolder*> activeCardHolders_;
+  // Played views on their way to the discard pile: still in the hand until they land, but no
+  // longer counted by the server.
+  std::vector<const CardHolder*> flying_;
+  bool IsFlying(const CardHolder* view) const;
 
  private:
   eng::Task AddToHandLater(eng::Handle<CardHolder> holder, float delay);
