@@ -188,19 +188,20 @@ bool CardsManager::IsFlying(const CardHolder* view) const {
   return std::find(flying_.begin(), flying_.end(), view) != flying_.end();
 }
 
+int CardsManager::HeldCardCount() const {
+  return CardCount() -
+         static_cast<int>(std::count_if(activeCardHolders_.begin(), activeCardHolders_.end(),
+                                        [this](const CardHolder* v) { return IsFlying(v); }));
+}
+
 void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   cardCount = std::max(cardCount, 0);
-  auto settled = [this] {
-    return CardCount() -
-           static_cast<int>(std::count_if(activeCardHolders_.begin(), activeCardHolders_.end(),
-                                          [this](const CardHolder* v) { return IsFlying(v); }));
-  };
-  while (settled() > cardCount) {
+  while (HeldCardCount() > cardCount) {
     auto it = std::find_if(activeCardHolders_.begin(), activeCardHolders_.end(),
                            [this](const CardHolder* v) { return !IsFlying(v); });
     RemoveCardFromHand(static_cast<int>(it - activeCardHolders_.begin()));
   }
-  int missing = cardCount - settled();
+  int missing = cardCount - HeldCardCount();
   for (int i = 0; i < missing; ++i) {
     Card placeholder;
     placeholder.Hidden = true;

@@ -101,6 +101,8 @@ class CardsManager : public eng::Component {
   }
   int CardCount() const { return static_cast<int>(activeCardHolders_.size()); }
   int GetCardCount() const { return CardCount(); }
+  // The cards the seat holds: the hand's views less those flying to the discard pile.
+  int HeldCardCount() const;
   int IndexOf(const CardHolder* holder) const;
   eng::ui::RectTransform& Rect() const { return *eng::ui::RectTransform::Of(gameObject()); }
   Vec2 originalAnchoredPosition() const { return originalAnchoredPosition_; }

@@ -141,6 +141,7 @@ TEST_F(OpponentHand, ASnapshotDuringAPlayDoesNotCountTheCardInFlight) {
   hand().CardPlayed(Make(CardType::Attack, 9), nullptr);
   engine.Step(0.05);  // the card is on its way; the server already counts two
   hand().ChangeCards(2, true);
+  EXPECT_EQ(hand().HeldCardCount(), 2);
   Settle();
   EXPECT_EQ(hand().CardCount(), 2);
   ASSERT_TRUE(parts.discardPile->Last());
