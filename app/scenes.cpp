@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "app/login_screen.h"
+#include "app/match_scene.h"
 #include "app/runtime.h"
 #include "app/start_scene.h"
 #include "app/tables_screen.h"
@@ -70,6 +71,9 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
     // the waking walk over the scene's roots passes over the root that follows one that left.
     canvas->gameObject().SetSiblingIndex(0);
   });
+  engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
+    BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime);
+  });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {
     BuildButtonsGallery(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
@@ -93,6 +97,7 @@ int DeveloperScene(const std::string& name) {
   if (name == "kit-buttons") return kButtonsGalleryScene;
   if (name == kPopupsGalleryName) return kPopupsGalleryScene;
   if (name == "match-views") return kMatchViewsScene;
+  if (name == "match" || name == "1") return kMatchScene;
   if (name == "kit-lists") return kKitListsScene;
   if (name == kLoginSceneName) return kLoginScene;
   if (name == kTablesSceneName) return kTablesScene;

@@ -8,6 +8,7 @@
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/world/default_world.h"
+#include "standin/world/match_world.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ int main(int argc, char** argv) {
   standin::Server server(options.server);
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
   standin::RegisterDefaultWorld(server, options.world);
+  auto match =
+      standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());

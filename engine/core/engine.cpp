@@ -104,9 +104,13 @@ void Engine::Unregister(Component* c) {
   c->registryIndex_ = static_cast<size_t>(-1);
 }
 
-void Engine::QueueDestroy(GameObject* o) { destroyObjects_.push_back(o); }
+void Engine::QueueDestroy(GameObject* o) {
+  destroyObjects_.push_back(o);
+}
 
-void Engine::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+void Engine::QueueDestroy(Component* c) {
+  destroyComponents_.push_back(c);
+}
 
 void Engine::RunDestroyQueue() {
   // OnDestroy may destroy more; those go in the same pass.
@@ -134,8 +138,21 @@ void Engine::RunDestroyQueue() {
 
 Engine::ConstructionScope::~ConstructionScope() {
   if (--engine_.constructing_ > 0) return;
-  for (Scene* s : engine_.scenes_->LoadedScenes())
-    for (size_t i = 0; i < s->roots_.size(); ++i) s->roots_[i]->Activate();
+  // Awake may move a root to another scene (DontDestroyOnLoad) or add roots, which reshapes
+  // the root lists; walk until a pass finds every root already seen.
+  std::vector<Handle<GameObject>> seen;
+  for (bool more = true; more;) {
+    more = false;
+    std::vector<Handle<GameObject>> roots;
+    for (Scene* s : engine_.scenes_->LoadedScenes())
+      for (auto& root : s->roots_) roots.emplace_back(root.get());
+    for (Handle<GameObject>& root : roots) {
+      if (!root || std::find(seen.begin(), seen.end(), root) != seen.end()) continue;
+      seen.push_back(root);
+      root->Activate();
+      more = true;
+    }
+  }
 }
 
 }  // namespace eng

@@ -66,8 +66,8 @@ TEST(Lifecycle, DestroyRunsAtEndOfFrameChildrenFirstDisabledBeforeDestroyed) {
   EXPECT_TRUE(handle);  // still there until the frame ends
   engine.Step(0.016);
   EXPECT_FALSE(handle);
-  EXPECT_EQ(j, (Journal{"p:update", "c:update", "c:disable", "c:destroy", "p:disable",
-                        "p:destroy"}));
+  EXPECT_EQ(j,
+            (Journal{"p:update", "c:update", "c:disable", "c:destroy", "p:disable", "p:destroy"}));
 }
 
 TEST(Lifecycle, ConstructionScopeDefersAwakeUntilWired) {
@@ -89,11 +89,30 @@ TEST(Lifecycle, ConstructionScopeDefersAwakeUntilWired) {
   EXPECT_EQ(target, w->ref);
 }
 
+TEST(Lifecycle, ARootThatGoesPersistentInAwakeDoesNotHideTheNextRoot) {
+  Journal j;  // outlives the engine, whose shut-down still reports
+  Engine engine;
+  struct Persistent : Component {
+    void Awake() override { engine().DontDestroyOnLoad(&gameObject()); }
+  };
+  engine.scenes().Register(0, [&](Scene& s) {
+    s.CreateObject("managers")->AddComponent<Persistent>();
+    s.CreateObject("canvas")->AddComponent<Recorder>(j, "canvas");
+    s.CreateObject("popup")->AddComponent<Recorder>(j, "popup");
+  });
+  engine.scenes().LoadScene(0);
+  engine.Step(0.016);
+  EXPECT_NE(std::find(j.begin(), j.end(), "canvas:awake"), j.end());
+  EXPECT_NE(std::find(j.begin(), j.end(), "popup:awake"), j.end());
+}
+
 TEST(Lifecycle, ScenesLoadOnALaterFrameAndSingleLoadReplacesOthers) {
   Journal j;  // outlives the engine, whose shut-down still reports
   Engine engine;
-  engine.scenes().Register(0, [&](Scene& s) { s.CreateObject("zero")->AddComponent<Recorder>(j, "0"); });
-  engine.scenes().Register(2, [&](Scene& s) { s.CreateObject("two")->AddComponent<Recorder>(j, "2"); });
+  engine.scenes().Register(
+      0, [&](Scene& s) { s.CreateObject("zero")->AddComponent<Recorder>(j, "0"); });
+  engine.scenes().Register(
+      2, [&](Scene& s) { s.CreateObject("two")->AddComponent<Recorder>(j, "2"); });
   std::vector<std::pair<int, int>> changes;
   engine.scenes().OnActiveSceneChanged([&](Scene* a, Scene* b) {
     changes.push_back({a ? a->index() : -9, b ? b->index() : -9});

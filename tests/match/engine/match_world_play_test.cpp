@@ -1,0 +1,287 @@
+// The driver against the stand-in's match world over real sockets, scripted move by move.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/ui/names.h"
+#include "match/engine/card_identity.h"
+#include "match/engine/discard_pile.h"
+#include "match/engine/player.h"
+#include "standin/hub.h"
+#include "standin/world/match_world.h"
+#include "tests/match/engine/driver_fixture.h"
+
+namespace brimble {
+namespace {
+
+using standin::MatchCard;
+
+class MatchWorldPlayTest : public testing::DriverFixture {
+ protected:
+  void Start(standin::MatchWorldOptions options = {}) {
+    options.localPlayerId = kMe;
+    world = standin::RegisterMatchWorld(server, options);
+    Build(true);
+    ASSERT_TRUE(RunUntil([&] { return driver->LastGameModel().has_value(); }));
+    Listen();
+  }
+
+  // Notes the order of the hub's messages on their way to the driver.
+  void Listen() {
+    GameHubCallbacks& c = driver->SignalRClient()->callbacks;
+    c.GameUpdated = [this, f = c.GameUpdated](const UserGameModel& m) {
+      heard.push_back("GameUpdated");
+      ++snapshots;
+      f(m);
+    };
+    c.CardDrawn = [this, f = c.CardDrawn](int64_t id, const Card& card) {
+      heard.push_back("CardDrawn");
+      f(id, card);
+    };
+    c.CardPlayed = [this, f = c.CardPlayed](int64_t id, const Card& card, std::optional<int64_t> t,
+                                            std::optional<float> s, bool only) {
+      heard.push_back("CardPlayed");
+      f(id, card, t, s, only);
+    };
+    c.FutureSeen = [this, f = c.FutureSeen](int64_t id, const std::vector<Card>& cards) {
+      heard.push_back("FutureSeen");
+      f(id, cards);
+    };
+    c.BombResulted = [this, f = c.BombResulted](int64_t id, const Card& card,
+                                                std::optional<float> d) {
+      heard.push_back("BombResulted");
+      f(id, card, d);
+    };
+    c.BombPlaced = [this, f = c.BombPlaced](int64_t id, std::optional<int32_t> at) {
+      heard.push_back("BombPlaced");
+      f(id, at);
+    };
+  }
+
+  // Waits for the snapshot that follows a move, checks the opponents' hands it set, then lets
+  // the animations end.
+  void AwaitSnapshot() {
+    int before = snapshots;
+    ASSERT_TRUE(RunUntil([&] { return snapshots > before; }));
+    ExpectOpponentCounts();
+    Settle(1.5);
+  }
+  void ExpectOpponentCounts() {
+    nlohmann::json snapshot = world->Snapshot();
+    for (const auto& p : snapshot["Game"]["Players"]) {
+      Player* seat = SeatOf(p["Id"].get<int64_t>());
+      ASSERT_NE(seat, nullptr);
+      if (seat->VisualSeat != 0 && !seat->IsDead()) {
+        EXPECT_EQ(seat->GetCardsManager()->HeldCardCount(), p["CardCount"].get<int>());
+      }
+    }
+  }
+
+  std::vector<int32_t> WorldLocalIds() {
+    std::vector<int32_t> ids;
+    for (const auto& c : world->localCards()) ids.push_back(c.at("Id").get<int32_t>());
+    return ids;
+  }
+  std::vector<int32_t> Sorted(std::vector<int32_t> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+  }
+  // The table agrees with the world.
+  void ExpectInStep() {
+    EXPECT_EQ(driver->RemainingCardsCount(), world->drawPileCount());
+    EXPECT_EQ(LocalIds(), Sorted(WorldLocalIds()));
+    nlohmann::json snapshot = world->Snapshot();
+    for (const auto& p : snapshot["Game"]["Players"]) {
+      Player* seat = SeatOf(p["Id"].get<int64_t>());
+      ASSERT_NE(seat, nullptr);
+      EXPECT_EQ(seat->IsDead(), p["IsDead"].get<bool>());
+    }
+    EXPECT_EQ(driver->MyTurn(), world->turnPlayerId() == kMe);
+    EXPECT_TRUE(bugs.empty());
+  }
+
+  std::unique_ptr<standin::MatchWorld> world;
+  std::vector<std::string> heard;
+  int snapshots = 0;
+};
+
+TEST_F(MatchWorldPlayTest, FetchesTheMatchOnceConnectedAndSeatsTheLocalPlayerAtTheBottom) {
+  standin::MatchWorldOptions options;
+  options.localSeat = 3;
+  Start(options);
+  EXPECT_TRUE(driver->isInitialized());
+  EXPECT_EQ(parts.seats[0]->Id, kMe);
+  EXPECT_EQ(parts.seats[0]->Seat, 3);
+  EXPECT_EQ(parts.seats[1]->Seat, 4);
+  EXPECT_EQ(hand->CardCount(), 5);
+  EXPECT_EQ(heard, std::vector<std::string>{}) << "the match comes over REST, not the hub";
+  ExpectInStep();
+}
+
+TEST_F(MatchWorldPlayTest, APlayIsConfirmedThenItsEffectThenTheSnapshot) {
+  standin::MatchWorldOptions options;
+  options.handSize = 0;
+  options.localPlayerId = kMe;
+  world = standin::RegisterMatchWorld(server, options);
+  int32_t future = world->GiveLocal(MatchCard::SeeTheFuture);
+  int32_t skip = world->GiveLocal(MatchCard::Skip);
+  Build(true);
+  ASSERT_TRUE(RunUntil([&] { return driver->LastGameModel().has_value(); }));
+  Listen();
+  ASSERT_TRUE(driver->MyTurn());
+
+  driver->PlayCard(future, std::nullopt);
+  AwaitSnapshot();
+  EXPECT_EQ(heard, (std::vector<std::string>{"CardPlayed", "FutureSeen", "GameUpdated"}));
+  EXPECT_FALSE(driver->playingCardId()) << "confirmed by its id";
+  EXPECT_TRUE(driver->MyTurn()) << "see the future keeps the turn";
+  ASSERT_TRUE(parts.discardPile->Last());
+  EXPECT_EQ(parts.discardPile->Last()->Type, CardType::SeeTheFuture);
+
+  driver->PlayCard(skip, std::nullopt);
+  AwaitSnapshot();
+  EXPECT_FALSE(driver->MyTurn());
+  EXPECT_TRUE(localHand->returned.empty());
+  ExpectInStep();
+}
+
+TEST_F(MatchWorldPlayTest, ADrawArrivesBeforeTheSnapshotThatShowsIt) {
+  Start();
+  engine.StepFrames(70);  // past the first second of the scene
+  int before = hand->CardCount();
+  driver->AskToDrawCard({}, {});
+  AwaitSnapshot();
+  EXPECT_EQ(heard, (std::vector<std::string>{"CardDrawn", "GameUpdated"}));
+  EXPECT_EQ(hand->CardCount(), before + 1);
+  ExpectInStep();
+
+  // The bot on turn moves when the test says so.
+  heard.clear();
+  ASSERT_TRUE(world->Step());
+  AwaitSnapshot();
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), "GameUpdated");
+  ExpectInStep();
+}
+
+TEST_F(MatchWorldPlayTest, ADrawnBombIsDefusedAndHiddenBack) {
+  Start();
+  world->StackTop(MatchCard::Bomb);
+  engine.StepFrames(70);
+  int pile = world->drawPileCount();
+  driver->AskToDrawCard({}, {});
+  AwaitSnapshot();
+  ASSERT_TRUE(driver->LastGameModel()->Game.Event->DrawnCard);
+  EXPECT_TRUE(IsBomb(*driver->LastGameModel()->Game.Event->DrawnCard));
+  EXPECT_EQ(driver->RemainingCardsCount(), pile - 1);
+
+  std::optional<int32_t> defuse;
+  for (const Card& c : LocalCards())
+    if (c.Type == CardType::Defuse) defuse = c.Id;
+  ASSERT_TRUE(defuse);
+  driver->Defuse(*defuse);
+  AwaitSnapshot();
+  EXPECT_EQ(driver->LastGameModel()->Game.Event->BombDefused, true);
+  driver->PlaceBomb(-1);  // the bottom
+  AwaitSnapshot();
+  EXPECT_EQ(heard, (std::vector<std::string>{"CardDrawn", "GameUpdated", "BombResulted",
+                                             "GameUpdated", "BombPlaced", "GameUpdated"}));
+  EXPECT_EQ(FindCard(*defuse), nullptr);
+  EXPECT_EQ(driver->RemainingCardsCount(), pile);
+  ExpectInStep();
+}
+
+TEST_F(MatchWorldPlayTest, AMatchPlaysOnTurnAfterTurnInStepWithTheWorld) {
+  standin::MatchWorldOptions options;
+  options.seed = 11;
+  Start(options);
+  bool play = true;
+  for (int move = 0; move < 30 && !world->over(); ++move) {
+    SCOPED_TRACE("move " + std::to_string(move));
+    if (world->turnPlayerId() != kMe) {
+      ASSERT_TRUE(world->Step());
+    } else {
+      const auto& event = driver->LastGameModel()->Game.Event;
+      std::optional<int32_t> card, defuse;
+      for (const Card& c : LocalCards()) {
+        if (c.Type == CardType::Defuse) {
+          defuse = c.Id;
+        } else {
+          card = c.Id;
+        }
+      }
+      if (event && event->DrawnCard && IsBomb(*event->DrawnCard)) {
+        if (event->BombDefused == true) {
+          driver->PlaceBomb(1);
+        } else if (defuse) {
+          driver->Defuse(*defuse);
+        } else {
+          driver->SkipDefuse();
+        }
+      } else if (play && card) {
+        driver->PlayCard(*card, std::nullopt);
+      } else {
+        engine.StepFrames(70);
+        driver->AskToDrawCard({}, {});
+      }
+      play = !play;
+    }
+    AwaitSnapshot();
+    ExpectInStep();
+  }
+  EXPECT_TRUE(localHand->returned.empty()) << "every play was confirmed";
+}
+
+TEST_F(MatchWorldPlayTest, ATwoPlayerMatchHidesTheEmptySeats) {
+  standin::MatchWorldOptions options;
+  options.playerCount = 2;
+  options.localSeat = 2;
+  Start(options);
+  EXPECT_FALSE(parts.seats[1]->Vacant());
+  EXPECT_TRUE(parts.seats[2]->Vacant());
+  EXPECT_TRUE(parts.seats[3]->Vacant());
+  for (int move = 0; move < 6 && !world->over(); ++move) {
+    if (world->turnPlayerId() == kMe) {
+      engine.StepFrames(70);
+      driver->AskToDrawCard({}, {});
+    } else {
+      ASSERT_TRUE(world->Step());
+    }
+    AwaitSnapshot();
+    ExpectInStep();
+    EXPECT_TRUE(parts.seats[3]->Vacant());
+  }
+}
+
+TEST_F(MatchWorldPlayTest, TheHubsTroublesShowInThePopupWithAWayOn) {
+  standin::Hub& hub = server.AddHub("hubs/game");
+  hub.SetHandshake(standin::HandshakeMode::Refuse);
+  Build(true);
+  ASSERT_TRUE(RunUntil([&] { return !errors.shown.empty(); }));
+  EXPECT_EQ(errors.shown[0].message, Names::SignalConnectError());
+  EXPECT_EQ(errors.shown[0].type, ErrorType::TryAgain);
+  errors.shown[0].onTryAgain();
+  EXPECT_EQ(loadedScenes, (std::vector<int>{1})) << "trying again reloads the match";
+}
+
+TEST_F(MatchWorldPlayTest, AClosedConnectionOffersAReloadAndAServerErrorJustShows) {
+  Start();
+  std::vector<std::string> ids = server.hub("hubs/game")->openConnectionIds();
+  ASSERT_EQ(ids.size(), 1u);
+  server.hub("hubs/game")->Invoke(ids[0], "ErrorReceived", nlohmann::json::array({"خطا"}));
+  ASSERT_TRUE(RunUntil([&] { return errors.shown.size() == 1; }));
+  EXPECT_EQ(errors.shown[0].message, "خطا");
+  EXPECT_EQ(errors.shown[0].type, ErrorType::Close);
+
+  server.hub("hubs/game")->Close(ids[0]);
+  ASSERT_TRUE(RunUntil([&] { return errors.shown.size() == 2; }));
+  EXPECT_EQ(errors.shown[1].message, Names::SignalDisconnectedError());
+  ASSERT_TRUE(errors.shown[1].onTryAgain);
+  errors.shown[1].onTryAgain();
+  EXPECT_EQ(loadedScenes, (std::vector<int>{1}));
+}
+
+}  // namespace
+}  // namespace brimble
