@@ -4,9 +4,8 @@
 
 namespace brimble {
 
-void ConnectMenuScreens(MainMenuManager& manager, const MenuScreens& screens) {
-  (void)manager;
-  (void)screens;
-}
+// The one place where scene 0 hands its search screens to the main menu's manager; the manager
+// on this branch keeps none of them yet, so nothing is handed over.
+void ConnectMenuScreens(MainMenuManager&, const MenuScreens&) {}
 
 }  // namespace brimble
