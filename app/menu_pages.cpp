@@ -49,6 +49,8 @@ struct Drawer {
     GameObject* o = Node(parent, "Shape", at, size);
     if (degrees != 0) RectTransform::Of(*o)->SetLocalRotationZ(degrees);
     eng::ui::Image* image = Paint(*o, color, sprite);
+    // Stretched, not sliced: the shapes' borders are wider than these small marks.
+    image->SetType(eng::ui::Image::Type::Simple);
     image->SetRaycastTarget(false);
     return image;
   }
@@ -66,8 +68,8 @@ struct Drawer {
         break;
       case kFriendsPage:  // two people
         for (float side : {-1.0f, 1.0f}) {
-          Shape(*box, {side * 0.22f * d, 0.18f * d}, {0.34f * d, 0.34f * d}, ink, round);
-          Shape(*box, {side * 0.22f * d, -0.24f * d}, {0.44f * d, 0.36f * d}, ink, theme.pill);
+          Shape(*box, {side * 0.24f * d, 0.18f * d}, {0.32f * d, 0.32f * d}, ink, round);
+          Shape(*box, {side * 0.24f * d, -0.24f * d}, {0.4f * d, 0.34f * d}, ink, theme.pill);
         }
         break;
       case kTablesPage: {  // two cards fanned out
@@ -80,11 +82,11 @@ struct Drawer {
       }
       case kGroupsPage:  // three people
         for (float side : {-1.0f, 1.0f}) {
-          Shape(*box, {side * 0.32f * d, 0.12f * d}, {0.26f * d, 0.26f * d}, ink, round);
-          Shape(*box, {side * 0.32f * d, -0.22f * d}, {0.32f * d, 0.28f * d}, ink, theme.pill);
+          Shape(*box, {side * 0.36f * d, 0.1f * d}, {0.24f * d, 0.24f * d}, ink, round);
+          Shape(*box, {side * 0.36f * d, -0.22f * d}, {0.26f * d, 0.26f * d}, ink, theme.pill);
         }
-        Shape(*box, {0, 0.2f * d}, {0.34f * d, 0.34f * d}, ink, round);
-        Shape(*box, {0, -0.2f * d}, {0.42f * d, 0.38f * d}, ink, theme.pill);
+        Shape(*box, {0, 0.2f * d}, {0.32f * d, 0.32f * d}, ink, round);
+        Shape(*box, {0, -0.2f * d}, {0.36f * d, 0.36f * d}, ink, theme.pill);
         break;
       default:  // a cup
         Shape(*box, {0, 0.14f * d}, {0.64f * d, 0.6f * d}, ink, round);
