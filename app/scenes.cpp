@@ -67,9 +67,6 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
     runtime.AddAppManagers(s, style);
     ui::Canvas* canvas = MakeCanvas(s, theme);
     BuildStartScene(canvas->gameObject(), theme, style, runtime);
-    // The canvas wakes first: the app managers move to the persistent scene as they wake, and
-    // the waking walk over the scene's roots passes over the root that follows one that left.
-    canvas->gameObject().SetSiblingIndex(0);
   });
   engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
     BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime);
