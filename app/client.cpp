@@ -100,7 +100,9 @@ int RunClient(const AppOptions& options) {
     double dt =
         options.headless ? kFrameSeconds : std::chrono::duration<double>(now - last).count();
     last = now;
-    bool capture = !shots.empty() && (frame == 1 || frame == options.frames);
+    bool capture =
+        !shots.empty() && (frame == 1 || frame == options.frames ||
+                           (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0));
     std::string shot;
     if (capture) {
       std::string name = options.scene.empty() ? "start" : options.scene;

@@ -20,15 +20,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       o->headless = true;
     } else if (a == "--help" || a == "-h") {
       o->help = true;
-    } else if (a == "--frames") {
+    } else if (a == "--frames" || a == "--screenshot-every") {
       if (!value(i, a, &v)) return false;
       int n = 0;
       auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
       if (ec != std::errc() || end != v.data() + v.size() || n < 1) {
-        *error = "--frames needs a whole number of at least 1, not \"" + v + "\"";
+        *error = a + " needs a whole number of at least 1, not \"" + v + "\"";
         return false;
       }
-      o->frames = n;
+      (a == "--frames" ? o->frames : o->screenshotEvery) = n;
     } else if (a == "--screenshot") {
       if (!value(i, a, &o->screenshotDir)) return false;
     } else if (a == "--press") {
@@ -51,11 +51,13 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 }
 
 std::string UsageText() {
-  return "usage: brimble [--headless] [--frames N] [--screenshot DIR] [--scene NAME] "
+  return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
+         "[--scene NAME] "
          "[--server URL] [--press LABEL]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
+         "  --screenshot-every N  with --screenshot, also every Nth frame\n"
          "  --scene NAME      open a developer scene (widgets, kit-buttons, kit-popups,\n"
          "                    kit-lists, match-views, login, tables)\n"
          "  --server URL      use this game server\n"

@@ -143,8 +143,7 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const eng::ui::
     player->driver = driver;
     player->drawPile = parts.drawPile;
   }
-  // Last: the managers leave the scene's roots as they wake, and the roots after them would
-  // be passed over.
+  // Started directly, the match brings the app-wide managers the menu would have made.
   if (direct) runtime.AddAppManagers(scene, popups);
 }
 

@@ -139,6 +139,10 @@ void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   GameObject* managers = scene.CreateObject("RunManagers");
   managers->AddComponent<GameAnalyticsManager>(*analyticsSink_,
                                                analyticsSettings_.AttributionAppId);
+  // Saving the e-mail of a code request is what reports the request.
+  prefs_->onEmailSaved = [] {
+    if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->EmailCodeRequested();
+  };
   managers->AddComponent<MobileServicesManager>(
       *analyticsSink_, kAppVersion, DeviceIdentifier::Get(*store_), analyticsSettings_.UserIdSalt);
   auto* assets = managers->AddComponent<AddressableManager>();

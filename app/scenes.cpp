@@ -65,7 +65,8 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   engine.scenes().Register(kStartScene, [&theme, &runtime](Scene& s) {
     PopupStyle style = PopupStyle::From(StyleOf(theme));
     runtime.AddAppManagers(s, style);
-    BuildStartScene(MakeCanvas(s, theme)->gameObject(), theme, style, runtime);
+    ui::Canvas* canvas = MakeCanvas(s, theme);
+    BuildStartScene(canvas->gameObject(), theme, style, runtime);
   });
   engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
     BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime);

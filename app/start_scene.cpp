@@ -9,10 +9,11 @@
 #include "account/profile/rate.h"
 #include "app/app_version.h"
 #include "app/levelup_panel.h"
+#include "app/menu_pages.h"
+#include "app/menu_tables_page.h"
 #include "app/runtime.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
-#include "app/top_bar.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/ui/errors/error_views.h"
@@ -66,7 +67,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
                      AppRuntime& runtime) {
   const AppConfig& config = runtime.config();
   GameObject* menu = popup_parts::Filler(canvas, "Menu");
-  GameDataManager* data = BuildTopBar(*menu, theme, style);
+  MenuPages pages = BuildMenuPages(*menu, theme, style);
+  GameDataManager* data = pages.data;
   data->gameDataApi = config.Route("GameDataManager", "gameDataApi");
   data->SetNotificationTokenApi = config.Route("GameDataManager", "SetNotificationTokenApi");
 
@@ -76,6 +78,11 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   auto* shop = features->AddComponent<ShopController>();
   auto* groups = features->AddComponent<GroupManager>();
   auto* friends = features->AddComponent<FriendsController>();
+  friends->bottomBarBadge = pages.friendsBadge;
+  // The screens that lead into a match sit above the menu and its bars.
+  GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
+  ConnectMenuScreens(*mainMenu, BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
+                                                canvas, theme, style, runtime, *data, *pages.bar));
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 

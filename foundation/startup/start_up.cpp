@@ -423,6 +423,7 @@ void StartUp::Finish() {
   if (finished_) return;
   finished_ = true;
   stage_ = Stage::Finished;
+  eng::Log::Info("start-up finished: the menu is usable");
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->LoadingEnded();
   PlayMenuMusic();
   gameObject().SetActive(false);

@@ -129,6 +129,13 @@ class Names {
   static std::string_view Active();
   static std::string_view InActive();
   static std::string_view SearchingPlayersText();  // follows the searching count
+  // The menu's pages, by the bottom bar's index, and the ranked start button.
+  static std::string_view ShopPageTitle();
+  static std::string_view FriendsPageTitle();
+  static std::string_view TablesPageTitle();
+  static std::string_view GroupsPageTitle();
+  static std::string_view EventPageTitle();
+  static std::string_view RankedGame();
 
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none

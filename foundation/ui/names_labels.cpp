@@ -99,4 +99,23 @@ std::string_view Names::SearchingPlayersText() {
   return "نفر در حال جستجو";
 }
 
+std::string_view Names::ShopPageTitle() {
+  return "فروشگاه";
+}
+std::string_view Names::FriendsPageTitle() {
+  return "دوستان";
+}
+std::string_view Names::TablesPageTitle() {
+  return "بازی";
+}
+std::string_view Names::GroupsPageTitle() {
+  return "گروه";
+}
+std::string_view Names::EventPageTitle() {
+  return "رویداد";
+}
+std::string_view Names::RankedGame() {
+  return "بازی رقابتی";
+}
+
 }  // namespace brimble

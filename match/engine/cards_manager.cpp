@@ -184,10 +184,24 @@ void CardsManager::ChangeCards(const std::vector<Card>& cards) {
   ChangeCards(static_cast<int>(cards.size()), true);
 }
 
+bool CardsManager::IsFlying(const CardHolder* view) const {
+  return std::find(flying_.begin(), flying_.end(), view) != flying_.end();
+}
+
+int CardsManager::HeldCardCount() const {
+  return CardCount() -
+         static_cast<int>(std::count_if(activeCardHolders_.begin(), activeCardHolders_.end(),
+                                        [this](const CardHolder* v) { return IsFlying(v); }));
+}
+
 void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   cardCount = std::max(cardCount, 0);
-  while (CardCount() > cardCount) RemoveCardFromHand(0);
-  int missing = cardCount - CardCount();
+  while (HeldCardCount() > cardCount) {
+    auto it = std::find_if(activeCardHolders_.begin(), activeCardHolders_.end(),
+                           [this](const CardHolder* v) { return !IsFlying(v); });
+    RemoveCardFromHand(static_cast<int>(it - activeCardHolders_.begin()));
+  }
+  int missing = cardCount - HeldCardCount();
   for (int i = 0; i < missing; ++i) {
     Card placeholder;
     placeholder.Hidden = true;
@@ -197,6 +211,7 @@ void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   }
   auto back = Back();
   for (CardHolder* view : activeCardHolders_) {
+    if (IsFlying(view)) continue;  // keeps its face until it lands
     view->gameObject().SetActive(true);
     view->SetCardTexture(back);
   }
@@ -372,6 +387,7 @@ void CardsManager::CardPlayed(CardHolder& holder, Player* target, Action onCompl
     CardsManager* hand = self.get();
     CardHolder* h = view.get();
     if (!hand || !h) return;
+    std::erase(hand->flying_, h);
     RestoreParent(h->gameObject());
     RestoreSiblingIndex(h->gameObject());
     eng::ui::RawImage* img = landing.get();
@@ -395,6 +411,7 @@ void CardsManager::CardPlayed(CardHolder& holder, Player* target, Action onCompl
     arrive();
     return;
   }
+  flying_.push_back(&holder);
   StoreHierarchyPosition(holder.gameObject());
   holder.Rect().SetLocalScale(1.0f);
   holder.CardPosition().SetLocalScale(1.0f);

@@ -101,6 +101,8 @@ class CardsManager : public eng::Component {
   }
   int CardCount() const { return static_cast<int>(activeCardHolders_.size()); }
   int GetCardCount() const { return CardCount(); }
+  // The cards the seat holds: the hand's views less those flying to the discard pile.
+  int HeldCardCount() const;
   int IndexOf(const CardHolder* holder) const;
   eng::ui::RectTransform& Rect() const { return *eng::ui::RectTransform::Of(gameObject()); }
   Vec2 originalAnchoredPosition() const { return originalAnchoredPosition_; }
@@ -118,6 +120,10 @@ class CardsManager : public eng::Component {
   void LayOut(float areaWidth, bool onlyRotatable);
 
   std::vector<CardHolder*> activeCardHolders_;
+  // Played views on their way to the discard pile: still in the hand until they land, but no
+  // longer counted by the server.
+  std::vector<const CardHolder*> flying_;
+  bool IsFlying(const CardHolder* view) const;
 
  private:
   eng::Task AddToHandLater(eng::Handle<CardHolder> holder, float delay);

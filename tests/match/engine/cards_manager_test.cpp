@@ -135,6 +135,19 @@ TEST_F(OpponentHand, PlayedCardFliesToTheDiscardPileAndLeaves) {
   }
 }
 
+TEST_F(OpponentHand, ASnapshotDuringAPlayDoesNotCountTheCardInFlight) {
+  hand().ChangeCards(3, true);
+  Settle();
+  hand().CardPlayed(Make(CardType::Attack, 9), nullptr);
+  engine.Step(0.05);  // the card is on its way; the server already counts two
+  hand().ChangeCards(2, true);
+  EXPECT_EQ(hand().HeldCardCount(), 2);
+  Settle();
+  EXPECT_EQ(hand().CardCount(), 2);
+  ASSERT_TRUE(parts.discardPile->Last());
+  EXPECT_EQ(parts.discardPile->Last()->Type, CardType::Attack);
+}
+
 TEST_F(OpponentHand, PlayedCopyLandsAsTheCopyFaceWithTheCopiedPicture) {
   hand().ChangeCards(2, true);
   Settle();

@@ -74,7 +74,7 @@ class MatchWorldPlayTest : public testing::DriverFixture {
       Player* seat = SeatOf(p["Id"].get<int64_t>());
       ASSERT_NE(seat, nullptr);
       if (seat->VisualSeat != 0 && !seat->IsDead()) {
-        EXPECT_EQ(seat->GetCardsManager()->CardCount(), p["CardCount"].get<int>());
+        EXPECT_EQ(seat->GetCardsManager()->HeldCardCount(), p["CardCount"].get<int>());
       }
     }
   }

@@ -1,0 +1,209 @@
+// Scene 0's menu after start-up, against the stand-in's default world: the bottom bar turns the
+// pages, and the tables page leads through the carousel to the ranked search. Taps go through
+// the pointer road at the centre of what a finger would touch.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "account/search/start_ranked_game.h"
+#include "account/tables/choose_table_page.h"
+#include "account/tables/table.h"
+#include "app/menu_pages.h"
+#include "app_run.h"
+#include "engine/render/backend.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
+#include "foundation/player/not_enough_currency.h"
+#include "foundation/ui/buttons/bottom_bar_behaviour.h"
+#include "foundation/ui/buttons/two_direction_scroll.h"
+#include "foundation/ui/names.h"
+
+namespace brimble::testing {
+namespace {
+
+constexpr const char* kTables = "/api/v1/RankedGames/GetTables";
+constexpr const char* kStartSearch = "/api/v1/RankedGames/StartSearching";
+
+// A signed-in player in the menu, with a pointer to tap with. Frames are drawn, on a backend
+// that draws nothing, so that layouts settle as they do on screen.
+class MenuTest : public ::testing::Test {
+ protected:
+  void Enter(standin::WorldAccount account = {}) {
+    run.engine.SetRenderHook([this] { renderer.Render(run.engine, {}); });
+    eng::GameObject* ui = run.engine.CreateObject("UI");
+    run.engine.DontDestroyOnLoad(ui);
+    events = ui->AddComponent<eng::ui::EventSystem>();
+    run.SignedIn(std::move(account));
+    run.Start();
+    ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+    run.RunFor(0.5);
+    bar = run.Find<BottomBarBehaviour>();
+    ASSERT_NE(bar, nullptr);
+    bar->OnPageChanged.AddListener([this](int page) { raised.push_back(page); });
+  }
+
+  static eng::ui::Vec2 Centre(eng::GameObject& object) {
+    eng::ui::Vec3 c[4];
+    eng::ui::RectTransform::Of(object)->GetWorldCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  }
+  // Taps the centre of `object`, when nothing covers it there.
+  bool Tap(eng::GameObject& object) {
+    const eng::ui::Vec2 at = Centre(object);
+    std::vector<eng::ui::RaycastResult> hits = events->RaycastAll(at);
+    if (hits.empty() || !hits.front().gameObject) return false;
+    eng::GameObject* top = hits.front().gameObject.get();
+    if (top != &object && !top->IsChildOf(&object)) return false;
+    events->PointerDown(1, at);
+    events->PointerUp(1, at);
+    run.RunFor(0.1);
+    return true;
+  }
+  // The shown, interactable button whose text reads `label`.
+  eng::ui::Button* Labelled(std::string_view label) {
+    for (eng::ui::Button* b : run.engine.FindObjectsOfType<eng::ui::Button>()) {
+      auto* text = b->gameObject().GetComponentInChildren<eng::ui::Text>();
+      if (text && text->text() == label && b->IsInteractable()) return b;
+    }
+    return nullptr;
+  }
+  bool TapLabelled(std::string_view label) {
+    eng::ui::Button* button = Labelled(label);
+    return button && Tap(button->gameObject());
+  }
+  static float Width(eng::GameObject& object) {
+    eng::ui::Vec3 c[4];
+    eng::ui::RectTransform::Of(object)->GetWorldCorners(c);
+    return c[2].x - c[0].x;
+  }
+  // The page that fills the screen; -1 while none does.
+  int ShownPage() {
+    auto* pager = run.Find<TwoDirectionScroll>();
+    if (!pager || !pager->menus) return -1;
+    const float middle = Centre(pager->gameObject()).x;
+    const float width = Width(pager->gameObject());
+    const auto& pages = pager->menus->gameObject().children();
+    for (size_t i = 0; i < pages.size(); ++i) {
+      if (std::fabs(Centre(*pages[i]).x - middle) < 1 && std::fabs(Width(*pages[i]) - width) < 1)
+        return static_cast<int>(i);
+    }
+    return -1;
+  }
+  size_t Requests(const char* method, const char* path) {
+    return run.server.requests(method, path).size();
+  }
+
+  eng::render::NullBackend backend;
+  eng::render::UiRenderer renderer{backend};
+  AppRun run;
+  eng::ui::EventSystem* events = nullptr;
+  BottomBarBehaviour* bar = nullptr;
+  std::vector<int> raised;
+};
+
+TEST_F(MenuTest, TheBottomBarTurnsToEachPageAndRaisesTheAskedIndex) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  EXPECT_EQ(bar->CurrentPage(), kTablesPage);
+  EXPECT_EQ(ShownPage(), kTablesPage);
+  EXPECT_NE(Labelled(Names::RankedGame()), nullptr);
+
+  const struct {
+    std::string_view icon;
+    int page;
+    std::vector<int> raised;  // by this tap
+  } taps[] = {
+      {Names::ShopPageTitle(), kShopPage, {kShopPage}},
+      {Names::ShopPageTitle(), kShopPage, {}},
+      {Names::FriendsPageTitle(), kFriendsPage, {kFriendsPage}},
+      {Names::EventPageTitle(), kEventPage, {kEventPage}},
+      {Names::GroupsPageTitle(), kGroupsPage, {kGroupsPage}},
+      {Names::TablesPageTitle(), kTablesPage, {kTablesPage}},
+  };
+  for (const auto& tap : taps) {
+    SCOPED_TRACE(std::string(tap.icon));
+    raised.clear();
+    ASSERT_TRUE(TapLabelled(tap.icon));
+    run.RunFor(0.5);
+    EXPECT_EQ(raised, tap.raised);
+    EXPECT_EQ(bar->CurrentPage(), tap.page);
+    EXPECT_EQ(ShownPage(), tap.page);
+  }
+}
+
+TEST_F(MenuTest, AnIndexBeyondThePagesIsRaisedAsAskedAndTheMenuStaysOnAPage) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  const struct {
+    int asked, shown;
+  } cases[] = {{-1, kShopPage}, {kMenuPageCount, kEventPage}, {kTablesPage, kTablesPage}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    raised.clear();
+    bar->ChangePage(c.asked);
+    run.RunFor(0.5);
+    EXPECT_EQ(raised, std::vector<int>{c.asked});
+    EXPECT_EQ(bar->CurrentPage(), c.shown);
+    EXPECT_EQ(ShownPage(), c.shown);
+  }
+}
+
+TEST_F(MenuTest, ATableOfTheCarouselStartsTheRankedSearch) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  ASSERT_TRUE(TapLabelled(Names::RankedGame()));
+  auto* carousel = run.Find<ChooseTablePage>();
+  ASSERT_NE(carousel, nullptr);
+  ASSERT_TRUE(run.RunUntil([&] { return carousel->isLoaded && carousel->tables.size() == 3; }));
+  EXPECT_TRUE(carousel->gameObject().activeInHierarchy());
+  EXPECT_EQ(Requests("GET", kTables), 1u);
+  run.RunFor(0.5);
+
+  // The beginner table is at the centre; its select button starts the search.
+  Table* beginner = carousel->tables.front().get();
+  ASSERT_NE(beginner, nullptr);
+  EXPECT_EQ(beginner->TableType(), GameTableType::beginner);
+  ASSERT_TRUE(TapLabelled(Names::Select()));
+  auto* search = run.Find<StartRankedGame>();
+  ASSERT_NE(search, nullptr);
+  ASSERT_TRUE(run.RunUntil([&] { return search->IsVisible(); }));
+  const std::vector<standin::Request> started = run.server.requests("POST", kStartSearch);
+  ASSERT_EQ(started.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(started[0].body), nlohmann::json({{"GameTableType", 0}}));
+  std::optional<TableInfo> table = run.prefs().GetTableInfo();
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->Cost, 100);
+  EXPECT_EQ(table->Type, TableType::Beginner);
+  // The search screen covers the menu and its bars.
+  EXPECT_FALSE(Tap(run.Find<TwoDirectionScroll>()->bottomBar->gameObject()));
+}
+
+TEST_F(MenuTest, APlayerShortOfTheFeeIsSentToTheShop) {
+  standin::WorldAccount poor;
+  poor.coins = 50;
+  ASSERT_NO_FATAL_FAILURE(Enter(poor));
+  ASSERT_TRUE(TapLabelled(Names::RankedGame()));
+  auto* carousel = run.Find<ChooseTablePage>();
+  ASSERT_TRUE(run.RunUntil([&] { return carousel->isLoaded; }));
+  run.RunFor(0.5);
+  ASSERT_TRUE(TapLabelled(Names::Select()));
+  run.RunFor(0.5);
+
+  auto* popup = run.Find<NotEnoughCurrency>();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(popup->gameObject().activeInHierarchy());
+  EXPECT_EQ(popup->message->text(), Names::NotEnoughCoins());
+  EXPECT_FALSE(run.Find<StartRankedGame>()->IsVisible());
+  EXPECT_EQ(Requests("POST", kStartSearch), 0u);
+
+  // Its button closes the carousel and opens the shop's page.
+  ASSERT_TRUE(Tap(popup->goToShopButton->gameObject()));
+  run.RunFor(0.5);
+  EXPECT_FALSE(popup->gameObject().activeInHierarchy());
+  EXPECT_FALSE(carousel->gameObject().activeInHierarchy());
+  EXPECT_EQ(raised, std::vector<int>{kShopPage});
+  EXPECT_EQ(ShownPage(), kShopPage);
+}
+
+}  // namespace
+}  // namespace brimble::testing
