@@ -4,8 +4,10 @@
 
 namespace brimble {
 
-// The one place where scene 0 hands its search screens to the main menu's manager; the manager
-// on this branch keeps none of them yet, so nothing is handed over.
-void ConnectMenuScreens(MainMenuManager&, const MenuScreens&) {}
+// The one place where scene 0 hands its search screens to the main menu's manager.
+void ConnectMenuScreens(MainMenuManager& manager, const MenuScreens& screens) {
+  manager.RankedGameSearching = screens.ranked;
+  manager.TeamMatchmakingPage = screens.team;
+}
 
 }  // namespace brimble

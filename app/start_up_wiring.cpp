@@ -21,6 +21,8 @@ void WireStartUp(StartUp& startUp, AppRuntime& runtime, const StartUpTargets& ta
   StartUpLinks& links = startUp.links;
   if (targets.login) FillStartUpLinks(*targets.login, links);
   eng::Handle<MainMenuManager> menu = targets.mainMenuManager;
+  if (MainMenuManager* m = menu.get())
+    m->startBotGameApi = config.Route("MainMenuManager", "startBotGameApi");
   links.startSignalR = [menu](std::function<void()> onConnected) {
     if (MainMenuManager* m = menu.get()) m->StartSignalR(std::move(onConnected));
   };

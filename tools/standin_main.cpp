@@ -75,9 +75,12 @@ int main(int argc, char** argv) {
 
   standin::Server server(options.server);
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
-  standin::RegisterDefaultWorld(server, options.world);
+  standin::DefaultWorld world = standin::RegisterDefaultWorld(server, options.world);
   auto match =
       standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
+  // A ranked search finds the match the game hub serves, a few seconds after it started.
+  world.search->SetSeatSource(standin::SeatsOf(*match));
+  world.search->RunSteps(2);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -89,5 +92,6 @@ int main(int argc, char** argv) {
   int signal = 0;
   sigwait(&stopSignals, &signal);
   server.Stop();
+  world.search->RunSteps(0);  // its timer reads the match's seats
   return 0;
 }

@@ -17,7 +17,7 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   RegisterStartupWorld(server, world.state);
   RegisterAccountWorld(server, world.state);
   RegisterPlayerWorld(server, world.state);
-  RegisterTablesWorld(server);
+  world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
   world.assets = RegisterAssetWorld(server);
   return world;
 }

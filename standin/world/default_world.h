@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "standin/world/assets_world.h"
+#include "standin/world/search_world.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -12,6 +13,7 @@ class Server;
 struct DefaultWorld {
   std::shared_ptr<WorldState> state;
   AssetWorld assets;
+  std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with

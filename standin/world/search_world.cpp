@@ -1,0 +1,224 @@
+#include "standin/world/search_world.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "foundation/net/result_codes.h"
+#include "platform/json/json.h"
+#include "standin/hub.h"
+#include "standin/server.h"
+#include "standin/world/match_world.h"
+
+namespace standin {
+namespace {
+
+using brimble::GameStartPlayerModel;
+using brimble::ResultCode;
+
+constexpr int32_t kRankedGame = 0;  // GameType::Ranked on the wire
+constexpr int kBotsWaiting = 3;
+
+Reply NotSignedIn() {
+  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
+}
+
+// The table type of a search start's body, member name read without regard to case.
+std::optional<int32_t> TableTypeOf(const std::string& body) {
+  const nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
+  if (!value.is_object()) return std::nullopt;
+  for (auto it = value.begin(); it != value.end(); ++it) {
+    std::string key = it.key();
+    std::transform(key.begin(), key.end(), key.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (key == "gametabletype" && it.value().is_number_integer()) return it.value().get<int32_t>();
+  }
+  return std::nullopt;
+}
+
+std::vector<GameStartPlayerModel> PlayerAndBots(const WorldAccount& player) {
+  static const char* const kNames[] = {"ربات ۱", "ربات ۲", "ربات ۳"};
+  std::vector<GameStartPlayerModel> seats{{player.avatar, player.displayName, player.id, 1}};
+  for (int32_t i = 0; i < kBotsWaiting; ++i) seats.push_back({3 + i, kNames[i], 2001 + i, 2 + i});
+  return seats;
+}
+
+}  // namespace
+
+SearchWorld::SearchWorld(Server& server, std::shared_ptr<WorldState> state,
+                         const TablesWorld& tables)
+    : state_(std::move(state)), mainHub_(server.AddHub(state_->options().mainHub)) {
+  const std::string api = state_->options().apiVersion;
+  paths_.startSearch = tables.startSearchPath;
+  paths_.stopSearch = tables.stopSearchPath;
+  paths_.startBotGame = api + "Games/StartBotGame";
+  for (const auto& table : tables.tables)
+    entries_[table.value("Type", 0)] = table.value("Entry", 0);
+}
+
+SearchWorld::~SearchWorld() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (timer_.joinable()) timer_.join();
+}
+
+void SearchWorld::Register(Server& server, const std::shared_ptr<SearchWorld>& self) {
+  server.Route("POST", paths_.startSearch, [world = self](const Request& request) {
+    std::optional<WorldSession> session = world->state_->Authorized(request);
+    if (!session) return NotSignedIn();
+    std::optional<WorldAccount> account = world->state_->Account(session->accountId);
+    if (!account) return NotSignedIn();
+    const std::optional<int32_t> type = TableTypeOf(request.body);
+    std::lock_guard lock(world->mutex_);
+    auto entry = type ? world->entries_.find(*type) : world->entries_.end();
+    if (entry == world->entries_.end())
+      return Reply::Envelope(static_cast<int>(ResultCode::NotFound), "no such table");
+    if (account->coins < entry->second)
+      return Reply::Envelope(static_cast<int>(ResultCode::GeneralError), "not enough coins");
+    // A new start replaces the player's search under way.
+    world->searches_[account->id] = Search{entry->first, entry->second, 0};
+    return Reply::Envelope(0);
+  });
+  server.Route("POST", paths_.stopSearch, [world = self](const Request& request) {
+    std::optional<WorldSession> session = world->state_->Authorized(request);
+    if (!session) return NotSignedIn();
+    std::lock_guard lock(world->mutex_);
+    world->searches_.erase(session->accountId);
+    return Reply::Envelope(0);
+  });
+  server.Route("POST", paths_.startBotGame, [world = self](const Request& request) {
+    if (!world->state_->Authorized(request)) return NotSignedIn();
+    return Reply::Envelope(0);
+  });
+}
+
+int SearchWorld::Step() {
+  std::lock_guard lock(mutex_);
+  int started = 0;
+  bool counted = false;
+  for (auto it = searches_.begin(); it != searches_.end();) {
+    Search& search = it->second;
+    if (search.steps++ == 0) {
+      counted = true;
+      ++it;
+      continue;
+    }
+    if (StartMatch(it->first, search)) ++started;
+    it = searches_.erase(it);
+  }
+  if (counted) SendCount();
+  return started;
+}
+
+void SearchWorld::SendCount() {
+  std::map<int32_t, int> perTable;
+  for (const auto& [account, search] : searches_) ++perTable[search.tableType];
+  for (const auto& [account, search] : searches_) {
+    if (search.steps != 1) continue;
+    const int count = perTable[search.tableType] + kBotsWaiting;
+    for (const std::string& id : ConnectionsOf(account))
+      mainHub_.Invoke(id, "RankedGameSearchingPlayerCountUpdated", nlohmann::json::array({count}));
+  }
+}
+
+bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
+  bool paid = false;
+  state_->Update(accountId, [&](WorldAccount& a) {
+    if (a.coins < search.entry) return;
+    a.coins -= search.entry;
+    paid = true;
+  });
+  std::optional<WorldAccount> player = state_->Account(accountId);
+  if (!paid || !player) {
+    for (const std::string& id : ConnectionsOf(accountId))
+      mainHub_.Invoke(id, "RankedGameSearchStopped");
+    return false;
+  }
+  nlohmann::json seats = nlohmann::json::array();
+  for (const GameStartPlayerModel& seat : SeatsFor(*player))
+    seats.push_back(
+        nlohmann::json::parse(platform::json::ToJson(seat, platform::json::JsonCase::Camel)));
+  for (const std::string& id : ConnectionsOf(accountId))
+    mainHub_.Invoke(id, "GameStarted", nlohmann::json::array({kRankedGame, seats}));
+  ++matches_;
+  return true;
+}
+
+std::vector<std::string> SearchWorld::ConnectionsOf(int64_t accountId) const {
+  std::vector<std::string> ids;
+  for (const HubConnectionInfo& c : mainHub_.connections()) {
+    if (!c.open || !c.handshaken) continue;
+    Request upgrade;
+    upgrade.headers = c.headers;
+    std::optional<WorldSession> session = state_->Authorized(upgrade);
+    if (session && session->accountId == accountId) ids.push_back(c.connectionId);
+  }
+  return ids;
+}
+
+std::vector<GameStartPlayerModel> SearchWorld::SeatsFor(const WorldAccount& player) const {
+  return seats_ ? seats_(player) : PlayerAndBots(player);
+}
+
+void SearchWorld::SetSeatSource(SeatSource source) {
+  std::lock_guard lock(mutex_);
+  seats_ = std::move(source);
+}
+
+int SearchWorld::searching() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(searches_.size());
+}
+
+int SearchWorld::matchesStarted() const {
+  std::lock_guard lock(mutex_);
+  return matches_;
+}
+
+void SearchWorld::RunSteps(double seconds) {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (timer_.joinable()) timer_.join();
+  stopping_ = false;
+  if (seconds > 0) timer_ = std::thread([this, seconds] { RunTimer(seconds); });
+}
+
+void SearchWorld::RunTimer(double seconds) {
+  const auto period = std::chrono::duration<double>(seconds);
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    wake_.wait_for(lock, period, [this] { return stopping_; });
+    if (stopping_) break;
+    lock.unlock();
+    Step();
+    lock.lock();
+  }
+}
+
+std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr<WorldState> state,
+                                                 const TablesWorld& tables) {
+  auto world = std::make_shared<SearchWorld>(server, std::move(state), tables);
+  world->Register(server, world);
+  return world;
+}
+
+SeatSource SeatsOf(const MatchWorld& match) {
+  return [&match](const WorldAccount&) {
+    std::vector<GameStartPlayerModel> seats;
+    const nlohmann::json snapshot = match.Snapshot();
+    for (const nlohmann::json& p : snapshot["Game"]["Players"]) {
+      if (auto seat = platform::json::FromJson<GameStartPlayerModel>(p)) seats.push_back(*seat);
+    }
+    return seats;
+  };
+}
+
+}  // namespace standin

@@ -1,0 +1,97 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "foundation/model/records.h"
+#include "standin/world/tables_world.h"
+#include "standin/world/world_state.h"
+
+namespace standin {
+
+class Hub;
+class MatchWorld;
+class Server;
+
+// The seats of a match found for `player`, in seat order, the player among them.
+using SeatSource =
+    std::function<std::vector<brimble::GameStartPlayerModel>(const WorldAccount& player)>;
+
+// The ranked search of the default world. A search started at a table is answered Ok (or
+// refused when the player cannot pay the entry fee) and goes through steps: the first reports
+// the searching-player count over the main hub, the next starts the match with "GameStarted"
+// (the player and three bots) on that player's main hub connections and takes the table's entry
+// fee from the player's coins. A stop by the player ends the search. The bot-game start is
+// answered Ok at once. Steps are the test's to drive, or a timer's once RunSteps is called.
+// Thread-safe: routes, the timer and the test call in under one lock.
+class SearchWorld {
+ public:
+  struct Paths {
+    std::string startSearch;   // POST {GameTableType}
+    std::string stopSearch;    // POST
+    std::string startBotGame;  // POST
+  };
+
+  SearchWorld(Server& server, std::shared_ptr<WorldState> state, const TablesWorld& tables);
+  ~SearchWorld();
+  SearchWorld(const SearchWorld&) = delete;
+  SearchWorld& operator=(const SearchWorld&) = delete;
+
+  // Moves every search on by one step; returns how many matches started.
+  int Step();
+  // From now on a timer steps every `seconds`; 0 stops it (before the server stops). Not for
+  // two threads at once.
+  void RunSteps(double seconds);
+  // Where a match's seats come from; unset: the player at seat 1 and three bots.
+  void SetSeatSource(SeatSource source);
+
+  int searching() const;
+  int matchesStarted() const;
+  const Paths& paths() const { return paths_; }
+
+ private:
+  struct Search {
+    int32_t tableType = 0;
+    int32_t entry = 0;
+    int steps = 0;
+  };
+
+  friend std::shared_ptr<SearchWorld> RegisterSearchWorld(Server&, std::shared_ptr<WorldState>,
+                                                          const TablesWorld&);
+  void Register(Server& server, const std::shared_ptr<SearchWorld>& self);
+  // All under mutex_.
+  void SendCount();
+  bool StartMatch(int64_t accountId, const Search& search);
+  std::vector<std::string> ConnectionsOf(int64_t accountId) const;
+  std::vector<brimble::GameStartPlayerModel> SeatsFor(const WorldAccount& player) const;
+  void RunTimer(double seconds);
+
+  std::shared_ptr<WorldState> state_;
+  Hub& mainHub_;
+  Paths paths_;
+  std::map<int32_t, int32_t> entries_;  // entry fee by table type
+  mutable std::mutex mutex_;
+  std::map<int64_t, Search> searches_;  // by account
+  SeatSource seats_;
+  int matches_ = 0;
+
+  bool stopping_ = false;
+  std::condition_variable wake_;
+  std::thread timer_;
+};
+
+// The ranked search, its stop and the bot-game start on `server`, replacing the tables world's
+// always-Ok search routes. The routes keep the world alive.
+std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr<WorldState> state,
+                                                 const TablesWorld& tables);
+
+// The seats of `match` as the game hub will serve them.
+SeatSource SeatsOf(const MatchWorld& match);
+
+}  // namespace standin
