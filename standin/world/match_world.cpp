@@ -51,6 +51,24 @@ MatchWorld::MatchWorld(Server& server, Hub& hub, MatchWorldOptions options)
   if (options_.botSeconds > 0) bots_ = std::thread([this] { RunBots(); });
 }
 
+void MatchWorld::NewMatch(int64_t localPlayerId, std::string name, int32_t avatar) {
+  std::lock_guard lock(mutex_);
+  options_.localPlayerId = localPlayerId;
+  options_.localName = name.empty() ? "مهمان" : std::move(name);
+  options_.localAvatar = avatar;
+  seats_.clear();
+  pile_.clear();
+  discard_.clear();
+  turnsLeft_ = 1;
+  direction_ = 0;
+  pendingBomb_.reset();
+  bombDefused_ = false;
+  lastPlayed_.reset();
+  over_ = false;
+  fetched_ = false;
+  Deal();
+}
+
 MatchWorld::~MatchWorld() {
   {
     std::lock_guard lock(mutex_);
@@ -69,8 +87,8 @@ void MatchWorld::Deal() {
     s.seat = seat;
     if (seat == local) {
       s.id = options_.localPlayerId;
-      s.name = "مهمان";
-      s.avatar = 2;
+      s.name = options_.localName;
+      s.avatar = options_.localAvatar;
       s.bot = false;
     } else {
       s.id = 2001 + bot;

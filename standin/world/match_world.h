@@ -34,6 +34,8 @@ struct MatchWorldOptions {
   std::string inventoryRoute = "Accounts/GetInventory";
   std::string gameHubPath = "hubs/game";
   int64_t localPlayerId = 1001;
+  std::string localName = "مهمان";
+  int32_t localAvatar = 2;
   int32_t localSeat = 1;    // 1 to 4
   int32_t playerCount = 4;  // 2 to 4: the local player and bots
   int32_t handSize = 4;     // besides the defuse each player is dealt
@@ -82,6 +84,8 @@ class MatchWorld {
   std::vector<nlohmann::json> localCards() const;
   bool over() const;
   int snapshotsSent() const;
+  // Deals a new match for the player who found it (the one a search or bot game starts).
+  void NewMatch(int64_t localPlayerId, std::string name, int32_t avatar);
   // Puts a card of `type` into the local player's hand (for tests that need one to play).
   int32_t GiveLocal(MatchCard type);
   // Puts a card of `type` on top of the draw pile.

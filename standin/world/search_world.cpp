@@ -92,7 +92,13 @@ void SearchWorld::Register(Server& server, const std::shared_ptr<SearchWorld>& s
     return Reply::Envelope(0);
   });
   server.Route("POST", paths_.startBotGame, [world = self](const Request& request) {
-    if (!world->state_->Authorized(request)) return NotSignedIn();
+    std::optional<WorldSession> session = world->state_->Authorized(request);
+    if (!session) return NotSignedIn();
+    // The bot match is dealt for this player before the client goes to fetch it.
+    if (std::optional<WorldAccount> player = world->state_->Account(session->accountId)) {
+      std::lock_guard lock(world->mutex_);
+      world->SeatsFor(*player);
+    }
     return Reply::Envelope(0);
   });
 }
@@ -210,8 +216,9 @@ std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr
   return world;
 }
 
-SeatSource SeatsOf(const MatchWorld& match) {
-  return [&match](const WorldAccount&) {
+SeatSource SeatsOf(MatchWorld& match) {
+  return [&match](const WorldAccount& player) {
+    match.NewMatch(player.id, player.displayName, player.avatar);
     std::vector<GameStartPlayerModel> seats;
     const nlohmann::json snapshot = match.Snapshot();
     for (const nlohmann::json& p : snapshot["Game"]["Players"]) {

@@ -92,6 +92,6 @@ std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr
                                                  const TablesWorld& tables);
 
 // The seats of `match` as the game hub will serve them.
-SeatSource SeatsOf(const MatchWorld& match);
+SeatSource SeatsOf(MatchWorld& match);
 
 }  // namespace standin

@@ -106,6 +106,24 @@ TEST_F(MatchWorldTest, DealsEachPlayerADefuseAndHidesABombLessThanThePlayers) {
   }
 }
 
+TEST_F(MatchWorldTest, ANewMatchIsDealtForThePlayerWhoFoundIt) {
+  Open();
+  const int32_t before = world->drawPileCount();
+  world->NewMatch(4242, "Nilo", 7);
+  json s = world->Snapshot();
+  int found = 0;
+  for (const json& p : s["Game"]["Players"]) {
+    if (p["Id"] == 4242) {
+      ++found;
+      EXPECT_EQ(p["DisplayName"], "Nilo");
+      EXPECT_EQ(p["CardCount"], 5);
+    }
+    EXPECT_NE(p["Id"], 1001);
+  }
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(world->drawPileCount(), before);  // a whole new pile, not what was left
+}
+
 TEST_F(MatchWorldTest, ServesTheMatchAsAnEnvelopeAndTheInventory) {
   Open();
   json game = Get("/api/v1/Games/GetGame");
