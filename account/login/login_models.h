@@ -3,6 +3,7 @@
 #include <string>
 
 #include "foundation/model/game_enums.h"
+#include "foundation/net/net_records.h"  // RequestGuestLoginModel, the body of both guest logins
 #include "platform/json/fields.h"
 
 namespace brimble {
@@ -14,14 +15,6 @@ struct GuestAccountResponseModel {
   int32_t Level = 0;
 };
 BRIMBLE_JSON(GuestAccountResponseModel, Avatar, DisplayName, Level)
-
-// Body of both guest logins.
-struct RequestGuestLoginModel {
-  PublishPlatform Platform = PublishPlatform::Bazaar;
-  std::string PlatformVersion;
-  std::string EncryptedDeviceId;
-};
-BRIMBLE_JSON(RequestGuestLoginModel, Platform, PlatformVersion, EncryptedDeviceId)
 
 struct RequestLoginByEmailRequestModel {
   std::string Email;

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <string>
 
+#include "account/login/login_models.h"
 #include "foundation/model/records.h"
 #include "foundation/net/net_records.h"
 #include "foundation/net/result_codes.h"
@@ -21,32 +22,10 @@ namespace {
 
 using brimble::ResultCode;
 
-struct GuestAccountResponseModel {
-  int32_t Avatar = 0;
-  std::string DisplayName;
-  int32_t Level = 0;
-};
-BRIMBLE_JSON(GuestAccountResponseModel, Avatar, DisplayName, Level)
-
-struct RequestLoginByEmailRequestModel {
-  std::string Email;
-  std::string EncryptedDeviceId;
-};
-BRIMBLE_JSON(RequestLoginByEmailRequestModel, Email, EncryptedDeviceId)
-
-struct RequestLoginByEmailResponseModel {
-  int64_t LoginId = 0;
-};
-BRIMBLE_JSON(RequestLoginByEmailResponseModel, LoginId)
-
-struct LoginByEmailRequestModel {
-  std::string Code;
-  std::string EncryptedDeviceId;
-  int64_t LoginId = 0;
-  brimble::PublishPlatform Platform = brimble::PublishPlatform::NoPlatform;
-  std::string PlatformVersion;
-};
-BRIMBLE_JSON(LoginByEmailRequestModel, Code, EncryptedDeviceId, LoginId, Platform, PlatformVersion)
+using brimble::GuestAccountResponseModel;
+using brimble::LoginByEmailRequestModel;
+using brimble::RequestLoginByEmailRequestModel;
+using brimble::RequestLoginByEmailResponseModel;
 
 Reply Refuse(ResultCode code, std::string message) {
   return Reply::Envelope(static_cast<int>(code), std::move(message));

@@ -4,33 +4,14 @@
 #include <optional>
 #include <utility>
 
+#include "foundation/model/card_type.h"
 #include "standin/server.h"
 
 namespace standin {
 namespace {
 
-// Card kinds as numbers on the wire.
-enum Card : int {
-  Bomb = 0,
-  Defuse = 1,
-  Attack = 2,
-  Favor = 3,
-  SeeTheFuture = 4,
-  Skip = 5,
-  Shuffle = 6,
-  DrawFromBottom = 7,
-  TargetedAttack = 8,
-  Reverse = 9,
-  SuperSkip = 10,
-  Vacuum = 11,
-  ObserveAndPick = 12,
-  Copy = 13,
-  Tornado = 14,
-  Spy = 15,
-  Spinner = 16,
-  BurnSame = 17,
-  Swap = 18,
-};
+using Card = brimble::CardType;
+using enum brimble::CardType;
 
 // A kind without a count travels with a null count.
 nlohmann::ordered_json Deck(std::initializer_list<std::pair<Card, std::optional<int>>> cards) {
