@@ -1,11 +1,11 @@
 // The app-wide managers that scene 0 builds once per run: analytics, the remote pictures, the
 // picture downloader, the audio clips and the wealth checks.
-#include <fstream>
 #include <system_error>
 
 #include "app/app_version.h"
 #include "app/runtime.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/silent_wav.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
@@ -77,30 +77,7 @@ std::filesystem::path SilenceFile(const std::filesystem::path& folder) {
   const std::filesystem::path path = folder / "silence.wav";
   std::error_code ec;
   if (std::filesystem::exists(path, ec)) return path;
-  const uint32_t rate = 8000, bytes = rate * 2;
-  std::ofstream out(path, std::ios::binary);
-  auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xFF));
-  };
-  auto u16 = [&](uint16_t v) {
-    out.put(static_cast<char>(v & 0xFF));
-    out.put(static_cast<char>(v >> 8));
-  };
-  out.write("RIFF", 4);
-  u32(36 + bytes);
-  out.write("WAVEfmt ", 8);
-  u32(16);
-  u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
-  out.write("data", 4);
-  u32(bytes);
-  const std::string zeros(bytes, '\0');
-  out.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
-  return out ? path : std::filesystem::path();
+  return eng::audio::WriteSilentWav(path, 1.0) ? path : std::filesystem::path();
 }
 
 void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::path& folder) {
