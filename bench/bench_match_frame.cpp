@@ -1,7 +1,8 @@
-// The frame cost of the match table with every hand full while the local player's cards fly
-// to the discard pile: each second the server confirms one local card (it flies, the fan
-// closes) and the next snapshot deals a new one (the fan opens), while an opponent plays too.
-// Drawn by the offscreen (software) backend and by a null backend for the UI's own share.
+// The match table: drawing the card art when the scene is built, and the frame cost of the
+// table with every hand full while the local player's cards fly to the discard pile: each
+// second the server confirms one local card (it flies, the fan closes) and the next snapshot
+// deals a new one (the fan opens), while an opponent plays too. Drawn by the offscreen
+// (software) backend and by a null backend for the UI's own share.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -104,6 +105,12 @@ struct Match {
   int32_t nextId = 1;
   int frame = 0;
 };
+
+void BM_CardArtTable(benchmark::State& state) {
+  auto text = text::TextEngine::CreateDefault();
+  for (auto _ : state) benchmark::DoNotOptimize(MakeCardArtEntries(text.get()));
+}
+BENCHMARK(BM_CardArtTable)->Unit(benchmark::kMillisecond);
 
 void BM_MatchFrameLocalPlaysOffscreen(benchmark::State& state) {
   Match m(render::SdlBackend::Offscreen(1080, 2520));
