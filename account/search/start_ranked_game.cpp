@@ -104,24 +104,15 @@ void StartRankedGame::RequestRankedGameMatchMaking(int32_t entry, GameTableType 
       Prefs().SetTableInfo(table);
       return;
     }
-    if (ErrorSink* sink = screen->Errors()) {
-      sink->ShowErrorMessage(message, ErrorType::Close, {}, [self] {
-        if (StartRankedGame* s = self.get()) s->Hide();
-      });
-    } else {
-      eng::Log::Error(message);
-    }
+    RaiseError(screen->Errors(), message, ErrorType::Close, {}, [self] {
+      if (StartRankedGame* s = self.get()) s->Hide();
+    });
   };
   auto fail = [self, entry, type](const std::string& text, HttpErrorCode error) {
     StartRankedGame* screen = self.get();
     if (!screen) return;
-    ErrorSink* sink = screen->Errors();
-    if (!sink) {
-      eng::Log::Error(text);
-      return;
-    }
-    sink->ShowErrorMessage(
-        text, error,
+    RaiseError(
+        screen->Errors(), text, error,
         [self, entry, type] {
           if (StartRankedGame* s = self.get()) s->RequestRankedGameMatchMaking(entry, type);
         },
@@ -173,22 +164,13 @@ void StartRankedGame::Stop(std::string route) {
       return;
     }
     const std::string text = message + "\n Code:" + ResultCodeName(code);
-    if (ErrorSink* sink = screen->Errors()) {
-      sink->ShowErrorMessage(text, ErrorType::Close, {}, hide);
-    } else {
-      eng::Log::Error(text);
-    }
+    RaiseError(screen->Errors(), text, ErrorType::Close, {}, hide);
   };
   auto fail = [self, hide, route](const std::string& text, HttpErrorCode error) {
     StartRankedGame* screen = self.get();
     if (!screen) return;
-    ErrorSink* sink = screen->Errors();
-    if (!sink) {
-      eng::Log::Error(text);
-      return;
-    }
-    sink->ShowErrorMessage(
-        text, error,
+    RaiseError(
+        screen->Errors(), text, error,
         [self, route] {
           if (StartRankedGame* s = self.get()) s->Stop(route);
         },

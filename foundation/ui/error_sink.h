@@ -22,6 +22,9 @@ class ErrorSink {
 };
 
 // Shows through `sink`, or writes the message to the log when there is none.
-void RaiseError(ErrorSink* sink, std::string_view message, ErrorType errorType);
+void RaiseError(ErrorSink* sink, std::string_view message, ErrorType errorType,
+                std::function<void()> onTryAgain = {}, std::function<void()> onClose = {});
+void RaiseError(ErrorSink* sink, std::string_view message, HttpErrorCode httpError,
+                std::function<void()> onTryAgain, std::function<void()> onClose);
 
 }  // namespace brimble
