@@ -5,27 +5,11 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/net/hub_arguments.h"
 #include "platform/json/json.h"
 
 namespace brimble {
 namespace {
-
-// Reads the positional arguments with the wire models' rules; a missing one reads as null.
-template <class Tuple, size_t... I>
-bool ReadArguments(const nlohmann::json& arguments, Tuple& out, std::string& error,
-                   std::index_sequence<I...>) {
-  static const nlohmann::json kNull;
-  if (!arguments.is_array()) {
-    error = "the arguments are not a list";
-    return false;
-  }
-  [[maybe_unused]] auto read = [&](const nlohmann::json& value, auto& into, size_t index) {
-    if (platform::json::FromJson(value, into, &error)) return true;
-    error = "argument " + std::to_string(index) + ": " + error;
-    return false;
-  };
-  return (read(I < arguments.size() ? arguments[I] : kNull, std::get<I>(out), I) && ...);
-}
 
 // Calls a single-callback field as it is now; a copy, since the owner may drop the client in it.
 template <class F, class... Args>
@@ -63,7 +47,7 @@ void MainHubSignalR::Receive(plat::HubConnection& connection, const char* target
       target, [target, logLine, deliver = std::move(deliver)](const nlohmann::json& args) {
         std::tuple<Args...> values;
         std::string error;
-        if (!ReadArguments(args, values, error, std::index_sequence_for<Args...>{})) {
+        if (!ReadHubArguments(args, values, error)) {
           eng::Log::Error(std::string("Hub message '") + target + "' does not read: " + error);
           return;
         }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/net/hub_arguments.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -66,23 +67,6 @@ std::string ShortestText(float value) {
   return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-// Reads the positional arguments with the wire models' JSON rules; a missing one reads as null.
-template <class Tuple, size_t... I>
-bool ReadArguments(const nlohmann::json& arguments, Tuple& out, std::string& error,
-                   std::index_sequence<I...>) {
-  static const nlohmann::json kNull;
-  if (!arguments.is_array()) {
-    error = "the arguments are not a list";
-    return false;
-  }
-  auto read = [&](const nlohmann::json& value, auto& into, size_t index) {
-    if (platform::json::FromJson(value, into, &error)) return true;
-    error = "argument " + std::to_string(index) + ": " + error;
-    return false;
-  };
-  return (read(I < arguments.size() ? arguments[I] : kNull, std::get<I>(out), I) && ...);
-}
-
 }  // namespace
 
 GameHubSignalRClient::GameHubSignalRClient(std::string url, std::string accessToken,
@@ -105,7 +89,7 @@ void GameHubSignalRClient::Receive(plat::HubConnection& connection, const char* 
   connection.On(target, [target, onMessage = std::move(onMessage)](const nlohmann::json& args) {
     std::tuple<Args...> values;
     std::string error;
-    if (!ReadArguments(args, values, error, std::index_sequence_for<Args...>{})) {
+    if (!ReadHubArguments(args, values, error)) {
       eng::Log::Error(std::string("Hub message '") + target + "' does not read: " + error);
       return;
     }
