@@ -199,6 +199,9 @@ TEST_F(MainHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
   const standin::Invocation sent = hub->invocations("MarkMessagesAsSeen")[0];
   EXPECT_EQ(sent.arguments, json::array({9007199254740993}));
   EXPECT_TRUE(sent.invocationId.has_value());  // waits for the server's completion
+  // A message sent after the completion arrives after it: then the call has ended well.
+  ASSERT_TRUE(hub->Invoke(OpenConnectionId(), "FriendshipRequestReceived"));
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty() && heard.back() == "friend request"; }));
 
   bool disposed = false;
   client->Dispose([&] { disposed = true; });
