@@ -25,8 +25,6 @@ std::string T(const std::vector<GameStartPlayerModel>& players) {
 
 class MainHubSignalRTest : public testing::HubFixture {
  protected:
-  void Hear(std::string text) { heard.push_back(std::move(text)); }
-
   // A client whose every callback and event writes what it was handed.
   void Make() {
     client = std::make_unique<MainHubSignalR>(
@@ -78,17 +76,9 @@ class MainHubSignalRTest : public testing::HubFixture {
 
   std::unique_ptr<MainHubSignalR> client;
   std::string id;
-  std::vector<std::string> heard;
-  eng::LogCapture logs;
 };
 
 TEST_F(MainHubSignalRTest, EveryServerMessageReachesItsOwnerInOrderWithItsArguments) {
-  struct Message {
-    const char* target;
-    json arguments;
-    std::string heard;
-    const char* log;
-  };
   const json seats =
       json::array({{{"avatar", 4}, {"displayName", "نیلوفر"}, {"id", 2001}, {"seat", 1}},
                    {{"Avatar", 2}, {"DisplayName", "me"}, {"Id", 1001}, {"Seat", 2}},
@@ -96,7 +86,7 @@ TEST_F(MainHubSignalRTest, EveryServerMessageReachesItsOwnerInOrderWithItsArgume
                    {{"avatar", 9}, {"displayName", "C"}, {"id", 2003}, {"seat", 4}}});
   const json invite = {{"avatar", 5}, {"crownId", 3}, {"displayName", "Sara"}, {"id", 77},
                        {"level", 12}, {"entry", 500}, {"prize", 1200}};
-  const Message messages[] = {
+  const std::vector<HubMessage> messages = {
       {"EventSearchStopped", json::array(), "stopped", "EventSearchStopped"},
       {"RankedGameSearchStopped", json::array(), "stopped", "RankedGameSearchStopped"},
       {"EventSearchingPlayerCountUpdated", {12}, "count 12", "EventSearchingPlayerCountUpdated"},
@@ -136,20 +126,7 @@ TEST_F(MainHubSignalRTest, EveryServerMessageReachesItsOwnerInOrderWithItsArgume
       {"FriendshipRequestReceived", json::array(), "friend request", "FriendshipRequestReceived"},
   };
   Connect();
-  std::vector<std::string> expected;
-  for (const Message& m : messages) {
-    ASSERT_TRUE(hub->Invoke(id, m.target, m.arguments)) << m.target;
-    expected.push_back(m.heard);
-  }
-  ASSERT_TRUE(RunUntil([&] { return heard.size() >= expected.size(); })) << heard.size();
-  EXPECT_EQ(heard, expected);
-  // Each message's log line, in the order the messages arrived.
-  size_t at = 0;
-  for (const Message& m : messages) {
-    while (at < logs.lines().size() && logs.lines()[at].text != m.log) ++at;
-    EXPECT_LT(at, logs.lines().size()) << "log " << m.log;
-    ++at;
-  }
+  ExpectEachHeardAndLogged(id, messages);
 }
 
 TEST_F(MainHubSignalRTest, OwnersAddedLaterHearInTheOrderAddedAndAnUnboundMessageIsOnlyLogged) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/local_time.h"
@@ -35,6 +36,33 @@ class HubFixture : public ::testing::Test {
   bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
     return standin::WaitUntil(condition, timeoutSeconds, [this] { Frame(); });
   }
+  // A server message, what its owner callback writes with Hear(), and the client's log line.
+  struct HubMessage {
+    const char* target;
+    nlohmann::json arguments;
+    std::string heard;
+    std::string log;
+  };
+  void Hear(std::string text) { heard.push_back(std::move(text)); }
+  // Sends every message to `connectionId`, then expects each owner to have heard its message
+  // in the order sent, and each log line in that order.
+  void ExpectEachHeardAndLogged(const std::string& connectionId,
+                                const std::vector<HubMessage>& messages) {
+    std::vector<std::string> expected;
+    for (const HubMessage& m : messages) {
+      ASSERT_TRUE(hub->Invoke(connectionId, m.target, m.arguments)) << m.target;
+      expected.push_back(m.heard);
+    }
+    ASSERT_TRUE(RunUntil([&] { return heard.size() >= expected.size(); })) << heard.size();
+    EXPECT_EQ(heard, expected);
+    size_t at = 0;
+    for (const HubMessage& m : messages) {
+      while (at < logs.lines().size() && logs.lines()[at].text != m.log) ++at;
+      EXPECT_LT(at, logs.lines().size()) << "log " << m.log;
+      ++at;
+    }
+  }
+
   // The one open connection on the hub, once there is one.
   std::string OpenConnectionId() {
     EXPECT_TRUE(RunUntil([&] { return hub->openConnectionIds().size() == 1; }));
@@ -52,6 +80,8 @@ class HubFixture : public ::testing::Test {
   eng::Engine engine;
   AppServices::Scope services{AppServices{&engine, &prefs, &localTime, nullptr}};
   Runner* runner = nullptr;
+  std::vector<std::string> heard;
+  eng::LogCapture logs;
 };
 
 }  // namespace brimble::testing

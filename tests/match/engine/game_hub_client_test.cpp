@@ -52,8 +52,6 @@ std::string T(const std::vector<V>& list) {
 
 class GameHubClientTest : public testing::HubFixture {
  protected:
-  void Hear(std::string text) { heard.push_back(std::move(text)); }
-
   GameHubCallbacks Recorders() {
     GameHubCallbacks c;
     c.BombPlaced = [this](int64_t id, std::optional<int32_t> position) {
@@ -153,8 +151,6 @@ class GameHubClientTest : public testing::HubFixture {
 
   std::unique_ptr<GameHubSignalRClient> client;
   std::string id;
-  std::vector<std::string> heard;
-  eng::LogCapture logs;
 };
 
 const json kDefuse = {{"hidden", false}, {"id", 7}, {"type", 1}};
@@ -163,12 +159,6 @@ const json kCopy = {{"id", 9}, {"type", 13}, {"copiedType", 2}};
 const json kHidden = {{"hidden", true}};
 
 TEST_F(GameHubClientTest, EveryServerMessageReachesItsOwnerInOrderWithItsArguments) {
-  struct Message {
-    const char* target;
-    json arguments;
-    std::string heard;
-    std::string log;
-  };
   const json userGame = {
       {"game",
        {{"id", "g-1"},
@@ -183,7 +173,7 @@ TEST_F(GameHubClientTest, EveryServerMessageReachesItsOwnerInOrderWithItsArgumen
       {"places", json::array({{{"placeNumber", 1}, {"gainedTrophy", 20}, {"gainedCoin", 100}}})}};
   const json hands = json::array({{{"playerId", 5}, {"cards", json::array({kDefuse})}},
                                   {{"playerId", 6}, {"cards", json::array()}}});
-  const Message messages[] = {
+  const std::vector<HubMessage> messages = {
       {"BombPlaced", {5, 3}, "BombPlaced 5 3", "BombPlaced"},
       {"BombPlaced", {5, nullptr}, "BombPlaced 5 null", "BombPlaced"},
       {"BombResulted2",
@@ -235,20 +225,7 @@ TEST_F(GameHubClientTest, EveryServerMessageReachesItsOwnerInOrderWithItsArgumen
       {"ErrorReceived", {"Not your turn"}, "ErrorReceived Not your turn", "ErrorReceived"},
   };
   Connect();
-  std::vector<std::string> expected;
-  for (const Message& m : messages) {
-    ASSERT_TRUE(hub->Invoke(id, m.target, m.arguments)) << m.target;
-    expected.push_back(m.heard);
-  }
-  ASSERT_TRUE(RunUntil([&] { return heard.size() >= expected.size(); })) << heard.size();
-  EXPECT_EQ(heard, expected);
-  // Each log line comes first, in the order the messages arrived.
-  size_t at = 0;
-  for (const Message& m : messages) {
-    while (at < logs.lines().size() && logs.lines()[at].text != m.log) ++at;
-    EXPECT_LT(at, logs.lines().size()) << "log " << m.log;
-    ++at;
-  }
+  ExpectEachHeardAndLogged(id, messages);
 }
 
 TEST_F(GameHubClientTest, UnregisteredAndUnreadableMessagesReachNobody) {
