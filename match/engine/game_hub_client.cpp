@@ -97,24 +97,26 @@ void GameHubSignalRClient::Receive(plat::HubConnection& connection, const char* 
   });
 }
 
+template <class... Args, class Callback>
+void GameHubSignalRClient::Forward(plat::HubConnection& connection, const char* target,
+                                   Callback GameHubCallbacks::*field) {
+  Receive<Args...>(connection, target, [this, target, field](Args... args) {
+    eng::Log::Info(target);
+    if (Callback f = callbacks.*field) f(std::move(args)...);
+  });
+}
+
 void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
   using Cards = std::vector<Card>;
   using Hands = std::vector<PlayerCardModel>;
-  Receive<int64_t, std::optional<int32_t>>(
-      c, "BombPlaced", [this](int64_t playerId, std::optional<int32_t> position) {
-        eng::Log::Info("BombPlaced");
-        if (auto f = callbacks.BombPlaced) f(playerId, position);
-      });
+  Forward<int64_t, std::optional<int32_t>>(c, "BombPlaced", &GameHubCallbacks::BombPlaced);
   Receive<int64_t, Card, std::optional<float>>(
       c, "BombResulted2", [this](int64_t playerId, Card card, std::optional<float> duration) {
         eng::Log::Info("BombResulted" + std::to_string(playerId) + platform::json::ToJson(card) +
                        (duration ? ShortestText(*duration) : std::string()));
         if (auto f = callbacks.BombResulted) f(playerId, card, duration);
       });
-  Receive<int64_t, Card>(c, "CardDrawn", [this](int64_t playerId, Card card) {
-    eng::Log::Info("CardDrawn");
-    if (auto f = callbacks.CardDrawn) f(playerId, card);
-  });
+  Forward<int64_t, Card>(c, "CardDrawn", &GameHubCallbacks::CardDrawn);
   Receive<int64_t, Card, std::optional<int64_t>, std::optional<float>>(
       c, "CardPlayed",
       [this](int64_t playerId, Card card, std::optional<int64_t> target,
@@ -123,92 +125,25 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
         // Only the driver itself replays a play as animation alone.
         if (auto f = callbacks.CardPlayed) f(playerId, card, target, time, false);
       });
-  Receive<int64_t>(c, "Connected", [this](int64_t playerId) {
-    eng::Log::Info("Connected");
-    if (auto f = callbacks.Connected) f(playerId);
-  });
-  Receive<int64_t>(c, "Disconnected", [this](int64_t playerId) {
-    eng::Log::Info("Disconnected");
-    if (auto f = callbacks.Disconnected) f(playerId);
-  });
-  Receive<int64_t, Card>(c, "DrawnFromBottom", [this](int64_t playerId, Card card) {
-    eng::Log::Info("DrawnFromBottom");
-    if (auto f = callbacks.DrawnFromBottom) f(playerId, card);
-  });
-  Receive<int64_t, Cards>(c, "FutureSeen", [this](int64_t playerId, Cards cards) {
-    eng::Log::Info("FutureSeen");
-    if (auto f = callbacks.FutureSeen) f(playerId, cards);
-  });
-  Receive<int64_t, Cards>(c, "CardsObserved", [this](int64_t playerId, Cards cards) {
-    eng::Log::Info("CardsObserved");
-    if (auto f = callbacks.CardsObserved) f(playerId, cards);
-  });
-  Receive<std::string>(c, "GameRemoved", [this](std::string reason) {
-    eng::Log::Info("GameRemoved");
-    if (auto f = callbacks.GameRemoved) f(reason);
-  });
-  Receive<UserGameModel>(c, "GameUpdated", [this](UserGameModel userGame) {
-    eng::Log::Info("GameUpdated");
-    if (auto f = callbacks.GameUpdated) f(userGame);
-  });
-  Receive<int64_t, int64_t, Card>(c, "GaveForFavor",
-                                  [this](int64_t givenPlayerId, int64_t takenPlayerId, Card card) {
-                                    eng::Log::Info("GaveForFavor");
-                                    if (auto f = callbacks.GaveForFavor)
-                                      f(givenPlayerId, takenPlayerId, card);
-                                  });
-  Receive<int64_t, Card>(c, "PickedAfterObserve", [this](int64_t playerId, Card pickedCard) {
-    eng::Log::Info("PickedAfterObserve");
-    if (auto f = callbacks.PickedAfterSee) f(playerId, pickedCard);
-  });
-  Receive<GameResultModel>(c, "GameResulted", [this](GameResultModel gameResult) {
-    eng::Log::Info("GameResulted");
-    if (auto f = callbacks.GameResulted) f(gameResult);
-  });
-  Receive<int64_t, int32_t>(c, "StickerReceived", [this](int64_t playerId, int32_t stickerId) {
-    eng::Log::Info("StickerReceived");
-    if (auto f = callbacks.StickerReceived) f(playerId, stickerId);
-  });
-  Receive<int64_t, std::string>(c, "MessageReceived",
-                                [this](int64_t playerId, std::string message) {
-                                  eng::Log::Info("MessageReceived");
-                                  if (auto f = callbacks.MessageReceived) f(playerId, message);
-                                });
-  Receive<int64_t, int64_t, Cards>(
-      c, "BurnSamePlayed", [this](int64_t playerId, int64_t targetPlayerId, Cards burnedCards) {
-        eng::Log::Info("BurnSamePlayed");
-        if (auto f = callbacks.BurnSamePlayed) f(playerId, targetPlayerId, burnedCards);
-      });
-  Receive<Hands>(c, "SpinnerPlayed", [this](Hands playerCards) {
-    eng::Log::Info("SpinnerPlayed");
-    if (auto f = callbacks.SpinnerPlayed) f(playerCards);
-  });
-  Receive<int64_t, int64_t, Cards>(c, "SpyPlayed",
-                                   [this](int64_t playerId, int64_t targetPlayerId, Cards cards) {
-                                     eng::Log::Info("SpyPlayed");
-                                     if (auto f = callbacks.SpyPlayed)
-                                       f(playerId, targetPlayerId, cards);
-                                   });
-  Receive<int64_t, int64_t, Hands>(
-      c, "SwapPlayed", [this](int64_t playerId, int64_t targetPlayerId, Hands playerCards) {
-        eng::Log::Info("SwapPlayed");
-        if (auto f = callbacks.SwapPlayed) f(playerId, targetPlayerId, playerCards);
-      });
-  Receive<Hands>(c, "TornadoPlayed", [this](Hands playerCards) {
-    eng::Log::Info("TornadoPlayed");
-    if (auto f = callbacks.TornadoPlayed) f(playerCards);
-  });
-  Receive<int64_t, Card, int32_t>(c, "SpecialCardDrawn",
-                                  [this](int64_t userId, Card card, int32_t cost) {
-                                    eng::Log::Info("SpecialCardDrawn");
-                                    if (auto f = callbacks.SpecialCardDrawn) f(userId, card, cost);
-                                  });
-  Receive<int64_t, int64_t, GiftType>(c, "GiftReceived",
-                                      [this](int64_t sender, int64_t receiver, GiftType giftType) {
-                                        eng::Log::Info("GiftReceived");
-                                        if (auto f = callbacks.GiftReceived)
-                                          f(sender, receiver, giftType);
-                                      });
+  Forward<int64_t>(c, "Connected", &GameHubCallbacks::Connected);
+  Forward<int64_t>(c, "Disconnected", &GameHubCallbacks::Disconnected);
+  Forward<int64_t, Card>(c, "DrawnFromBottom", &GameHubCallbacks::DrawnFromBottom);
+  Forward<int64_t, Cards>(c, "FutureSeen", &GameHubCallbacks::FutureSeen);
+  Forward<int64_t, Cards>(c, "CardsObserved", &GameHubCallbacks::CardsObserved);
+  Forward<std::string>(c, "GameRemoved", &GameHubCallbacks::GameRemoved);
+  Forward<UserGameModel>(c, "GameUpdated", &GameHubCallbacks::GameUpdated);
+  Forward<int64_t, int64_t, Card>(c, "GaveForFavor", &GameHubCallbacks::GaveForFavor);
+  Forward<int64_t, Card>(c, "PickedAfterObserve", &GameHubCallbacks::PickedAfterSee);
+  Forward<GameResultModel>(c, "GameResulted", &GameHubCallbacks::GameResulted);
+  Forward<int64_t, int32_t>(c, "StickerReceived", &GameHubCallbacks::StickerReceived);
+  Forward<int64_t, std::string>(c, "MessageReceived", &GameHubCallbacks::MessageReceived);
+  Forward<int64_t, int64_t, Cards>(c, "BurnSamePlayed", &GameHubCallbacks::BurnSamePlayed);
+  Forward<Hands>(c, "SpinnerPlayed", &GameHubCallbacks::SpinnerPlayed);
+  Forward<int64_t, int64_t, Cards>(c, "SpyPlayed", &GameHubCallbacks::SpyPlayed);
+  Forward<int64_t, int64_t, Hands>(c, "SwapPlayed", &GameHubCallbacks::SwapPlayed);
+  Forward<Hands>(c, "TornadoPlayed", &GameHubCallbacks::TornadoPlayed);
+  Forward<int64_t, Card, int32_t>(c, "SpecialCardDrawn", &GameHubCallbacks::SpecialCardDrawn);
+  Forward<int64_t, int64_t, GiftType>(c, "GiftReceived", &GameHubCallbacks::GiftReceived);
   Receive<std::string, int32_t>(c, "VoiceConnectionNeeded", [this](std::string ip, int32_t port) {
     eng::Log::Info("VoiceConnectionNeeded");
     VoiceConnectionNeeded.Invoke(ip, port);
