@@ -11,6 +11,7 @@
 #include "platform/http/http_client.h"
 #include "standin/server.h"
 #include "standin/wait.h"
+#include "wire.h"
 
 namespace standin {
 namespace {
@@ -34,13 +35,8 @@ class DefaultWorldTest : public ::testing::Test {
     if (!body.is_null()) request.body = body.dump();
     if (!token.empty()) request.headers.push_back({"Authorization", "Bearer " + token});
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got;
-    client.Start(request, [&](const plat::HttpResponse& r) { got = r; });
-    EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }, 10,
-                          [&] {
-                            client.WaitForActivity(5);
-                            client.Poll();
-                          }));
+    std::optional<plat::HttpResponse> got = testing::Exchange(client, request);
+    EXPECT_TRUE(got.has_value());
     return nlohmann::json::parse(got ? got->text() : "null", nullptr, false);
   }
   static int Code(const nlohmann::json& reply) { return reply.value("Code", -1); }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/wait.h"
+#include "wire.h"
 
 namespace standin {
 namespace {
@@ -31,23 +31,15 @@ class MatchWorldTest : public ::testing::Test {
     request.url = server.url(path);
     request.headers = {{"Authorization", "Bearer any"}};
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got;
-    http.Start(request, [&](const plat::HttpResponse& r) { got = r; });
-    EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }, 10,
-                          [&] {
-                            http.WaitForActivity(5);
-                            http.Poll();
-                          }));
+    std::optional<plat::HttpResponse> got = testing::Exchange(http, request);
+    EXPECT_TRUE(got.has_value());
     return got ? json::parse(got->body, nullptr, false) : json();
   }
 
   // A hub client whose messages are kept in arrival order.
   void Connect() {
     hub = std::make_unique<plat::HubConnection>(server.url("hubs/game"), plat::HubOptions{},
-                                                [this](std::function<void()> action) {
-                                                  std::lock_guard lock(mutex);
-                                                  posted.push_back(std::move(action));
-                                                });
+                                                actions.Executor());
     for (const char* target :
          {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen", "BombResulted2", "BombPlaced"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
@@ -55,16 +47,7 @@ class MatchWorldTest : public ::testing::Test {
     hub->Start([&](std::optional<std::string> error) { started = !error; });
     ASSERT_TRUE(Pump([&] { return started; }));
   }
-  bool Pump(const std::function<bool()>& condition) {
-    return WaitUntil(condition, 10, [this] {
-      std::vector<std::function<void()>> run;
-      {
-        std::lock_guard lock(mutex);
-        run.swap(posted);
-      }
-      for (auto& action : run) action();
-    });
-  }
+  bool Pump(const std::function<bool()>& condition) { return actions.PumpUntil(condition); }
   std::optional<plat::InvokeResult> Invoke(const std::string& target, json args) {
     std::optional<plat::InvokeResult> result;
     hub->Invoke(target, std::move(args), [&](const plat::InvokeResult& r) { result = r; });
@@ -80,8 +63,7 @@ class MatchWorldTest : public ::testing::Test {
   Server server;
   plat::HttpClient http;
   std::unique_ptr<MatchWorld> world;
-  std::mutex mutex;
-  std::vector<std::function<void()>> posted;
+  testing::PostedActions actions;
   std::vector<std::pair<std::string, json>> heard;
   std::unique_ptr<plat::HubConnection> hub;
 };

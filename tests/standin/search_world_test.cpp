@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +16,7 @@
 #include "standin/wait.h"
 #include "standin/world/default_world.h"
 #include "standin/world/match_world.h"
+#include "wire.h"
 
 namespace standin {
 namespace {
@@ -47,13 +47,8 @@ class SearchWorldTest : public ::testing::Test {
     request.body = body.dump();
     if (!bearer.empty()) request.headers.push_back({"Authorization", "Bearer " + bearer});
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got;
-    http.Start(request, [&](const plat::HttpResponse& r) { got = r; });
-    EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }, 10,
-                          [&] {
-                            http.WaitForActivity(5);
-                            http.Poll();
-                          }));
+    std::optional<plat::HttpResponse> got = testing::Exchange(http, request);
+    EXPECT_TRUE(got.has_value());
     return got ? json::parse(got->body, nullptr, false) : json();
   }
   int StartSearch(int tableType) {
@@ -64,11 +59,8 @@ class SearchWorldTest : public ::testing::Test {
   void Connect() {
     plat::HubOptions options;
     options.headers = {{"Authorization", "Bearer " + token}};
-    hub = std::make_unique<plat::HubConnection>(server.url("hubs/main"), options,
-                                                [this](std::function<void()> action) {
-                                                  std::lock_guard lock(mutex);
-                                                  posted.push_back(std::move(action));
-                                                });
+    hub =
+        std::make_unique<plat::HubConnection>(server.url("hubs/main"), options, actions.Executor());
     for (const char* target :
          {"RankedGameSearchingPlayerCountUpdated", "GameStarted", "RankedGameSearchStopped"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
@@ -76,16 +68,7 @@ class SearchWorldTest : public ::testing::Test {
     hub->Start([&](std::optional<std::string> error) { started = !error; });
     ASSERT_TRUE(Pump([&] { return started; }));
   }
-  bool Pump(const std::function<bool()>& condition) {
-    return WaitUntil(condition, 10, [this] {
-      std::vector<std::function<void()>> run;
-      {
-        std::lock_guard lock(mutex);
-        run.swap(posted);
-      }
-      for (auto& action : run) action();
-    });
-  }
+  bool Pump(const std::function<bool()>& condition) { return actions.PumpUntil(condition); }
   // Waits for a marker sent now: whatever the world sent before it has arrived by then.
   void Settle() {
     const size_t before = heard.size();
@@ -101,8 +84,7 @@ class SearchWorldTest : public ::testing::Test {
   plat::HttpClient http;
   int64_t me = 0;
   std::string token;
-  std::mutex mutex;
-  std::vector<std::function<void()>> posted;
+  testing::PostedActions actions;
   std::vector<std::pair<std::string, json>> heard;
   std::unique_ptr<plat::HubConnection> hub;
 };

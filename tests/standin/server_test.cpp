@@ -7,6 +7,7 @@
 
 #include "platform/http/http_client.h"
 #include "standin/wait.h"
+#include "wire.h"
 
 namespace standin {
 namespace {
@@ -21,13 +22,8 @@ class StandinServerTest : public ::testing::Test {
     request.url = server.url(path);
     request.body = std::move(body);
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got;
-    client.Start(request, [&](const plat::HttpResponse& r) { got = r; });
-    EXPECT_TRUE(WaitUntil([&] { return got.has_value(); }, 10,
-                          [&] {
-                            client.WaitForActivity(5);
-                            client.Poll();
-                          }));
+    std::optional<plat::HttpResponse> got = testing::Exchange(client, request);
+    EXPECT_TRUE(got.has_value());
     return got.value_or(plat::HttpResponse{});
   }
 
