@@ -64,7 +64,7 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
         std::make_unique<eng::SqliteKeyValueStore>(folder / eng::SqliteKeyValueStore::kFileName);
   }
   rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher);
-  rt->http_ = std::make_unique<plat::HttpClient>();
+  rt->http_ = std::make_unique<platform::HttpClient>();
   rt->spawner_ = std::make_unique<platform::device::PosixProcessSpawner>();
   rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_);
   rt->services_.emplace(AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});

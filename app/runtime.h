@@ -59,7 +59,7 @@ class AppRuntime {
   std::unique_ptr<eng::KeyValueStore> store_;
   LocalTime localTime_;
   std::unique_ptr<PlayerPrefsManager> prefs_;
-  std::unique_ptr<plat::HttpClient> http_;
+  std::unique_ptr<platform::HttpClient> http_;
   std::filesystem::path dataFolder_;
   platform::analytics::AnalyticsSettings analyticsSettings_;
   std::unique_ptr<platform::analytics::AnalyticsSink> analyticsSink_;

@@ -116,7 +116,7 @@ void RunOurs(benchmark::State& state, bool paced) {
   hub.SetPingInterval(0);
   if (!server.Start()) return state.SkipWithError("the stand-in did not start");
   eng::MainThreadQueue queue;
-  plat::HubConnection connection(server.url("hubs/game"), plat::HubOptions{},
+  platform::HubConnection connection(server.url("hubs/game"), platform::HubOptions{},
                                  [&queue](std::function<void()> f) { queue.Post(std::move(f)); });
   std::vector<double> latencies;
   latencies.reserve(count);

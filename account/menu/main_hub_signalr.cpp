@@ -35,13 +35,13 @@ MainHubSignalR::MainHubSignalR(std::string url, std::string accessToken,
 void MainHubSignalR::CreateConnection(const std::string& url, const std::string& accessToken,
                                       std::function<void()> onConnectionClose) {
   SignalRClient::CreateConnection(url, accessToken, std::move(onConnectionClose));
-  if (plat::HubConnection* c = connection()) AddListeners(*c);
+  if (platform::HubConnection* c = connection()) AddListeners(*c);
 }
 
 // The connection runs its handlers on the main-thread queue, in arrival order, and drops them
 // once it is gone: each handler is already where the owners live.
 template <class... Args, class F>
-void MainHubSignalR::Receive(plat::HubConnection& connection, const char* target,
+void MainHubSignalR::Receive(platform::HubConnection& connection, const char* target,
                              const char* logLine, F deliver) {
   connection.On(
       target, [target, logLine, deliver = std::move(deliver)](const nlohmann::json& args) {
@@ -56,7 +56,7 @@ void MainHubSignalR::Receive(plat::HubConnection& connection, const char* target
       });
 }
 
-void MainHubSignalR::AddListeners(plat::HubConnection& c) {
+void MainHubSignalR::AddListeners(platform::HubConnection& c) {
   Receive(c, "EventSearchStopped", "EventSearchStopped", [this] { Call(SearchStopped); });
   Receive(c, "RankedGameSearchStopped", "RankedGameSearchStopped", [this] { Call(SearchStopped); });
   Receive<int32_t>(c, "EventSearchingPlayerCountUpdated", "EventSearchingPlayerCountUpdated",
@@ -104,13 +104,13 @@ void MainHubSignalR::AddListeners(plat::HubConnection& c) {
 
 void MainHubSignalR::MarkMessagesAsSeen(int64_t userId) {
   eng::Log::Info("MarkMessagesAsSeen");
-  plat::HubConnection* c = connection();
-  if (!c || c->state() != plat::HubState::Connected) {
+  platform::HubConnection* c = connection();
+  if (!c || c->state() != platform::HubState::Connected) {
     ExecuteOnMainThread([] { eng::Log::Warning("Connection not established"); });
     return;
   }
   c->Invoke("MarkMessagesAsSeen", nlohmann::json::array({userId}),
-            [](const plat::InvokeResult& result) {
+            [](const platform::InvokeResult& result) {
               if (!result.ok()) eng::Log::Error("Error sending message: " + *result.error);
             });
 }

@@ -65,9 +65,9 @@ class MainHubSignalR : public SignalRClient {
                         std::function<void()> onConnectionClose) override;
 
  private:
-  void AddListeners(plat::HubConnection& connection);
+  void AddListeners(platform::HubConnection& connection);
   template <class... Args, class F>
-  void Receive(plat::HubConnection& connection, const char* target, const char* logLine, F deliver);
+  void Receive(platform::HubConnection& connection, const char* target, const char* logLine, F deliver);
 };
 
 }  // namespace brimble

@@ -22,7 +22,7 @@ HttpPump::HttpPump() {
 }
 
 void HttpPump::Update() {
-  if (plat::HttpClient* http = AppServices::Current().http) http->Poll();
+  if (platform::HttpClient* http = AppServices::Current().http) http->Poll();
 }
 
 }  // namespace brimble

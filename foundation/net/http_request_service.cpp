@@ -21,7 +21,7 @@ namespace brimble {
 
 namespace detail {
 struct ExchangeState {
-  plat::HttpCall call;
+  platform::HttpCall call;
   bool abandoned = false;
   bool done = false;
 };
@@ -48,9 +48,9 @@ bool IsGameServer(const TransportSettings& settings, std::string_view url) {
          url.starts_with(settings.apiData->mainUrl);
 }
 
-plat::HttpRequest Build(const TransportSettings& settings, std::string method, std::string url,
+platform::HttpRequest Build(const TransportSettings& settings, std::string method, std::string url,
                         double timeoutSeconds) {
-  plat::HttpRequest request;
+  platform::HttpRequest request;
   request.method = std::move(method);
   request.url = std::move(url);
   request.timeoutSeconds = timeoutSeconds;
@@ -130,7 +130,7 @@ eng::Task RunExchange(std::shared_ptr<ExchangeState> state, std::string method, 
                       HttpRequestService::RequestFailed failed) {
   EndExchange end{*state};
   eng::Handle<HttpPump> pump = HttpPump::InstanceOrNull();
-  plat::HttpClient* http = AppServices::Current().http;
+  platform::HttpClient* http = AppServices::Current().http;
   if (!pump || !http) {
     eng::Log::Error("HTTP is not set up: no pump or no client");
     Fail(failed, std::string(Names::ConnectionError()), HttpErrorCode::ConnectionError);
@@ -139,7 +139,7 @@ eng::Task RunExchange(std::shared_ptr<ExchangeState> state, std::string method, 
   const TransportSettings& settings = pump->settings;
   const std::string probeUrl = settings.connectivityProbeUrl;
   const bool isGet = method == "GET";
-  plat::HttpRequest request =
+  platform::HttpRequest request =
       Build(settings, std::move(method), url,
             isGet ? settings.getTimeoutSeconds : settings.postTimeoutSeconds);
   if (!isGet) request.body = std::move(body);
@@ -150,7 +150,7 @@ eng::Task RunExchange(std::shared_ptr<ExchangeState> state, std::string method, 
   co_await eng::WaitUntil{[s] { return s->abandoned || s->call.IsDone(); }};
   if (state->abandoned) co_return;
 
-  const plat::HttpResponse& reply = state->call.response();
+  const platform::HttpResponse& reply = state->call.response();
   if (reply.transportFailed() || reply.status >= 400) {
     if (reply.transportFailed())
       eng::Log::Warning(std::string("no reply: ") + ToString(reply.failure));
@@ -169,7 +169,7 @@ eng::Task RunExchange(std::shared_ptr<ExchangeState> state, std::string method, 
 eng::Task HttpRequestService::GetHttpRequest(std::string url, QueryValues getValues) {
   auto state = std::make_shared<ExchangeState>();
   exchange_ = HttpExchange(state);
-  return RunExchange(std::move(state), "GET", plat::AppendQuery(std::move(url), getValues), {},
+  return RunExchange(std::move(state), "GET", platform::AppendQuery(std::move(url), getValues), {},
                      response, requestFailed);
 }
 

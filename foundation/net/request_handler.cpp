@@ -38,7 +38,7 @@ eng::Task RequestHandler::Call(std::string method, std::string root, QueryValues
   }
   const std::string url = apiData->CreateApi(root);
   const bool isGet = method == "GET";
-  std::string key = method + " " + plat::AppendQuery(url, values);
+  std::string key = method + " " + platform::AppendQuery(url, values);
   if (!isGet) key += "\n" + body;
   const uint64_t id = IsRequestAllowed(std::move(key), LoggableUrl(url));
   if (id == 0) co_return;  // the same call is in flight: a double tap

@@ -26,11 +26,11 @@ SignalRClient::~SignalRClient() = default;
 void SignalRClient::CreateConnection(const std::string& url, const std::string& accessToken,
                                      std::function<void()> onConnectionClose) {
   onDisconnect_ = std::move(onConnectionClose);
-  plat::HubOptions options;
+  platform::HubOptions options;
   options.headers = {{"Authorization", "Bearer " + accessToken},
                      {"UniqueId", Prefs().GetDeviceId()}};
   std::weak_ptr<eng::MainThreadQueue> queue = mainThreadContext_;
-  connection_ = std::make_unique<plat::HubConnection>(url, std::move(options),
+  connection_ = std::make_unique<platform::HubConnection>(url, std::move(options),
                                                       [queue](std::function<void()> action) {
                                                         if (auto q = queue.lock())
                                                           q->Post(std::move(action));
@@ -39,7 +39,7 @@ void SignalRClient::CreateConnection(const std::string& url, const std::string& 
 }
 
 bool SignalRClient::IsConnected() const {
-  return connection_ && connection_->state() == plat::HubState::Connected;
+  return connection_ && connection_->state() == platform::HubState::Connected;
 }
 
 eng::Task SignalRClient::StartConnectionAsync(std::function<void()> onFullQue) {

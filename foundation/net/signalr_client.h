@@ -52,7 +52,7 @@ class SignalRClient : public eng::Trackable {
   // connection().
   virtual void CreateConnection(const std::string& url, const std::string& accessToken,
                                 std::function<void()> onConnectionClose);
-  plat::HubConnection* connection() const { return connection_.get(); }
+  platform::HubConnection* connection() const { return connection_.get(); }
 
  private:
   static eng::Task StartWhenBuilt(std::weak_ptr<char> alive, SignalRClient* self,
@@ -61,7 +61,7 @@ class SignalRClient : public eng::Trackable {
   void OnDisconnect(const std::optional<std::string>& error);
   void FinishDispose();
 
-  std::unique_ptr<plat::HubConnection> connection_;
+  std::unique_ptr<platform::HubConnection> connection_;
   std::function<void()> onDisconnect_;
   std::shared_ptr<eng::MainThreadQueue> mainThreadContext_;
   int32_t activeConnectCalls_ = 0;

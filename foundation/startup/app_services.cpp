@@ -41,7 +41,7 @@ PlayerPrefsManager& Prefs() {
 LocalTime& ServerClock() {
   return Require(AppServices::Current().localTime, "server time");
 }
-plat::HttpClient& Http() {
+platform::HttpClient& Http() {
   return Require(AppServices::Current().http, "HTTP client");
 }
 

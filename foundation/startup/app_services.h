@@ -4,7 +4,7 @@ namespace eng {
 class Engine;
 }
 
-namespace plat {
+namespace platform {
 class HttpClient;
 }
 
@@ -20,7 +20,7 @@ struct AppServices {
   eng::Engine* engine = nullptr;
   PlayerPrefsManager* prefs = nullptr;
   LocalTime* localTime = nullptr;
-  plat::HttpClient* http = nullptr;
+  platform::HttpClient* http = nullptr;
 
   static AppServices& Current();
   class Scope;
@@ -41,6 +41,6 @@ class AppServices::Scope {
 eng::Engine& AppEngine();
 PlayerPrefsManager& Prefs();
 LocalTime& ServerClock();
-plat::HttpClient& Http();
+platform::HttpClient& Http();
 
 }  // namespace brimble

@@ -78,13 +78,13 @@ GameHubSignalRClient::GameHubSignalRClient(std::string url, std::string accessTo
 void GameHubSignalRClient::CreateConnection(const std::string& url, const std::string& accessToken,
                                             std::function<void()> onConnectionClose) {
   SignalRClient::CreateConnection(url, accessToken, std::move(onConnectionClose));
-  if (plat::HubConnection* c = connection()) PassDelegates(*c);
+  if (platform::HubConnection* c = connection()) PassDelegates(*c);
 }
 
 // The connection runs handlers on the main-thread queue, so each one is already where the owner
 // lives. Callbacks are copied before they run: an owner may drop this client inside one.
 template <class... Args, class F>
-void GameHubSignalRClient::Receive(plat::HubConnection& connection, const char* target,
+void GameHubSignalRClient::Receive(platform::HubConnection& connection, const char* target,
                                    F onMessage) {
   connection.On(target, [target, onMessage = std::move(onMessage)](const nlohmann::json& args) {
     std::tuple<Args...> values;
@@ -98,7 +98,7 @@ void GameHubSignalRClient::Receive(plat::HubConnection& connection, const char* 
 }
 
 template <class... Args, class Callback>
-void GameHubSignalRClient::Forward(plat::HubConnection& connection, const char* target,
+void GameHubSignalRClient::Forward(platform::HubConnection& connection, const char* target,
                                    Callback GameHubCallbacks::*field) {
   Receive<Args...>(connection, target, [this, target, field](Args... args) {
     eng::Log::Info(target);
@@ -106,7 +106,7 @@ void GameHubSignalRClient::Forward(plat::HubConnection& connection, const char* 
   });
 }
 
-void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
+void GameHubSignalRClient::PassDelegates(platform::HubConnection& c) {
   using Cards = std::vector<Card>;
   using Hands = std::vector<PlayerCardModel>;
   Forward<int64_t, std::optional<int32_t>>(c, "BombPlaced", &GameHubCallbacks::BombPlaced);
@@ -162,12 +162,12 @@ void GameHubSignalRClient::PassDelegates(plat::HubConnection& c) {
 void GameHubSignalRClient::Invoke(const char* logName, const char* hubMethod,
                                   nlohmann::json arguments) {
   eng::Log::Info(logName);
-  plat::HubConnection* c = connection();
-  if (!c || c->state() != plat::HubState::Connected) {
+  platform::HubConnection* c = connection();
+  if (!c || c->state() != platform::HubState::Connected) {
     ExecuteOnMainThread([] { eng::Log::Warning("Connection not established"); });
     return;
   }
-  c->Invoke(hubMethod, std::move(arguments), [](const plat::InvokeResult& result) {
+  c->Invoke(hubMethod, std::move(arguments), [](const platform::InvokeResult& result) {
     if (!result.ok()) eng::Log::Error("Error sending message: " + *result.error);
   });
 }

@@ -88,12 +88,12 @@ class GameHubSignalRClient : public SignalRClient {
                         std::function<void()> onConnectionClose) override;
 
  private:
-  void PassDelegates(plat::HubConnection& connection);
+  void PassDelegates(platform::HubConnection& connection);
   template <class... Args, class F>
-  void Receive(plat::HubConnection& connection, const char* target, F onMessage);
+  void Receive(platform::HubConnection& connection, const char* target, F onMessage);
   // A message that only logs its name and goes to one callback field as it is at arrival.
   template <class... Args, class Callback>
-  void Forward(plat::HubConnection& connection, const char* target,
+  void Forward(platform::HubConnection& connection, const char* target,
                Callback GameHubCallbacks::*field);
   void Invoke(const char* logName, const char* hubMethod, nlohmann::json arguments);
 };

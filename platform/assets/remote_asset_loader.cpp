@@ -12,8 +12,8 @@
 namespace platform::assets {
 namespace {
 
-std::string Describe(const plat::HttpResponse& r) {
-  if (r.transportFailed()) return r.error.empty() ? plat::ToString(r.failure) : r.error;
+std::string Describe(const platform::HttpResponse& r) {
+  if (r.transportFailed()) return r.error.empty() ? platform::ToString(r.failure) : r.error;
   if (!r.succeeded()) return "HTTP status " + std::to_string(r.status);
   if (r.body.empty()) return "empty reply";
   return {};
@@ -49,7 +49,7 @@ std::string AssetDownload::error() const {
 }
 
 struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
-  Impl(plat::HttpClient& client, LoaderOptions o)
+  Impl(platform::HttpClient& client, LoaderOptions o)
       : http(client),
         options(std::move(o)),
         pictures(options.cacheFolder),
@@ -62,8 +62,8 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
     int running = 0;
   };
 
-  plat::HttpRequest Get(const std::string& url) const {
-    plat::HttpRequest request;
+  platform::HttpRequest Get(const std::string& url) const {
+    platform::HttpRequest request;
     request.url = url;
     request.timeoutSeconds = options.timeoutSeconds;
     request.maxReplyBytes = options.maxPictureBytes;
@@ -71,12 +71,12 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
   }
 
   // Starts `request`; `onDone` runs unless the loader is gone by then.
-  void Send(plat::HttpRequest request,
-            std::function<void(Impl&, const plat::HttpResponse&)> onDone) {
-    std::erase_if(calls, [](const plat::HttpCall& c) { return c.IsDone(); });
+  void Send(platform::HttpRequest request,
+            std::function<void(Impl&, const platform::HttpResponse&)> onDone) {
+    std::erase_if(calls, [](const platform::HttpCall& c) { return c.IsDone(); });
     std::weak_ptr<Impl> weak = weak_from_this();
     calls.push_back(http.Start(std::move(request),
-                               [weak, onDone = std::move(onDone)](const plat::HttpResponse& r) {
+                               [weak, onDone = std::move(onDone)](const platform::HttpResponse& r) {
                                  if (auto self = weak.lock()) onDone(*self, r);
                                }));
   }
@@ -88,7 +88,7 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
       if (callback) callback(ok, error);
   }
 
-  void OnCatalogue(const plat::HttpResponse& r) {
+  void OnCatalogue(const platform::HttpResponse& r) {
     std::string why = Describe(r);
     if (why.empty()) {
       if (auto parsed = ParseCatalogue(r.body, options.catalogueUrl, &why)) {
@@ -128,7 +128,7 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
       const AssetEntry* entry = job->waiting.front();
       job->waiting.pop_front();
       ++job->running;
-      Send(Get(entry->Url), [job, entry](Impl& self, const plat::HttpResponse& r) {
+      Send(Get(entry->Url), [job, entry](Impl& self, const platform::HttpResponse& r) {
         std::string why = Describe(r);
         if (why.empty()) self.pictures.Write(entry->Url, r.body, &why);
         self.Finish(job, *entry, why);
@@ -153,7 +153,7 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
     Pump(job);
   }
 
-  plat::HttpClient& http;
+  platform::HttpClient& http;
   LoaderOptions options;
   PictureCache pictures;
   PictureCache catalogueCache;
@@ -162,14 +162,14 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
   bool initializing = false;
   bool cachedCatalogue = false;
   std::vector<StatusCallback> initializeCallbacks;
-  std::vector<plat::HttpCall> calls;
+  std::vector<platform::HttpCall> calls;
 };
 
-RemoteAssetLoader::RemoteAssetLoader(plat::HttpClient& http, LoaderOptions options)
+RemoteAssetLoader::RemoteAssetLoader(platform::HttpClient& http, LoaderOptions options)
     : impl_(std::make_shared<Impl>(http, std::move(options))) {}
 
 RemoteAssetLoader::~RemoteAssetLoader() {
-  for (plat::HttpCall& call : impl_->calls) call.Abort();
+  for (platform::HttpCall& call : impl_->calls) call.Abort();
 }
 
 void RemoteAssetLoader::Initialize(StatusCallback onDone) {
@@ -180,9 +180,9 @@ void RemoteAssetLoader::Initialize(StatusCallback onDone) {
   impl_->initializeCallbacks.push_back(std::move(onDone));
   if (impl_->initializing) return;
   impl_->initializing = true;
-  plat::HttpRequest request = impl_->Get(impl_->options.catalogueUrl);
+  platform::HttpRequest request = impl_->Get(impl_->options.catalogueUrl);
   impl_->Send(std::move(request),
-              [](Impl& self, const plat::HttpResponse& r) { self.OnCatalogue(r); });
+              [](Impl& self, const platform::HttpResponse& r) { self.OnCatalogue(r); });
 }
 
 bool RemoteAssetLoader::initialized() const {
@@ -248,7 +248,7 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
                       "); fetching again");
     impl_->pictures.Remove(url);
   }
-  impl_->Send(impl_->Get(url), [url, onDone](Impl& self, const plat::HttpResponse& r) {
+  impl_->Send(impl_->Get(url), [url, onDone](Impl& self, const platform::HttpResponse& r) {
     std::string why = Describe(r);
     if (!why.empty()) {
       onDone(nullptr, why);

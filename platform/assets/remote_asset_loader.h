@@ -14,7 +14,7 @@ namespace eng::render {
 class Texture;
 }
 
-namespace plat {
+namespace platform {
 class HttpClient;
 }
 
@@ -75,7 +75,7 @@ class RemoteAssetLoader {
   using PictureCallback =
       std::function<void(std::shared_ptr<eng::render::Texture> picture, const std::string& error)>;
 
-  RemoteAssetLoader(plat::HttpClient& http, LoaderOptions options);
+  RemoteAssetLoader(platform::HttpClient& http, LoaderOptions options);
   ~RemoteAssetLoader();
   RemoteAssetLoader(const RemoteAssetLoader&) = delete;
   RemoteAssetLoader& operator=(const RemoteAssetLoader&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/http/form_url.h"
 
-namespace plat {
+namespace platform {
 
 std::string FormUrlEncode(std::string_view text) {
   static constexpr char kHex[] = "0123456789ABCDEF";
@@ -38,4 +38,4 @@ std::string AppendQuery(std::string url,
   return url;
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 // application/x-www-form-urlencoded form of one key or value: UTF-8 bytes, letters, digits and
 // "*-._" kept, a space as "+", everything else as %XX.
@@ -15,4 +15,4 @@ std::string FormUrlEncode(std::string_view text);
 std::string AppendQuery(std::string url,
                         const std::vector<std::pair<std::string, std::string>>& values);
 
-}  // namespace plat
+}  // namespace platform

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-namespace plat {
+namespace platform {
 namespace detail {
 
 struct HttpCallState {
@@ -299,4 +299,4 @@ int HttpClient::inFlight() const {
   return static_cast<int>(impl_->transfers.size() + impl_->finishedEarly.size());
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plat {
+namespace platform {
 
 // Why a transfer produced no HTTP reply. A reply with any status (404, 500...) is not a failure
 // of the transport: it has HttpFailure::None and its status.
@@ -108,4 +108,4 @@ class HttpClient {
   std::shared_ptr<detail::HttpMulti> impl_;
 };
 
-}  // namespace plat
+}  // namespace platform

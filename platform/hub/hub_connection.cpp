@@ -7,7 +7,7 @@
 
 #include "platform/hub/hub_worker.h"
 
-namespace plat {
+namespace platform {
 
 const char* ToString(HubState state) {
   switch (state) {
@@ -158,4 +158,4 @@ void HubConnection::OnClosed(ClosedCallback callback) {
   shared_->closed = std::make_shared<const ClosedCallback>(std::move(callback));
 }
 
-}  // namespace plat
+}  // namespace platform

@@ -13,7 +13,7 @@
 #include "engine/core/log.h"
 #include "platform/hub/hub_types.h"
 
-namespace plat {
+namespace platform {
 
 namespace detail {
 class HubWorker;
@@ -109,4 +109,4 @@ void HubConnection::On(std::string target, F handler) {
   }
 }
 
-}  // namespace plat
+}  // namespace platform

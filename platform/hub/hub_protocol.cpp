@@ -5,7 +5,7 @@
 
 #include "platform/http/form_url.h"
 
-namespace plat::hubproto {
+namespace platform::hubproto {
 namespace {
 
 using nlohmann::json;
@@ -273,4 +273,4 @@ NegotiateResult ParseNegotiateReply(int status, std::string_view body) {
   return out;
 }
 
-}  // namespace plat::hubproto
+}  // namespace platform::hubproto

@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 // The SignalR JSON hub protocol and its HTTP negotiation, without any I/O.
-namespace plat::hubproto {
+namespace platform::hubproto {
 
 constexpr char kRecordSeparator = '\x1e';
 
@@ -83,4 +83,4 @@ struct NegotiateResult {
 };
 NegotiateResult ParseNegotiateReply(int status, std::string_view body);
 
-}  // namespace plat::hubproto
+}  // namespace platform::hubproto

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace plat {
+namespace platform {
 
 enum class HubState { Disconnected, Connecting, Connected, Disconnecting };
 const char* ToString(HubState state);
@@ -29,4 +29,4 @@ struct InvokeResult {
   bool ok() const { return !error.has_value(); }
 };
 
-}  // namespace plat
+}  // namespace platform

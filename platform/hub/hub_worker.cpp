@@ -13,7 +13,7 @@
 #include "platform/hub/asio.h"
 #include "platform/hub/hub_protocol.h"
 
-namespace plat::detail {
+namespace platform::detail {
 namespace {
 
 namespace asio = boost::asio;
@@ -667,4 +667,4 @@ HubState HubWorker::state() const {
   return impl_->state;
 }
 
-}  // namespace plat::detail
+}  // namespace platform::detail

@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "platform/hub/hub_types.h"
 
-namespace plat::detail {
+namespace platform::detail {
 
 // What the worker reports. Called on the worker thread, so they must only hand work on.
 struct HubEvents {
@@ -44,4 +44,4 @@ class HubWorker {
   std::unique_ptr<Impl> impl_;
 };
 
-}  // namespace plat::detail
+}  // namespace platform::detail

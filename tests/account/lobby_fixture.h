@@ -138,7 +138,7 @@ class LobbyFixture : public ::testing::Test {
 
   standin::Server server;
   standin::TablesWorld world;
-  plat::HttpClient http;
+  platform::HttpClient http;
   eng::MemoryKeyValueStore store;
   LocalTime localTime;
   PlayerPrefsManager prefs{store, localTime,

@@ -29,13 +29,13 @@ class DefaultWorldTest : public ::testing::Test {
 
   nlohmann::json Call(std::string method, std::string path, nlohmann::json body = nullptr,
                       std::string token = "") {
-    plat::HttpRequest request;
+    platform::HttpRequest request;
     request.method = std::move(method);
     request.url = server.url(path);
     if (!body.is_null()) request.body = body.dump();
     if (!token.empty()) request.headers.push_back({"Authorization", "Bearer " + token});
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got = testing::Exchange(client, request);
+    std::optional<platform::HttpResponse> got = testing::Exchange(client, request);
     EXPECT_TRUE(got.has_value());
     return nlohmann::json::parse(got ? got->text() : "null", nullptr, false);
   }
@@ -46,7 +46,7 @@ class DefaultWorldTest : public ::testing::Test {
 
   Server server;
   DefaultWorld world;
-  plat::HttpClient client;
+  platform::HttpClient client;
   std::vector<std::string> mailed;
 };
 

@@ -26,19 +26,19 @@ class MatchWorldTest : public ::testing::Test {
   }
 
   json Get(const std::string& path) {
-    plat::HttpRequest request;
+    platform::HttpRequest request;
     request.method = "GET";
     request.url = server.url(path);
     request.headers = {{"Authorization", "Bearer any"}};
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got = testing::Exchange(http, request);
+    std::optional<platform::HttpResponse> got = testing::Exchange(http, request);
     EXPECT_TRUE(got.has_value());
     return got ? json::parse(got->body, nullptr, false) : json();
   }
 
   // A hub client whose messages are kept in arrival order.
   void Connect() {
-    hub = std::make_unique<plat::HubConnection>(server.url("hubs/game"), plat::HubOptions{},
+    hub = std::make_unique<platform::HubConnection>(server.url("hubs/game"), platform::HubOptions{},
                                                 actions.Executor());
     for (const char* target :
          {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen", "BombResulted2", "BombPlaced"})
@@ -48,9 +48,9 @@ class MatchWorldTest : public ::testing::Test {
     ASSERT_TRUE(Pump([&] { return started; }));
   }
   bool Pump(const std::function<bool()>& condition) { return actions.PumpUntil(condition); }
-  std::optional<plat::InvokeResult> Invoke(const std::string& target, json args) {
-    std::optional<plat::InvokeResult> result;
-    hub->Invoke(target, std::move(args), [&](const plat::InvokeResult& r) { result = r; });
+  std::optional<platform::InvokeResult> Invoke(const std::string& target, json args) {
+    std::optional<platform::InvokeResult> result;
+    hub->Invoke(target, std::move(args), [&](const platform::InvokeResult& r) { result = r; });
     EXPECT_TRUE(Pump([&] { return result.has_value(); }));
     return result;
   }
@@ -61,11 +61,11 @@ class MatchWorldTest : public ::testing::Test {
   }
 
   Server server;
-  plat::HttpClient http;
+  platform::HttpClient http;
   std::unique_ptr<MatchWorld> world;
   testing::PostedActions actions;
   std::vector<std::pair<std::string, json>> heard;
-  std::unique_ptr<plat::HubConnection> hub;
+  std::unique_ptr<platform::HubConnection> hub;
 };
 
 TEST_F(MatchWorldTest, DealsEachPlayerADefuseAndHidesABombLessThanThePlayers) {
@@ -120,7 +120,7 @@ TEST_F(MatchWorldTest, ServesTheMatchAsAnEnvelopeAndTheInventory) {
 TEST_F(MatchWorldTest, ADrawIsCompletedAndToldBeforeTheSnapshotInCamelCase) {
   Open();
   Connect();
-  std::optional<plat::InvokeResult> done = Invoke("DrawCard", json::array());
+  std::optional<platform::InvokeResult> done = Invoke("DrawCard", json::array());
   ASSERT_TRUE(done && done->ok());
   ASSERT_TRUE(Pump([&] { return heard.size() >= 2; }));
   EXPECT_EQ(Targets(), (std::vector<std::string>{"CardDrawn", "GameUpdated"}));

@@ -41,13 +41,13 @@ class SearchWorldTest : public ::testing::Test {
   }
 
   json Post(const std::string& path, json body, const std::string& bearer) {
-    plat::HttpRequest request;
+    platform::HttpRequest request;
     request.method = "POST";
     request.url = server.url(path);
     request.body = body.dump();
     if (!bearer.empty()) request.headers.push_back({"Authorization", "Bearer " + bearer});
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got = testing::Exchange(http, request);
+    std::optional<platform::HttpResponse> got = testing::Exchange(http, request);
     EXPECT_TRUE(got.has_value());
     return got ? json::parse(got->body, nullptr, false) : json();
   }
@@ -57,10 +57,10 @@ class SearchWorldTest : public ::testing::Test {
 
   // The player's main hub connection; its messages are kept in arrival order.
   void Connect() {
-    plat::HubOptions options;
+    platform::HubOptions options;
     options.headers = {{"Authorization", "Bearer " + token}};
     hub =
-        std::make_unique<plat::HubConnection>(server.url("hubs/main"), options, actions.Executor());
+        std::make_unique<platform::HubConnection>(server.url("hubs/main"), options, actions.Executor());
     for (const char* target :
          {"RankedGameSearchingPlayerCountUpdated", "GameStarted", "RankedGameSearchStopped"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
@@ -81,12 +81,12 @@ class SearchWorldTest : public ::testing::Test {
 
   Server server;
   DefaultWorld world;
-  plat::HttpClient http;
+  platform::HttpClient http;
   int64_t me = 0;
   std::string token;
   testing::PostedActions actions;
   std::vector<std::pair<std::string, json>> heard;
-  std::unique_ptr<plat::HubConnection> hub;
+  std::unique_ptr<platform::HubConnection> hub;
 };
 
 TEST_F(SearchWorldTest, ASearchReportsTheCountThenStartsTheMatchAndTakesTheFee) {

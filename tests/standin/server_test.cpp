@@ -16,19 +16,19 @@ class StandinServerTest : public ::testing::Test {
  protected:
   void SetUp() override { ASSERT_TRUE(server.Start()); }
 
-  plat::HttpResponse Call(std::string method, std::string path, std::string body = "") {
-    plat::HttpRequest request;
+  platform::HttpResponse Call(std::string method, std::string path, std::string body = "") {
+    platform::HttpRequest request;
     request.method = std::move(method);
     request.url = server.url(path);
     request.body = std::move(body);
     request.timeoutSeconds = 5;
-    std::optional<plat::HttpResponse> got = testing::Exchange(client, request);
+    std::optional<platform::HttpResponse> got = testing::Exchange(client, request);
     EXPECT_TRUE(got.has_value());
-    return got.value_or(plat::HttpResponse{});
+    return got.value_or(platform::HttpResponse{});
   }
 
   Server server;
-  plat::HttpClient client;
+  platform::HttpClient client;
 };
 
 TEST_F(StandinServerTest, EnvelopeNamesKeepTheirCase) {
@@ -47,7 +47,7 @@ TEST_F(StandinServerTest, HandlersSeeTheWholeRequestAndEveryRequestIsRecorded) {
                         {"body", r.body}},
                        201);
   });
-  const plat::HttpResponse r = Call("POST", "api/echo?a=x+y", "{\"k\":1}");
+  const platform::HttpResponse r = Call("POST", "api/echo?a=x+y", "{\"k\":1}");
   EXPECT_EQ(r.status, 201);
   EXPECT_EQ(r.text(), R"({"method":"POST","path":"/api/echo","q":"x y","body":"{\"k\":1}"})");
   EXPECT_EQ(Call("GET", "api/echo").status, 404);  // routes are per method
@@ -69,7 +69,7 @@ TEST_F(StandinServerTest, RepliesCanBeDelayedMalformedOrReplaced) {
   EXPECT_EQ(Call("GET", "slow").text(), "late");
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
 
-  const plat::HttpResponse bad = Call("GET", "bad");
+  const platform::HttpResponse bad = Call("GET", "bad");
   EXPECT_EQ(bad.status, 200);
   EXPECT_TRUE(nlohmann::json::parse(bad.text(), nullptr, false).is_discarded());
 

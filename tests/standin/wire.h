@@ -10,10 +10,10 @@
 namespace standin::testing {
 
 // One HTTP exchange with the stand-in, waited for on the real socket (bounded).
-inline std::optional<plat::HttpResponse> Exchange(plat::HttpClient& client,
-                                                  const plat::HttpRequest& request) {
-  std::optional<plat::HttpResponse> got;
-  client.Start(request, [&](const plat::HttpResponse& r) { got = r; });
+inline std::optional<platform::HttpResponse> Exchange(platform::HttpClient& client,
+                                                  const platform::HttpRequest& request) {
+  std::optional<platform::HttpResponse> got;
+  client.Start(request, [&](const platform::HttpResponse& r) { got = r; });
   WaitUntil([&] { return got.has_value(); }, 10,
             [&] {
               client.WaitForActivity(5);

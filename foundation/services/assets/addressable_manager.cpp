@@ -45,7 +45,7 @@ void AddressableManager::StartAddressable() {
   // A loader that never got its catalogue follows a server base learned since.
   if (loader_ && !loader_->initialized() && loaderUrl_ != url) loader_.reset();
   if (!loader_) {
-    plat::HttpClient* http = AppServices::Current().http;
+    platform::HttpClient* http = AppServices::Current().http;
     const std::filesystem::path folder = cacheFolder.empty() ? CacheFolder("assets") : cacheFolder;
     if (!http || url.empty() || folder.empty()) {
       Fail("StartAddressable", !http         ? "no HTTP client"

@@ -24,16 +24,16 @@ void TextureDownloader::DownloadTexture(const std::string& url, OnSuccess onSucc
       }
     }
   }
-  plat::HttpClient* http = AppServices::Current().http;
+  platform::HttpClient* http = AppServices::Current().http;
   if (!http) {
     if (onError) onError("no HTTP client");
     return;
   }
-  plat::HttpRequest request;
+  platform::HttpRequest request;
   request.url = url;
   request.timeoutSeconds = timeoutSeconds;
   http->Start(std::move(request), [url, cache, haveFolder, onSuccess = std::move(onSuccess),
-                                   onError = std::move(onError)](const plat::HttpResponse& r) {
+                                   onError = std::move(onError)](const platform::HttpResponse& r) {
     std::string why;
     if (r.transportFailed())
       why = r.error;

@@ -147,7 +147,7 @@ class LoginFixture : public ::testing::Test {
   }
 
   standin::Server server;
-  plat::HttpClient http;
+  platform::HttpClient http;
   eng::MemoryKeyValueStore store;
   platform::DateTime start_ =
       *platform::DateTime::FromCivil({2025, 3, 20, 10, 0, 0}, platform::DateTimeKind::Local);

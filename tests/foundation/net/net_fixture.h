@@ -101,7 +101,7 @@ class NetFixture : public ::testing::Test {
   }
 
   standin::Server server;
-  plat::HttpClient http;
+  platform::HttpClient http;
   eng::MemoryKeyValueStore store;
   LocalTime localTime;
   PlayerPrefsManager prefs{store, localTime,

@@ -194,7 +194,7 @@ class DriverFixture : public ::testing::Test {
   void Settle(double seconds = 2) { engine.StepFrames(static_cast<int>(seconds * 60) + 1); }
 
   standin::Server server;
-  plat::HttpClient http;
+  platform::HttpClient http;
   eng::MemoryKeyValueStore store;
   LocalTime localTime;
   PlayerPrefsManager prefs{store, localTime,

@@ -72,7 +72,7 @@ class RemoteAssetLoaderTest : public ::testing::Test {
   eng::testing::TempFolder temp;
   standin::Server server;
   standin::AssetWorld world;
-  plat::HttpClient http;
+  platform::HttpClient http;
 };
 
 TEST_F(RemoteAssetLoaderTest, DownloadsWithProgressThenLoadsFromTheCacheWithoutTheNetwork) {

@@ -11,7 +11,7 @@
 #include "standin/server.h"
 #include "standin/wait.h"
 
-namespace plat {
+namespace platform {
 namespace {
 
 HttpRequest Get(std::string url) {
@@ -248,4 +248,4 @@ TEST_F(HttpClientTest, SteppedTasksAwaitReplies) {
 }
 
 }  // namespace
-}  // namespace plat
+}  // namespace platform

@@ -15,7 +15,7 @@
 #include "standin/server.h"
 #include "standin/wait.h"
 
-namespace plat {
+namespace platform {
 namespace {
 
 constexpr char kSep = '\x1e';
@@ -428,9 +428,9 @@ TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {
 }
 
 }  // namespace
-}  // namespace plat
+}  // namespace platform
 
-namespace plat {
+namespace platform {
 namespace {
 
 TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
@@ -449,4 +449,4 @@ TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
 }
 
 }  // namespace
-}  // namespace plat
+}  // namespace platform

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace plat::hubproto {
+namespace platform::hubproto {
 namespace {
 
 std::vector<std::string> Feed(RecordReader& reader, const std::vector<std::string>& chunks,
@@ -204,4 +204,4 @@ TEST(NegotiateReply, NeedsATokenAndTheWebSocketsTransport) {
 }
 
 }  // namespace
-}  // namespace plat::hubproto
+}  // namespace platform::hubproto

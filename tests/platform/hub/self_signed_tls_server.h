@@ -13,7 +13,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl.hpp>
 
-namespace plat::testing {
+namespace platform::testing {
 
 class SelfSignedTlsServer {
  public:
@@ -71,4 +71,4 @@ class SelfSignedTlsServer {
   std::thread thread_;
 };
 
-}  // namespace plat::testing
+}  // namespace platform::testing

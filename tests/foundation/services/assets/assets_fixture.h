@@ -46,7 +46,7 @@ struct RecordingErrors : ErrorSink {
 // picture manager, wired to the fixture's prompt, progress box and error popup. Runs made one
 // after another share the cache folder, like the app started again on the same device.
 struct AssetsRun {
-  AssetsRun(plat::HttpClient& http, const ApiData& api, const std::filesystem::path& cache)
+  AssetsRun(platform::HttpClient& http, const ApiData& api, const std::filesystem::path& cache)
       : services(AppServices{&engine, nullptr, nullptr, &http}) {
     eng::GameObject* managers = engine.CreateObject("managers");
     pump = managers->AddComponent<HttpPump>();
@@ -138,7 +138,7 @@ class AssetsFixture : public ::testing::Test {
   eng::testing::TempFolder temp;
   standin::Server server;
   standin::AssetWorld world;
-  plat::HttpClient http;
+  platform::HttpClient http;
   ApiData api;
   std::unique_ptr<AssetsRun> run;
 };
