@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "foundation/startup/app_config.h"
 #include "foundation/ui/names.h"
 #include "signin_fixture.h"
 
@@ -226,6 +230,21 @@ TEST_F(GoogleLoginHandlerTest, BindingAGoogleAccountOfAnotherAccountAsksBeforeSw
   LeaveAndReturn();
   EXPECT_EQ(SignedInAccount(), other);
   EXPECT_EQ(scenesLoaded, std::vector<int>{0});
+}
+
+TEST(GoogleLoginRoutes, ComeFromTheShippedSettings) {
+  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  eng::LogCapture log;
+  const AppConfig config = LoadAppConfig(std::filesystem::path(root) / "config" / "brimble.json");
+  eng::Engine engine;
+  eng::Engine::ConstructionScope building(engine);
+  auto* handler = engine.CreateObject("google")->AddComponent<GoogleLoginHandler>();
+  ConfigureGoogleLoginHandler(*handler, config);
+  EXPECT_EQ(handler->RequestGoogleLoginApi, "Auth/RequestGoogleLogin");
+  EXPECT_EQ(handler->ConfirmGoogleLoginApi, "Auth/ConfirmGoogleLogin");
+  EXPECT_EQ(handler->RequestGoogleBindingApi, "Auth/RequestGoogleBinding");
+  EXPECT_TRUE(log.lines().empty());
 }
 
 }  // namespace
