@@ -25,7 +25,8 @@ constexpr std::string_view kLoginInfo =
     "این دستگاه یک حساب مهمان دارد. وارد همین حساب "
     "می‌شوی؟";
 constexpr std::string_view kOverrideInfo =
-    "با ساختن حساب مهمان جدید، حساب مهمان فعلی این دستگاه از دست می‌رود. ادامه "
+    "با ساختن حساب مهمان جدید، حساب مهمان فعلی این دستگاه از دست می‌رود. "
+    "ادامه "
     "می‌دهی؟";
 constexpr std::string_view kEnter = "ورود";
 constexpr std::string_view kCancel = "انصراف";
@@ -36,7 +37,9 @@ constexpr std::string_view kSendCode = "ارسال کد";
 constexpr std::string_view kEditEmail = "ویرایش ایمیل";
 constexpr std::string_view kClose = "×";
 
-// The heights the e-mail panel's background unfolds to, one per page.
+// The heights the e-mail panel's background unfolds to, one per page, and where it sits: below
+// the screen's title, so that the title stays readable while the panel is open.
+constexpr float kEmailPanelY = -220;
 constexpr float kEmailPageHeight = 720;
 constexpr float kCodePageHeight = 960;
 constexpr float kPanelWidth = 920;
@@ -72,6 +75,7 @@ struct Builder {
         Label(*o, "Placeholder", hint, 42, style.textMuted, eng::text::HAlign::Right);
     typed->rectTransform().Stretch({30, 0, 30, 0});
     typed->SetWrap(false);
+    typed->SetDirection(eng::text::TextDirection::LeftToRight);  // an address or a code
     placeholder->rectTransform().Stretch({30, 0, 30, 0});
     field->SetTextComponent(typed);
     field->SetPlaceholder(placeholder);
@@ -139,7 +143,7 @@ GuestAccountDisplayer* BuildGuestPanel(const Builder& b, GameObject& parent, Log
 void BuildEmailPanel(const Builder& b, GameObject& parent, Login& login, LoginScreenParts& parts) {
   const PopupStyle& s = b.style;
   GameObject* root = ModalRoot(parent, "LoginByEmailPanel", s);
-  GameObject* box = Node(*root, "Background", {0, 0}, {kPanelWidth, kEmailPageHeight});
+  GameObject* box = Node(*root, "Background", {0, kEmailPanelY}, {kPanelWidth, kEmailPageHeight});
   Paint(*box, s.box, s.panel);
   box->AddComponent<eng::ui::RectMask>();  // the pages are cut while it folds
   login.loginByEmailPanel = root;
