@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ class ScriptedPresses {
 
   void Step(eng::Engine& engine, eng::ui::EventSystem& events);
   bool Done() const { return next_ >= labels_.size(); }
+  // The labels not pressed yet, in order.
+  std::vector<std::string> Missed() const {
+    return {labels_.begin() + static_cast<std::ptrdiff_t>(next_), labels_.end()};
+  }
 
  private:
   std::vector<std::string> labels_;
