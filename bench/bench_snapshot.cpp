@@ -147,6 +147,8 @@ void BM_SnapshotApply(benchmark::State& state) {
     match.driver->GameUpdated(m);
     match.engine.Step(1.0 / 60.0);
   }
+  // Tweens still alive after the runs: what each Kill by target used to scan.
+  state.counters["live_tweens"] = match.engine.tweens().ActiveCount();
 }
 BENCHMARK(BM_SnapshotApply)->Unit(benchmark::kMicrosecond);
 
