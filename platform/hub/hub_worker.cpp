@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,14 +34,29 @@ Clock::duration Duration(double seconds) {
       std::chrono::duration<double>(seconds > 0 ? seconds : 0));
 }
 
+// Loading the system's certificate store takes tens of milliseconds: it is done for TLS hubs
+// only, and once for every connection alive at the same time (a context is safe to share
+// between threads once set up).
+std::shared_ptr<ssl::context> SharedTlsContext() {
+  static std::mutex mutex;
+  static std::weak_ptr<ssl::context> cached;
+  std::lock_guard lock(mutex);
+  if (auto context = cached.lock()) return context;
+  auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
+  context->set_default_verify_paths();
+  context->set_verify_mode(ssl::verify_peer);
+  cached = context;
+  return context;
+}
+
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
-std::unique_ptr<PlainStream> MakeStream(asio::any_io_executor ex, ssl::context&, PlainStream*) {
+std::unique_ptr<PlainStream> MakeStream(asio::any_io_executor ex, ssl::context*, PlainStream*) {
   return std::make_unique<PlainStream>(ex);
 }
-std::unique_ptr<TlsStream> MakeStream(asio::any_io_executor ex, ssl::context& tls, TlsStream*) {
-  return std::make_unique<TlsStream>(ex, tls);
+std::unique_ptr<TlsStream> MakeStream(asio::any_io_executor ex, ssl::context* tls, TlsStream*) {
+  return std::make_unique<TlsStream>(ex, *tls);
 }
 
 using Endpoints = tcp::resolver::results_type;
@@ -89,10 +105,7 @@ struct HubWorker::Impl {
   };
 
   Impl(std::string urlText, HubOptions o, HubEvents e)
-      : url(std::move(urlText)), options(std::move(o)), events(std::move(e)) {
-    tls.set_default_verify_paths();
-    tls.set_verify_mode(ssl::verify_peer);
-  }
+      : url(std::move(urlText)), options(std::move(o)), events(std::move(e)) {}
 
   void Log(eng::LogLevel level, std::string text) {
     if (events.log && !shuttingDown) events.log(level, std::move(text));
@@ -112,7 +125,7 @@ struct HubWorker::Impl {
   const std::string url;
   const HubOptions options;
   HubEvents events;
-  ssl::context tls{ssl::context::tls_client};
+  std::shared_ptr<ssl::context> tls;  // made by the first TLS session
   std::atomic<HubState> state{HubState::Disconnected};
 
   // Touched on the worker thread only.
@@ -237,7 +250,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     // Negotiate, on a connection of its own.
     std::string token;
     {
-      auto stream = MakeStream(ex_, w_.tls, static_cast<Stream*>(nullptr));
+      auto stream = MakeStream(ex_, w_.tls.get(), static_cast<Stream*>(nullptr));
       negotiateSocket_ = &beast::get_lowest_layer(*stream);
       std::optional<std::string> problem = co_await Negotiate(*stream, endpoints, token);
       negotiateSocket_->close();
@@ -247,7 +260,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
     // The WebSocket.
     if constexpr (std::is_same_v<Stream, TlsStream>) {
-      ws_ = std::make_unique<websocket::stream<Stream>>(ex_, w_.tls);
+      ws_ = std::make_unique<websocket::stream<Stream>>(ex_, *w_.tls);
     } else {
       ws_ = std::make_unique<websocket::stream<Stream>>(ex_);
     }
@@ -515,7 +528,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 }  // namespace
 
 std::shared_ptr<SessionBase> HubWorker::Impl::MakeSession(const hubproto::HubUrl& parsed) {
-  if (parsed.tls) return std::make_shared<Session<TlsStream>>(*this, parsed);
+  if (parsed.tls) {
+    if (!tls) tls = SharedTlsContext();
+    return std::make_shared<Session<TlsStream>>(*this, parsed);
+  }
   return std::make_shared<Session<PlainStream>>(*this, parsed);
 }
 
