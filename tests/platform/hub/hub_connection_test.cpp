@@ -407,7 +407,7 @@ TEST_F(HubTest, UnknownTargetsWrongTypesAndStreamsAreLoggedAndIgnored) {
   hub->Invoke(id, "Tick", {3});
   ASSERT_TRUE(Pump([&] { return ticks == 1; }));
   EXPECT_TRUE(log.Contains("'Nobody' has no handler"));
-  EXPECT_TRUE(log.Contains("'Tick' has arguments of the wrong type"));
+  EXPECT_TRUE(log.Contains("'Tick' does not read: argument 0: expected an integer, found string"));
   EXPECT_TRUE(log.Contains("stream message"));
   EXPECT_TRUE(log.Contains("unknown invocation 77"));
   EXPECT_TRUE(closes.empty());
