@@ -141,23 +141,59 @@ void VisitField(const Fields& fields, size_t index, F&& visit, std::index_sequen
   (void)((I == index ? (visit(std::get<I>(fields)), true) : false) || ...);
 }
 
+constexpr char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+constexpr bool SameIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+template <class T>
+struct ModelNames {
+  static constexpr auto fields = JsonFields(static_cast<const T*>(nullptr));
+  static constexpr size_t count = std::tuple_size_v<std::remove_const_t<decltype(fields)>>;
+  static constexpr auto names = []<size_t... I>(std::index_sequence<I...>) {
+    return std::array<std::string_view, count>{std::get<I>(fields).name...};
+  }
+  (std::make_index_sequence<count>{});
+  // Whether no two names differ in case alone: a member name then fits one field at most.
+  static constexpr bool distinct = [] {
+    for (size_t i = 0; i < count; ++i)
+      for (size_t j = i + 1; j < count; ++j)
+        if (SameIgnoringCase(names[i], names[j])) return false;
+    return true;
+  }();
+};
+
 // The field a member name stands for: the one named so exactly, else the one named so without
-// regard to case. -1 for none, -2 when the name fits more than one field.
-template <class Fields, size_t... I>
-int MatchField(const Fields& fields, std::string_view key, std::index_sequence<I...>) {
-  int exact = -1, loose = -1, looseCount = 0;
-  auto one = [&](std::string_view name, int index) {
-    if (name == key) {
-      exact = index;
-    } else if (EqualsIgnoreCase(name, key)) {
-      loose = index;
-      ++looseCount;
+// regard to case. -1 for none, -2 when the name fits more than one field. Members mostly come in
+// declared order, so the search starts at `hint`.
+template <class T>
+int MatchField(std::string_view key, size_t hint) {
+  using M = ModelNames<T>;
+  if constexpr (M::distinct) {
+    for (size_t k = 0; k < M::count; ++k) {
+      const size_t i = hint + k < M::count ? hint + k : hint + k - M::count;
+      if (SameIgnoringCase(M::names[i], key)) return static_cast<int>(i);
     }
-  };
-  (one(std::get<I>(fields).name, static_cast<int>(I)), ...);
-  if (exact >= 0) return looseCount == 0 ? exact : -2;
-  if (looseCount > 1) return -2;
-  return loose;
+    return -1;
+  } else {
+    int exact = -1, loose = -1, looseCount = 0;
+    for (size_t i = 0; i < M::count; ++i) {
+      if (M::names[i] == key) {
+        exact = static_cast<int>(i);
+      } else if (SameIgnoringCase(M::names[i], key)) {
+        loose = static_cast<int>(i);
+        ++looseCount;
+      }
+    }
+    if (exact >= 0) return looseCount == 0 ? exact : -2;
+    if (looseCount > 1) return -2;
+    return loose;
+  }
 }
 
 template <class T>
@@ -168,11 +204,12 @@ bool ReadModel(od::value& value, T& out, int depth) {
   od::object object;
   if (value.get_object().get(object)) return false;
   std::array<bool, kCount> seen{};
+  size_t hint = 0;
   for (auto member : object) {
     od::field field;
     std::string_view key;
     if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
-    const int index = MatchField(fields, key, Indices{});
+    const int index = MatchField<T>(key, hint);
     if (index == -1) {
       if (!Skip(field.value(), depth + 1)) return false;
       continue;
@@ -180,6 +217,7 @@ bool ReadModel(od::value& value, T& out, int depth) {
     // A member given twice: which one counts is for the helpers to say.
     if (index < 0 || seen[static_cast<size_t>(index)]) return false;
     seen[static_cast<size_t>(index)] = true;
+    hint = static_cast<size_t>(index) + 1 < kCount ? static_cast<size_t>(index) + 1 : 0;
     bool ok = false;
     VisitField(
         fields, static_cast<size_t>(index),
