@@ -14,7 +14,11 @@ constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+    : renderer_(renderer), surface_(surface) {
+  // A GPU stretches for free; only a software renderer gains from keeping stretched copies.
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlBackend::~SdlBackend() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
@@ -80,6 +84,10 @@ void SdlBackend::BeginFrame(ui::Color32 c) {
   SDL_RenderClear(renderer_);
 }
 
+Uint32 SdlBackend::TextureFormat() const {
+  return software_ ? kPixelFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+}
+
 SDL_Texture* SdlBackend::Resolve(const Texture& t) {
   if (t.width() <= 0 || t.height() <= 0) return nullptr;
   auto it = textures_.find(&t);
@@ -102,12 +110,16 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
   }
   Entry& e = it->second;
   if (e.version != t.version()) {
-    // Converted once per change, so that every copy is a same-format blit.
     const int pitch = t.width() * 4;
-    upload_.resize(t.pixels().size());
-    SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), pitch,
-                      kPixelFormat, upload_.data(), pitch);
-    SDL_UpdateTexture(e.texture, nullptr, upload_.data(), pitch);
+    if (software_) {
+      // Converted once per change, so that every copy is a same-format blit.
+      upload_.resize(t.pixels().size());
+      SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), pitch,
+                        kPixelFormat, upload_.data(), pitch);
+      SDL_UpdateTexture(e.texture, nullptr, upload_.data(), pitch);
+    } else {
+      SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), pitch);
+    }
     e.version = t.version();
   }
   return e.texture;

@@ -39,6 +39,7 @@ class SdlBackend : public RenderBackend {
  private:
   SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Resolve(const Texture& texture);
+  uint32_t TextureFormat() const;  // what textures are kept in
   bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,
                    SDL_Rect* src) const;
   static bool UniformTexels(const Texture& texture, const SDL_Rect& rect, SDL_Color* colour);
@@ -76,6 +77,7 @@ class SdlBackend : public RenderBackend {
   std::vector<uint8_t> upload_;
   std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled_;
   uint64_t frame_ = 0;
+  bool software_ = false;
   bool clipping_ = false;
 };
 
