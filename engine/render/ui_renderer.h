@@ -37,6 +37,7 @@ class UiRenderer {
     int culled = 0;    // outside the screen or their masks
     int batches = 0;
     int triangles = 0;
+    bool redrawn = false;  // false: the frame equalled the last one and was not drawn again
   };
   const Stats& stats() const { return stats_; }
 
@@ -46,13 +47,40 @@ class UiRenderer {
   void DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx);
   void DrawGraphic(const ui::WalkNode& node, const ui::DrawContext& ctx);
   void Flush();
+  // Whether this frame's batches equal the last drawn frame's, texture versions included.
+  bool SameAsLastFrame(ui::Color32 clear) const;
+  void DrawFrame(ui::Color32 clear);
+
+  // A frame's batch, by its place in the frame's vertex and index lists.
+  struct Batch {
+    const Texture* texture = nullptr;
+    std::weak_ptr<char> alive;  // a texture gone may have left its address to another
+    uint32_t version = 0;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool clipped = false;
+    PixelClip clip;
+    bool Same(const Batch& o) const {
+      return texture == o.texture && version == o.version && firstVertex == o.firstVertex &&
+             vertexCount == o.vertexCount && firstIndex == o.firstIndex &&
+             indexCount == o.indexCount && clipped == o.clipped && clip == o.clip &&
+             (!o.texture || !o.alive.expired());
+    }
+  };
+  struct Frame {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+    ui::Color32 clear;
+    int width = 0, height = 0;
+  };
 
   RenderBackend& backend_;
+  Frame frame_, last_;
+  bool hasLast_ = false;
+  int batchStart_ = 0;  // first vertex of the batch being built
   std::vector<std::unique_ptr<Texture>> glyphPages_;
   std::vector<uint32_t> glyphVersions_;
   ui::MeshBuilder mesh_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
   const Texture* batchTexture_ = nullptr;
   bool batchClipped_ = false;
   PixelClip batchClip_;

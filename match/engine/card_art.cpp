@@ -185,6 +185,10 @@ std::shared_ptr<eng::render::Texture> PaintGlyphIcon(CardType glyph, int size, C
   return c.ToTexture();
 }
 
+CardArtPainter MakeCardArtPainter(eng::text::TextEngine* text) {
+  return [text](CardType type, bool classic) { return PaintCardArt(type, classic, text); };
+}
+
 std::vector<CardTexture> MakeCardArtEntries(eng::text::TextEngine* text) {
   std::vector<CardTexture> entries;
   for (CardType type : CardArtTypes()) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +158,46 @@ TEST_F(RenderFixture, BatchesShareTexturesAndMasksAndSkipWhatIsOffScreen) {
   EXPECT_EQ(renderer.stats().graphics, 5);
   EXPECT_EQ(renderer.stats().culled, 1);
   EXPECT_EQ(backend.frames(), 1);
+}
+
+TEST_F(RenderFixture, AnUnchangedScreenIsNotDrawnAgain) {
+  NullBackend backend(200, 100);
+  UiRenderer renderer(backend);
+  ui::Image* box = Box(nullptr, {0, 0}, {10, 10}, {1, 0, 0, 1});
+  auto sprite = RoundedRectSprite(4);
+  Box(nullptr, {30, 0}, {10, 10}, {1, 1, 1, 1})->SetSprite(sprite);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool drawn;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, true},
+      {"nothing changed", [] {}, false},
+      {"a colour",
+       [&] {
+         box->SetColor({0, 1, 0, 1});
+       },
+       true},
+      {"nothing again", [] {}, false},
+      {"a texture's pixels", [&] { sprite->texture->MarkChanged(); }, true},
+      {"the window uncovered", [&] { backend.MarkLost(); }, true},
+      {"a screenshot asked for", [&] { renderer.CaptureNextFrame("/dev/null"); }, true},
+      {"a move",
+       [&] {
+         box->rectTransform().SetAnchoredPosition({1, 0});
+       },
+       true},
+  };
+  int frames = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    renderer.Render(engine, {});
+    frames += step.drawn;
+    EXPECT_EQ(renderer.stats().redrawn, step.drawn);
+    EXPECT_EQ(backend.frames(), frames);
+  }
 }
 
 // One atlas page with a solid 4 x 4 block of coverage, and one glyph using it. Like a real
