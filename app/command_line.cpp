@@ -1,8 +1,25 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace brimble {
+namespace {
+
+// "X1,Y1,X2,Y2" in whole or decimal pixels.
+std::optional<ScriptedStep::Drag> ParseDrag(const std::string& text) {
+  float v[4];
+  const char* p = text.c_str();
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    v[i] = std::strtof(p, &end);
+    if (end == p || *end != (i < 3 ? ',' : '\0')) return std::nullopt;
+    p = end + (i < 3 ? 1 : 0);
+  }
+  return ScriptedStep::Drag{v[0], v[1], v[2], v[3]};
+}
+
+}  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::string* error) {
   auto value = [&](size_t& i, const std::string& name, std::string* out) {
@@ -34,6 +51,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
     } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
       o->presses.push_back(v);
+      o->script.push_back({v, std::nullopt});
+    } else if (a == "--drag") {
+      if (!value(i, a, &v)) return false;
+      std::optional<ScriptedStep::Drag> drag = ParseDrag(v);
+      if (!drag) {
+        *error = "--drag needs X1,Y1,X2,Y2 in pixels, not \"" + v + "\"";
+        return false;
+      }
+      o->script.push_back({{}, drag});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -53,7 +79,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL]...\n"
+         "[--server URL] [--press LABEL]... [--drag X1,Y1,X2,Y2]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -62,7 +88,9 @@ std::string UsageText() {
          "                    kit-lists, match-views, login, tables)\n"
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
-         "                    option to tap several in turn\n";
+         "                    option to tap several in turn\n"
+         "  --drag X1,Y1,X2,Y2  drag from one point to another (pixels from the lower-left\n"
+         "                    corner), in turn with the presses\n";
 }
 
 }  // namespace brimble

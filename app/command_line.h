@@ -1,8 +1,19 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace brimble {
+
+// One step of a run without a player: a tap on the button showing `press`, or a drag in screen
+// pixels from the lower-left corner.
+struct ScriptedStep {
+  struct Drag {
+    float fromX = 0, fromY = 0, toX = 0, toY = 0;
+  };
+  std::string press;
+  std::optional<Drag> drag;
+};
 
 // What the client was started with.
 struct AppOptions {
@@ -13,6 +24,7 @@ struct AppOptions {
   std::string scene;                 // a named scene to open instead of the start scene
   std::string serverUrl;             // the game server to use instead of the configured one
   std::vector<std::string> presses;  // button labels to tap in turn, for runs without a player
+  std::vector<ScriptedStep> script;  // the presses and drags, in the order given
   bool help = false;
 };
 

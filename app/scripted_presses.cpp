@@ -13,6 +13,8 @@ namespace {
 // About half a second at 60 frames: long enough for a popup's scale-in.
 constexpr int kSettleFrames = 30;
 constexpr int kPointerId = 9;
+constexpr int kDragFrames = 30;  // moving
+constexpr int kHoldFrames = 8;   // still, before letting go
 
 using eng::ui::Vec2;
 
@@ -34,22 +36,55 @@ std::optional<Vec2> Uncovered(eng::ui::Button& button, eng::ui::EventSystem& eve
 
 void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
   if (Done()) return;
-  const std::string& label = labels_[next_];
+  const ScriptedStep& step = steps_[next_];
+  const bool finished = step.drag ? Drag(*step.drag, events) : Press(step.press, engine, events);
+  if (!finished) return;
+  ++next_;
+  seenFrames_ = 0;
+  dragFrame_ = 0;
+}
+
+bool ScriptedPresses::Press(const std::string& label, eng::Engine& engine,
+                            eng::ui::EventSystem& events) {
   for (eng::ui::Button* button : engine.FindObjectsOfType<eng::ui::Button>()) {
     if (!button->IsInteractable()) continue;
     auto* text = button->gameObject().GetComponentInChildren<eng::ui::Text>();
     if (!text || text->text() != label) continue;
     std::optional<Vec2> at = Uncovered(*button, events);
     if (!at) continue;
-    if (++seenFrames_ < kSettleFrames) return;
+    if (++seenFrames_ < kSettleFrames) return false;
     eng::Log::Info("pressing \"" + label + "\"");
     events.PointerDown(kPointerId, *at);
     events.PointerUp(kPointerId, *at);
-    ++next_;
-    seenFrames_ = 0;
-    return;
+    return true;
   }
   seenFrames_ = 0;
+  return false;
+}
+
+bool ScriptedPresses::Drag(const ScriptedStep::Drag& drag, eng::ui::EventSystem& events) {
+  if (++seenFrames_ < kSettleFrames) return false;
+  const Vec2 from{drag.fromX, drag.fromY}, to{drag.toX, drag.toY};
+  const int frame = dragFrame_++;
+  if (frame == 0) {
+    eng::Log::Info("dragging from " + std::to_string(static_cast<int>(from.x)) + "," +
+                   std::to_string(static_cast<int>(from.y)) + " to " +
+                   std::to_string(static_cast<int>(to.x)) + "," +
+                   std::to_string(static_cast<int>(to.y)));
+    events.PointerDown(kPointerId, from);
+    return false;
+  }
+  if (frame <= kDragFrames) {
+    events.PointerMove(kPointerId,
+                       eng::ui::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+    return false;
+  }
+  if (frame <= kDragFrames + kHoldFrames) {
+    events.PointerMove(kPointerId, to);
+    return false;
+  }
+  events.PointerUp(kPointerId, to);
+  return true;
 }
 
 }  // namespace brimble

@@ -42,7 +42,7 @@ int AssetWorld::Count(std::string_view group) const {
   return n;
 }
 
-AssetWorld RegisterAssetWorld(Server& server) {
+AssetWorld RegisterAssetWorld(Server& server, const std::vector<int32_t>& moreShopPictures) {
   AssetWorld world;
   world.cataloguePath = "/assets/catalogue.json";
   world.label = "pictures";
@@ -50,6 +50,8 @@ AssetWorld RegisterAssetWorld(Server& server) {
     world.pictures.push_back(Make("avatar", id, DrawAvatar(id)));
   for (int id = 1; id <= kCrowns; ++id) world.pictures.push_back(Make("crown", id, DrawCrown(id)));
   for (int id = 1; id <= kShopPictures; ++id)
+    world.pictures.push_back(Make("shop", id, DrawShopPicture(id)));
+  for (int32_t id : moreShopPictures)
     world.pictures.push_back(Make("shop", id, DrawShopPicture(id)));
 
   nlohmann::ordered_json assets = nlohmann::ordered_json::array();
