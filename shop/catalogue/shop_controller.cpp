@@ -212,7 +212,11 @@ void ShopController::StartRotationCountdowns() {
       for (const auto& text : {avatarUpdateTime, emoteUpdateTime})
         if (text) text->SetText(UiExtensions::ConvertToPersian(TimeSpan::zero()));
       eng::Log::Info("shop: the daily rotation is due already; asking for it");
-      UpdateRotationals();
+      // Next frame: the catalogue call that built these avatars may still be in flight.
+      eng::Handle<ShopController> self(this);
+      UiExtensions::DelayTask(*this, [self] {
+        if (self) self->UpdateRotationals();
+      });
       return;
     }
     // This rotation has arrived: count to the next one.
@@ -407,22 +411,20 @@ void ShopController::BuildLimitedOffers(const Catalogue& catalogue) {
 void ShopController::MenuPageChanged(int pageId) {
   if (pageId != MenuPageId || !shopView) return;
   eng::Handle<ShopView> view = shopView;
+  // A jump asked for with the page change (the currency popups' shop buttons) wins.
+  const int scrolls = shopView->scrollsStarted();
+  auto scrollTo = [view, scrolls](eng::Handle<eng::GameObject> ShopView::*holder) {
+    return [view, scrolls, holder] {
+      if (view && view->scrollsStarted() == scrolls)
+        view->ScrollToObject(((*view).*holder).get(), kPageScrollSeconds);
+    };
+  };
   if (shopView->HasActiveDailyReward()) {
-    UiExtensions::DelayTask(
-        *this,
-        [view] {
-          if (view) view->ScrollToObject(view->dailyRewardHolder.get(), kPageScrollSeconds);
-        },
-        kPageScrollDelay);
+    UiExtensions::DelayTask(*this, scrollTo(&ShopView::dailyRewardHolder), kPageScrollDelay);
     return;
   }
   if (!shopView->HasUnseenOffer()) return;
-  UiExtensions::DelayTask(
-      *this,
-      [view] {
-        if (view) view->ScrollToObject(view->limitedTimeItemHolder.get(), kPageScrollSeconds);
-      },
-      kPageScrollDelay);
+  UiExtensions::DelayTask(*this, scrollTo(&ShopView::limitedTimeItemHolder), kPageScrollDelay);
   std::vector<int32_t> seen;
   if (shopModel)
     for (const auto& offer : shopModel->LimitedTimeOffers) seen.push_back(offer.Id);

@@ -111,13 +111,15 @@ void ShopView::ScrollToObject(eng::GameObject* target, float duration) {
   eng::ui::ScrollRect* scroll = scrollRect.get();
   if (!scroll || !scroll->isActiveAndEnabled()) return;
   if (!target || !target->activeSelf()) {
-    RaiseError(ErrorDisplayer::CurrentErrorSink(), Names::ShopItemNotFound(), ErrorType::Close);
+    RaiseError(errorHandler ? errorHandler() : ErrorDisplayer::CurrentErrorSink(),
+               Names::ShopItemNotFound(), ErrorType::Close);
     return;
   }
   if (auto* canvas = eng::ui::Canvas::Of(gameObject())) canvas->ForceUpdateLayout();
   std::optional<eng::ui::Vec2> end =
       UiExtensions::GetNormalizedPosOfObject(scroll, eng::ui::RectTransform::Of(*target));
   if (!end) return;
+  ++scrollsStarted_;
   DisableScrollRect();
   eng::Handle<eng::ui::ScrollRect> s(scroll);
   eng::Handle<ShopView> self(this);

@@ -24,6 +24,8 @@
 
 namespace brimble {
 
+class ErrorSink;
+
 // The view half of the shop page: one vertical scroll list with a holder per section, each with
 // a container for its cards. It hides every section when the page starts, orders them as the
 // catalogue says, makes the cards, scales the list to the screen, scrolls to a section on
@@ -58,6 +60,7 @@ class ShopView : public eng::Component, public ShopSections {
   Template<LimitedTimeOffer> limitedTimeItem;
   Template<DailyReward> dailyRewardItem;
   std::shared_ptr<const LottieAnimations> lottieAnimations;
+  std::function<ErrorSink*()> errorHandler;  // unset: the scene's error popup
 
   // Run time.
   eng::Handle<PurchasableCurrency> coinVideoAd, gemVideoAd;
@@ -103,6 +106,8 @@ class ShopView : public eng::Component, public ShopSections {
   void DisableScrollRect();
   void EnableScrollRect();
   bool scrolling() const { return scrollTween_.IsActive(); }
+  // Scrolls started so far, so that a later scroll can tell it was overtaken.
+  int scrollsStarted() const { return scrollsStarted_; }
 
   // Card factories.
   PurchasableCurrency* CreateCoin(const Catalogue::CoinModel& row);
@@ -143,6 +148,7 @@ class ShopView : public eng::Component, public ShopSections {
                                   const Catalogue::CoinModel& row, ShopType type);
 
   eng::Tween scrollTween_;
+  int scrollsStarted_ = 0;
 };
 
 }  // namespace brimble
