@@ -301,19 +301,19 @@ LimitedTimeOffer* LimitedOfferCard(GameObject& parent, const CardLook& look) {
 
 AssetDisplayer* PackTile(GameObject& parent, const CardLook& look) {
   const PopupStyle& s = look.style;
-  GameObject* root = Node(parent, "Tile", {0, 0}, {140, 190});
+  GameObject* root = Node(parent, "Tile", {0, 0}, {128, 180});
   auto* tile = root->AddComponent<AssetDisplayer>();
   tile->holder = Paint(*root, s.box, s.panel);
   tile->holder->SetRaycastTarget(false);
-  GameObject* frame = Node(*root, "Frame", {0, 20}, {130, 130});
+  GameObject* frame = Node(*root, "Frame", {0, 20}, {108, 108});
   Paint(*frame, s.cautious, s.circle)->SetRaycastTarget(false);
   frame->SetActive(false);
   tile->avatarFrame = frame;
-  GameObject* icon = Node(*root, "Icon", {0, 20}, {80, 80});
+  GameObject* icon = Node(*root, "Icon", {0, 20}, {64, 64});
   tile->iconDisplayer = icon->AddComponent<eng::ui::RawImage>();
   tile->iconDisplayer->SetRaycastTarget(false);
-  tile->avatarSize = {120, 120};
-  tile->amountDisplayer = Caption(*root, "Amount", {0, -70}, {140, 44}, 32, s.text, true);
+  tile->avatarSize = {98, 98};
+  tile->amountDisplayer = Caption(*root, "Amount", {0, -66}, {128, 44}, 30, s.text, true);
   return tile;
 }
 
@@ -341,7 +341,7 @@ StarterPack* StarterPackCard(GameObject& parent, const CardLook& look) {
   auto* card = root->AddComponent<StarterPack>();
   card->spriteHolder = look.packPictures;
   card->stickers = look.emoteStills;
-  card->stickerSize = {110, 110};
+  card->stickerSize = {96, 96};
 
   GameObject* picture = Node(*root, "Picture", {330, 30}, {320, 320});
   card->icon = picture->AddComponent<eng::ui::Image>();
@@ -364,13 +364,13 @@ StarterPack* StarterPackCard(GameObject& parent, const CardLook& look) {
   card->discount->SetBold(true);
 
   card->title = Caption(*root, "Title", {-150, 210}, {480, 80}, 54, s.text, true);
-  GameObject* items = Row(*root, "Contents", {640, 200}, 6);
+  GameObject* items = Row(*root, "Contents", {640, 190}, 4);
   RectTransform::Of(*items)->SetAnchoredPosition({-160, 40});
   card->itemHolder = items;
   CardLook copy = look;
   card->assetDisplayer = [copy](GameObject& row) { return PackTile(row, copy); };
   const PopupStyle style = s;
-  card->plusItem = [style](GameObject& row) { return Plus(row, style, 44, 44); };
+  card->plusItem = [style](GameObject& row) { return Plus(row, style, 34, 40); };
 
   // The time left: days, hours and minutes, read right to left.
   GameObject* clock = Node(*root, "Time", {-160, -120}, {480, 90});

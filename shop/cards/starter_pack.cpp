@@ -44,6 +44,8 @@ void StarterPack::Setup(const PackModel& pack, std::function<void()> onDetails) 
     badge->SetText(pack.Badge);
     badge->gameObject().SetActive(!pack.Badge.empty());
   }
+  // An empty badge shows no empty ribbon either.
+  if (badgeHolder) badgeHolder->gameObject().SetActive(!pack.Badge.empty());
   if (title) title->SetText(pack.Title);
   if (discount) discount->SetText(std::to_string(pack.DiscountPercent) + "%");
   if (detailsButton) {

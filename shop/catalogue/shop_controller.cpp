@@ -67,6 +67,11 @@ void ShopController::Start() {
     openSpecialpackPopupButton->onClick().AddListener([self] {
       if (self) self->ShowSpecialOfferPopup();
     });
+  // The held account data keeps the level-up reward after its claim until it is fetched again.
+  if (gameDataManager)
+    gameDataManager->OnLevelupRewardClaimed.AddListener([self] {
+      if (self) self->levelupRewardClaimed_ = true;
+    });
 }
 
 void ShopController::Initialize(std::function<void()> callback) {
@@ -435,7 +440,7 @@ void ShopController::MenuPageChanged(int pageId) {
 void ShopController::ShowStarterPacksPopup() {
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->StarterPackPopupOpened();
   GameDataManager* data = gameDataManager.get();
-  if (data && data->GameData.AccountDetails.LevelUpCoinReward) {
+  if (data && data->GameData.AccountDetails.LevelUpCoinReward && !levelupRewardClaimed_) {
     // The starter packs wait until the player has claimed the level-up reward.
     eng::Handle<ShopController> self(this);
     auto listener = std::make_shared<int>(0);

@@ -122,6 +122,7 @@ class ShopController : public eng::Component {
   // A rotation has been asked for and not yet built: the avatars built next are its own, and
   // the second countdown's end asks nothing more.
   bool rotationRequested_ = false;
+  bool levelupRewardClaimed_ = false;
 };
 
 }  // namespace brimble

@@ -299,10 +299,11 @@ ShopPageParts BuildShopPage(GameObject& page, GameObject& popups, const cards::C
   view->limitedTimeItem = [l](GameObject& p) { return cards::LimitedOfferCard(p, l); };
   view->dailyRewardItem = [l](GameObject& p) { return cards::DailyRewardCell(p, l); };
 
-  parts.packDetails = BuildPackDetails(popups, look);
-  parts.specialOfferDetails = BuildSpecialOfferDetails(popups, s);
+  // The details open over the starter packs' popup, whose cards open them.
   GameObject* packsParent = nullptr;
   parts.starterPacksPopup = BuildStarterPacksPopup(popups, s, &packsParent);
+  parts.packDetails = BuildPackDetails(popups, look);
+  parts.specialOfferDetails = BuildSpecialOfferDetails(popups, s);
   controller->detailsPopup = parts.packDetails;
   controller->specialOfferDetailsPopup = parts.specialOfferDetails;
   controller->starterPacksPopup = parts.starterPacksPopup;

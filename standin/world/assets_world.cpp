@@ -12,6 +12,9 @@ namespace {
 constexpr int kAvatars = 12;  // ids 0 to 11
 constexpr int kCrowns = 5;    // ids 1 to 5
 constexpr int kShopPictures = 6;
+// The shop draws its item pictures at their own size (times 1.2 or 1.6 in places), so they come
+// small.
+constexpr int kShopItemSize = 80;
 
 AssetPicture Make(std::string group, int32_t id, const Picture& picture) {
   AssetPicture out;

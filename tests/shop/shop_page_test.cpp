@@ -325,3 +325,32 @@ TEST_F(ShopPageTest, TheCurrencyPopupsShopButtonLandsOnItsSection) {
 
 }  // namespace
 }  // namespace brimble::testing
+
+namespace brimble::testing {
+namespace {
+
+TEST_F(ShopPageTest, TheStarterPacksWaitForAWaitingLevelUpRewardOnly) {
+  Build();
+  GameDataManager* data;
+  {
+    eng::Engine::ConstructionScope building(engine);
+    data = eng::ui::CreateUiObject(*canvas, "data")->AddComponent<GameDataManager>();
+  }
+  data->GameData.AccountDetails.LevelUpCoinReward = 100;
+  page->gameDataManager = data;
+  Frame();
+  page->Initialize({});
+  ASSERT_TRUE(RunCalls());
+  page->openStarterpackPopupButton->onClick().Invoke();
+  EXPECT_FALSE(parts.starterPacksPopup->activeSelf());
+  data->OnLevelupRewardClaimed.Invoke();
+  EXPECT_TRUE(parts.starterPacksPopup->activeSelf());
+  // Claimed: the held data still names the reward until it is fetched again, and the packs
+  // no longer wait for it.
+  parts.starterPacksPopup->SetActive(false);
+  page->openStarterpackPopupButton->onClick().Invoke();
+  EXPECT_TRUE(parts.starterPacksPopup->activeSelf());
+}
+
+}  // namespace
+}  // namespace brimble::testing
