@@ -16,14 +16,10 @@ namespace cards = card_layouts;
 using Catalogue = GetAllShopsResponseModel;
 using State = Catalogue::DailyRewardState;
 
-class DailyRewardTest : public ShopFixture {
+class DailyRewardTest : public CardsFixture {
  protected:
   DailyReward* Cell(const Catalogue::DailyRewardModel& day, State state, CardTap tap = {}) {
-    DailyReward* cell;
-    {
-      eng::Engine::ConstructionScope building(engine);
-      cell = cards::DailyRewardCell(*canvas, look);
-    }
+    DailyReward* cell = Card([&](eng::GameObject& p) { return cards::DailyRewardCell(p, look); });
     Frame();
     cell->Setup(day, state, std::move(tap));
     return cell;
@@ -38,14 +34,6 @@ class DailyRewardTest : public ShopFixture {
     if (coupon) d.GiftCoupon = Catalogue::GiftCouponModel{GiftType::Flower, 2};
     return d;
   }
-
-  void SetUp() override {
-    ShopFixture::SetUp();
-    canvas = Canvas();
-  }
-
-  eng::GameObject* canvas = nullptr;
-  cards::CardLook look = Look();
 };
 
 TEST_F(DailyRewardTest, ACellShowsItsDayAndTheAmountThatCounts) {

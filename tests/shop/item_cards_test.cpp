@@ -14,23 +14,11 @@ namespace {
 namespace cards = card_layouts;
 using eng::ui::Color;
 
-class ItemCardsTest : public ShopFixture {
+class ItemCardsTest : public CardsFixture {
  protected:
-  void SetUp() override {
-    ShopFixture::SetUp();
-    canvas = Canvas();
-  }
-  template <class Make>
-  auto Card(Make make) {
-    eng::Engine::ConstructionScope building(engine);
-    return make(*canvas);
-  }
   static bool Takes(const eng::Handle<CustomButton>& b) {
     return b && b->isActiveAndEnabled() && b->IsInteractable();
   }
-
-  eng::GameObject* canvas = nullptr;
-  cards::CardLook look = Look();
 };
 
 TEST_F(ItemCardsTest, ASecondSetUpUndoesAPurchase) {

@@ -21,17 +21,8 @@ std::string Clock(int seconds) {
   return UiExtensions::ConvertToPersian(TimeSpan(seconds * 10'000'000LL));
 }
 
-class OfferCardsTest : public ShopFixture {
+class OfferCardsTest : public CardsFixture {
  protected:
-  void SetUp() override {
-    ShopFixture::SetUp();
-    canvas = Canvas();
-  }
-  template <class Make>
-  auto Card(Make make) {
-    eng::Engine::ConstructionScope building(engine);
-    return make(*canvas);
-  }
   LimitedTimeOffer* OfferCard(const Offer& offer) {
     LimitedTimeOffer* card =
         Card([&](eng::GameObject& p) { return cards::LimitedOfferCard(p, look); });
@@ -65,9 +56,6 @@ class OfferCardsTest : public ShopFixture {
     auto& sprite = item.icon->sprite();
     return sprite ? sprite->texture.get() : nullptr;
   }
-
-  eng::GameObject* canvas = nullptr;
-  cards::CardLook look = Look();
 };
 
 TEST_F(OfferCardsTest, AnOfferOfOneItemUsesTheSingleLayout) {

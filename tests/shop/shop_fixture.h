@@ -216,4 +216,21 @@ class ShopFixture : public ::testing::Test {
   AddressableManager* assets = nullptr;
 };
 
+// Cards made under a canvas of the reference size, in the tests' look.
+class CardsFixture : public ShopFixture {
+ protected:
+  void SetUp() override {
+    ShopFixture::SetUp();
+    canvas = Canvas();
+  }
+  template <class Make>
+  auto Card(Make make) {
+    eng::Engine::ConstructionScope building(engine);
+    return make(*canvas);
+  }
+
+  eng::GameObject* canvas = nullptr;
+  card_layouts::CardLook look = Look();
+};
+
 }  // namespace brimble::testing
