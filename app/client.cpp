@@ -89,7 +89,7 @@ int RunClient(const AppOptions& options) {
   engine.SetRenderHook([&] { renderer.Render(engine, theme.background.To32()); });
   engine.scenes().LoadScene(scene);
 
-  ScriptedPresses presses(options.script);
+  ScriptedPresses presses(options.presses);
   int exitCode = 0;
   auto last = Clock::now();
   for (int frame = 1; !engine.quitRequested(); ++frame) {

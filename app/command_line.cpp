@@ -50,8 +50,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       if (!value(i, a, &o->screenshotDir)) return false;
     } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back(v);
-      o->script.push_back({v, std::nullopt});
+      o->presses.push_back({v, std::nullopt, std::nullopt});
+    } else if (a == "--type") {
+      if (!value(i, a, &v)) return false;
+      const size_t eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        *error = "--type needs HINT=TEXT, not \"" + v + "\"";
+        return false;
+      }
+      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1), std::nullopt});
     } else if (a == "--drag") {
       if (!value(i, a, &v)) return false;
       std::optional<ScriptedStep::Drag> drag = ParseDrag(v);
@@ -59,7 +66,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
         *error = "--drag needs X1,Y1,X2,Y2 in pixels, not \"" + v + "\"";
         return false;
       }
-      o->script.push_back({{}, drag});
+      o->presses.push_back({{}, std::nullopt, drag});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -79,7 +86,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL]... [--drag X1,Y1,X2,Y2]...\n"
+         "[--server URL] [--press LABEL | --type HINT=TEXT | --drag X1,Y1,X2,Y2]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -89,8 +96,10 @@ std::string UsageText() {
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
          "                    option to tap several in turn\n"
-         "  --drag X1,Y1,X2,Y2  drag from one point to another (pixels from the lower-left\n"
-         "                    corner), in turn with the presses\n";
+         "  --type HINT=TEXT  in turn with the taps, tap the entry showing the hint HINT and\n"
+         "                    type TEXT into it\n"
+         "  --drag X1,Y1,X2,Y2  in turn with the taps, drag from one point to another (pixels\n"
+         "                    from the lower-left corner)\n";
 }
 
 }  // namespace brimble

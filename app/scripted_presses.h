@@ -13,11 +13,12 @@ class EventSystem;
 
 namespace brimble {
 
-// For runs without a player (headless checks, screenshots): taps buttons by the text on them
-// and drags, one step after the other, through the same pointer road a finger takes. A label is
-// tapped once a button showing it has been on screen, interactable and uncovered for a moment,
-// so popups have finished coming in; a drag waits as long, then moves evenly and holds still
-// before it lets go, so a list stops where the finger did.
+// For runs without a player (headless checks, screenshots): taps buttons by the text on them,
+// types into text entries found by their hint and drags, one step after the other, through the
+// same pointer and text road a finger and a keyboard take. A step runs once its button or entry
+// has been on screen, interactable and uncovered for a moment, so popups have finished coming
+// in; a drag waits as long, moves evenly and holds still before it lets go, so a list stops
+// where the finger did. What is typed never reaches the log: it may be a code or a password.
 class ScriptedPresses {
  public:
   explicit ScriptedPresses(std::vector<ScriptedStep> steps) : steps_(std::move(steps)) {}
@@ -26,7 +27,7 @@ class ScriptedPresses {
   bool Done() const { return next_ >= steps_.size(); }
 
  private:
-  bool Press(const std::string& label, eng::Engine& engine, eng::ui::EventSystem& events);
+  // One frame of a drag; true once it has let go.
   bool Drag(const ScriptedStep::Drag& drag, eng::ui::EventSystem& events);
 
   std::vector<ScriptedStep> steps_;
