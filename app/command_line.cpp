@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 #include "app/scenes.h"
 
@@ -11,6 +12,19 @@ std::string SceneList() {
   std::string out;
   for (const std::string& name : DeveloperSceneNames()) out += (out.empty() ? "" : ", ") + name;
   return out;
+}
+
+// "X1,Y1,X2,Y2" in whole or decimal pixels.
+std::optional<ScriptedStep::Drag> ParseDrag(const std::string& text) {
+  float v[4];
+  const char* p = text.c_str();
+  for (int i = 0; i < 4; ++i) {
+    char* end = nullptr;
+    v[i] = std::strtof(p, &end);
+    if (end == p || *end != (i < 3 ? ',' : '\0')) return std::nullopt;
+    p = end + (i < 3 ? 1 : 0);
+  }
+  return ScriptedStep::Drag{v[0], v[1], v[2], v[3]};
 }
 
 }  // namespace
@@ -48,7 +62,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       if (!value(i, a, &o->screenshotDir)) return false;
     } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back({v, std::nullopt});
+      o->presses.push_back({v, std::nullopt, std::nullopt});
     } else if (a == "--type") {
       if (!value(i, a, &v)) return false;
       const size_t eq = v.find('=');
@@ -56,7 +70,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
         *error = "--type needs HINT=TEXT, not \"" + v + "\"";
         return false;
       }
-      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1)});
+      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1), std::nullopt});
+    } else if (a == "--drag") {
+      if (!value(i, a, &v)) return false;
+      std::optional<ScriptedStep::Drag> drag = ParseDrag(v);
+      if (!drag) {
+        *error = "--drag needs X1,Y1,X2,Y2 in pixels, not \"" + v + "\"";
+        return false;
+      }
+      o->presses.push_back({{}, std::nullopt, drag});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
       if (DeveloperScene(o->scene) < 0) {
@@ -84,7 +106,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL | --type HINT=TEXT]... [--check]\n"
+         "[--server URL] [--press LABEL | --type HINT=TEXT | --drag X1,Y1,X2,Y2]... [--check]\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -97,6 +119,8 @@ std::string UsageText() {
          "                    option to tap several in turn\n"
          "  --type HINT=TEXT  in turn with the taps, tap the entry showing the hint HINT and\n"
          "                    type TEXT into it\n"
+         "  --drag X1,Y1,X2,Y2  in turn with the taps, drag from one point to another (pixels\n"
+         "                    from the lower-left corner)\n"
          "  --check           check these arguments and stop\n";
 }
 

@@ -13,6 +13,7 @@
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
+#include "app/shop_page.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
 #include "engine/ui/ui_tree.h"
@@ -20,7 +21,6 @@
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
-#include "shop/controller/shop_controller.h"
 #include "social/friends/friends_controller.h"
 #include "social/groups/group_manager.h"
 
@@ -77,14 +77,17 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* shop = features->AddComponent<ShopController>();
   auto* groups = features->AddComponent<GroupManager>();
   auto* friends = features->AddComponent<FriendsController>();
   friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
-  ConnectMenuScreens(*mainMenu, BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
-                                                canvas, theme, style, runtime, *data, *pages.bar));
+  MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
+                                            canvas, theme, style, runtime, *data, *pages.bar);
+  ConnectMenuScreens(*mainMenu, menuScreens);
+  ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
+  if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
+    notEnough->shopController = shop.view;
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -129,7 +132,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   startUp.noticeBoard = notice;
   startUp.error = errors;
   startUp.gameDataManager = data;
-  WireStartUp(startUp, runtime, {mainMenu, shop, login});
+  WireStartUp(startUp, runtime, {mainMenu, shop.controller, login});
 }
 
 }  // namespace brimble

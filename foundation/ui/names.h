@@ -137,6 +137,20 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The shop page's section titles and labels.
+  static std::string_view ShopCoinsTitle();
+  static std::string_view ShopGemsTitle();
+  static std::string_view ShopAvatarsTitle();
+  static std::string_view ShopEmotesTitle();
+  static std::string_view ShopEmojisTitle();
+  static std::string_view ShopGiftsTitle();
+  static std::string_view ShopStarterPacksTitle();
+  static std::string_view ShopSpecialOffersTitle();
+  static std::string_view ShopLimitedOffersTitle();
+  static std::string_view ShopDetails();
+  static std::string_view ShopOfferEnded();
+  static std::string_view ShopRotationLabel();  // before the time to the next rotation
+
   // The account popup, the phone-number and code popup and the browser sign-in.
   static std::string_view AccountButton();
   static std::string_view AccountTitle();

@@ -25,6 +25,17 @@ TEST(CommandLine, ReadsRepeatedPressesTypingAndScreenshotSpacing) {
   EXPECT_EQ(o.serverUrl, "http://127.0.0.1:5000");
 }
 
+TEST(CommandLine, ReadsDragsInTurnWithThePresses) {
+  AppOptions o;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine({"--press", "فروشگاه", "--drag", "540,700,540.5,1400"}, &o, &error))
+      << error;
+  ASSERT_EQ(o.presses.size(), 2u);
+  EXPECT_FALSE(o.presses[0].drag);
+  ASSERT_TRUE(o.presses[1].drag);
+  EXPECT_EQ(*o.presses[1].drag, (ScriptedStep::Drag{540, 700, 540.5f, 1400}));
+}
+
 TEST(CommandLine, RefusesBadValuesWithAReasonThatNamesTheFault) {
   struct Case {
     std::vector<std::string> args;
@@ -45,6 +56,9 @@ TEST(CommandLine, RefusesBadValuesWithAReasonThatNamesTheFault) {
       {{"--what"}, "unknown option \"--what\""},
       {{"--type", "no hint"}, "--type needs HINT=TEXT"},
       {{"--type", "=text"}, "--type needs HINT=TEXT"},
+      {{"--drag", "1,2,3"}, "--drag needs X1,Y1,X2,Y2"},
+      {{"--drag", "1,2,3,x"}, "--drag needs X1,Y1,X2,Y2"},
+      {{"--drag", "1,2,3,4,5"}, "--drag needs X1,Y1,X2,Y2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
