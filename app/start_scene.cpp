@@ -9,6 +9,7 @@
 #include "account/profile/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
+#include "app/event_page.h"
 #include "app/levelup_panel.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
@@ -88,6 +89,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
+  BuildEventMenuPage(pages, menuScreens, *screens, theme, style, runtime);
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 

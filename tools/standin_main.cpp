@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
       standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
+  // An event match is decided by the match the game hub serves.
+  world.events->SetPlaceSource(standin::PlaceIn(*match));
   world.search->RunSteps(2);
   std::string error;
   if (!server.Start(&error)) {
@@ -97,5 +99,6 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &signal);
   server.Stop();
   world.search->RunSteps(0);  // its timer reads the match's seats
+  world.events->SetPlaceSource({});
   return 0;
 }
