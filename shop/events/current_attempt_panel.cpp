@@ -15,6 +15,11 @@ std::optional<UserAttempt> StoredAttempt() {
   return prefs ? prefs->GetEventAttempt<UserAttempt>() : std::nullopt;
 }
 
+std::string Describe(const UserAttempt& a) {
+  return std::to_string(a.LoseCount) + " of " + std::to_string(a.MaxLossesAllowed) +
+         " losses, score " + std::to_string(a.Score);
+}
+
 void StoreAttempt(const UserAttempt& attempt) {
   if (PlayerPrefsManager* prefs = AppServices::Current().prefs) prefs->SaveEventAttempt(attempt);
 }
@@ -41,6 +46,8 @@ void CurrentAttemptPanel::GetCurrentAttemptInfo(UserAttempt attempt) {
   attempt = Clamped(attempt);
   std::optional<UserAttempt> stored = StoredAttempt();
   if (stored) stored = Clamped(*stored);
+  eng::Log::Info("event attempt shown: " + Describe(attempt) +
+                 " (last shown: " + (stored ? Describe(*stored) : std::string("none")) + ")");
   if (!stored || stored->LoseCount > attempt.LoseCount) {
     AssignData(attempt);
     StoreAttempt(attempt);

@@ -128,11 +128,17 @@ void EventDataAssigner::StartCountdown(const EventModel::CurrentEventData& curre
 }
 
 void EventDataAssigner::EventEnded(int32_t eventId) {
-  if (eng::ui::Text* time = remainingTimeDisplayer.get()) time->SetText(std::string(Names::EventEnded()));
+  if (eng::ui::Text* time = remainingTimeDisplayer.get())
+    time->SetText(std::string(Names::EventEnded()));
   if (CustomButton* start = startButton.get()) start->SetInteractable(false);
   if (endReportedFor_ == eventId) return;
   endReportedFor_ = eventId;
-  OnEventEnd.Invoke();
+  // On the next frame: an end seen while the fetch's reply is being read would ask for the next
+  // event while that fetch still counts as in flight, and the ask would be dropped.
+  eng::Handle<EventDataAssigner> self(this);
+  UiExtensions::DelayTask(*this, [self] {
+    if (self) self->OnEventEnd.Invoke();
+  });
 }
 
 void EventDataAssigner::ShowResetButton(const EventModel::CurrentEventData& data) {
