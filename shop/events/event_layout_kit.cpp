@@ -1,5 +1,7 @@
 #include "shop/events/event_layout_kit.h"
 
+#include <cmath>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
@@ -19,7 +21,6 @@ using eng::ui::Color;
 using eng::ui::RectTransform;
 using eng::ui::Vec2;
 
-constexpr int kPooledRows = 7;
 constexpr float kRowHeight = 104;
 constexpr float kRowSpacing = 10;
 constexpr float kOwnRowGap = 16;
@@ -149,7 +150,9 @@ EventLeaderboard* Leaderboard(GameObject& parent, Vec2 at, Vec2 size, const Even
   pool->content = crt;
   pool->displayArea = RectTransform::Of(*view);
   pool->verticalLayoutGroup = column;
-  for (int i = 0; i < kPooledRows; ++i)
+  // Enough rows to fill the view, and two to move while it scrolls.
+  const int rows = static_cast<int>(std::ceil(listHeight / (kRowHeight + kRowSpacing))) + 2;
+  for (int i = 0; i < rows; ++i)
     pool->objects.emplace_back(RectTransform::Of(Row(*content, size.x, look, s)->gameObject()));
   view->SetActive(false);  // until a data set is given
   board->objectPooler = pool;

@@ -1,5 +1,7 @@
 // The event page's popups: the last event's history, the help, the top users, the loss reset
 // and the deck grid.
+#include <vector>
+
 #include "account/tables/tables_view.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_behaviour.h"
@@ -51,6 +53,8 @@ EventHelpButton* Help(GameObject& popups, const PopupStyle& s) {
   GameObject* text = Node(*box, "Text", {0, 250}, {780, 220});
   Label(*text, "Text", Names::EventHelpText(), 38, s.textMuted)
       ->SetDirection(eng::text::TextDirection::RightToLeft);
+  // The labels take the scores from the lowest up: the fourth place's comes first.
+  std::vector<eng::ui::Text*> labels;
   for (int place = 1; place <= 4; ++place) {
     const float y = 60 - static_cast<float>(place - 1) * 120;
     GameObject* row = Node(*box, "Place", {0, y}, {700, 100});
@@ -62,8 +66,11 @@ EventHelpButton* Help(GameObject& popups, const PopupStyle& s) {
     GameObject* score = Node(*row, "Score", {-200, 0}, {240, 70});
     eng::ui::Text* value = Label(*score, "Text", "", 44, s.cautious);
     value->SetBold(true);
-    help->firstFourRewards.emplace_back(value);
+    value->SetDirection(eng::text::TextDirection::LeftToRight);  // "+60", sign first
+    labels.push_back(value);
   }
+  for (auto it = labels.rbegin(); it != labels.rend(); ++it)
+    help->firstFourRewards.emplace_back(*it);
   CloseCross(*box, {400, 470}, *popup, s);
   return help;
 }
