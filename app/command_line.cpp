@@ -3,6 +3,19 @@
 #include <charconv>
 
 namespace brimble {
+namespace {
+
+// No label starts with a control character.
+constexpr char kTypingMark = '\x1f';
+
+}  // namespace
+
+std::string TypingStep(std::string_view text) { return kTypingMark + std::string(text); }
+
+std::optional<std::string_view> TypedText(std::string_view step) {
+  if (step.empty() || step.front() != kTypingMark) return std::nullopt;
+  return step.substr(1);
+}
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::string* error) {
   auto value = [&](size_t& i, const std::string& name, std::string* out) {
@@ -34,6 +47,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
     } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
       o->presses.push_back(v);
+    } else if (a == "--type") {
+      if (!value(i, a, &v)) return false;
+      o->presses.push_back(TypingStep(v));
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -53,7 +69,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL]...\n"
+         "[--server URL] [--press LABEL | --type TEXT]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -62,7 +78,8 @@ std::string UsageText() {
          "                    kit-lists, match-views, login, tables)\n"
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
-         "                    option to tap several in turn\n";
+         "                    option to tap several in turn\n"
+         "  --type TEXT       among the presses: type TEXT into the field that takes typing\n";
 }
 
 }  // namespace brimble

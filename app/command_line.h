@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brimble {
@@ -12,9 +14,16 @@ struct AppOptions {
   int screenshotEvery = 0;           // and of every this many frames between; 0: none
   std::string scene;                 // a named scene to open instead of the start scene
   std::string serverUrl;             // the game server to use instead of the configured one
-  std::vector<std::string> presses;  // button labels to tap in turn, for runs without a player
+  // Button labels to tap in turn, for runs without a player; texts to type (TypingStep) among
+  // them.
+  std::vector<std::string> presses;
   bool help = false;
 };
+
+// A step of `presses` that types `text` into the field that takes typing.
+std::string TypingStep(std::string_view text);
+// The text of a typing step; none for a label to tap.
+std::optional<std::string_view> TypedText(std::string_view step);
 
 // False with `error` set for an unknown option or a bad value.
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* options,

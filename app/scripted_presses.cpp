@@ -1,5 +1,7 @@
 #include "app/scripted_presses.h"
 
+#include "app/command_line.h"
+#include "engine/ui/input_field.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -35,6 +37,16 @@ std::optional<Vec2> Uncovered(eng::ui::Button& button, eng::ui::EventSystem& eve
 void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
   if (Done()) return;
   const std::string& label = labels_[next_];
+  if (std::optional<std::string_view> text = TypedText(label)) {
+    // Typed once a field has taken focus, as a keyboard would.
+    eng::GameObject* selected = events.currentSelected();
+    auto* field = selected ? selected->GetComponent<eng::ui::InputField>() : nullptr;
+    if (!field || !field->isFocused()) return;
+    eng::Log::Info("typing \"" + std::string(*text) + "\"");
+    events.TextInput(*text);
+    ++next_;
+    return;
+  }
   for (eng::ui::Button* button : engine.FindObjectsOfType<eng::ui::Button>()) {
     if (!button->IsInteractable()) continue;
     auto* text = button->gameObject().GetComponentInChildren<eng::ui::Text>();

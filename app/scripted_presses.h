@@ -14,7 +14,7 @@ namespace brimble {
 // For runs without a player (headless checks, screenshots): taps buttons by the text on them,
 // one label after the other, through the same pointer road a finger takes. A label is tapped
 // once a button showing it has been on screen, interactable and uncovered for a moment, so
-// popups have finished coming in.
+// popups have finished coming in. A typing step types its text into the focused field.
 class ScriptedPresses {
  public:
   explicit ScriptedPresses(std::vector<std::string> labels) : labels_(std::move(labels)) {}

@@ -8,6 +8,7 @@
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
 #include "app/app_version.h"
+#include "app/groups_page.h"
 #include "app/levelup_panel.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
@@ -76,13 +77,13 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
   auto* shop = features->AddComponent<ShopController>();
-  auto* groups = features->AddComponent<GroupManager>();
   auto* friends = features->AddComponent<FriendsController>();
   friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
   ConnectMenuScreens(*mainMenu, BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                                 canvas, theme, style, runtime, *data, *pages.bar));
+  GroupManager* groups = BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -100,6 +101,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   platform::device::Device* device = &runtime.device();
   notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  SetGroupsPopups(*groups, errors, notice);
 
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);

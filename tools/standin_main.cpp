@@ -22,7 +22,8 @@ void Usage() {
                "usage: brimble-standin [--port N] [--host ADDRESS] [--main-hub PATH]\n"
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
-               "                       [--current-server URL] [--state FILE]\n");
+               "                       [--current-server URL] [--state FILE]\n"
+               "                       [--in-group leader|coleader|member]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -51,6 +52,19 @@ bool Parse(int argc, char** argv, Options& o) {
       o.world.currentServer = value;
     } else if (flag == "--state") {
       o.world.stateFile = value;
+    } else if (flag == "--in-group") {
+      // New accounts start in the default world's group with this role.
+      const std::string_view role = value;
+      if (role == "leader") {
+        o.world.newAccountsGroupRole = standin::groups::kLeader;
+      } else if (role == "coleader") {
+        o.world.newAccountsGroupRole = standin::groups::kCoLeader;
+      } else if (role == "member") {
+        o.world.newAccountsGroupRole = standin::groups::kMember;
+      } else {
+        return false;
+      }
+      o.world.newAccountsGroup = standin::groups::kDefaultGroupId;
     } else {
       return false;
     }
@@ -81,6 +95,8 @@ int main(int argc, char** argv) {
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
   world.search->RunSteps(2);
+  // Group members answer and online counts follow a couple of seconds later.
+  world.groups->RunSteps(2);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -93,5 +109,6 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &signal);
   server.Stop();
   world.search->RunSteps(0);  // its timer reads the match's seats
+  world.groups->RunSteps(0);
   return 0;
 }

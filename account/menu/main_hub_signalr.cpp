@@ -38,22 +38,14 @@ void MainHubSignalR::CreateConnection(const std::string& url, const std::string&
   if (platform::HubConnection* c = connection()) AddListeners(*c);
 }
 
-// The connection runs its handlers on the main-thread queue, in arrival order, and drops them
-// once it is gone: each handler is already where the owners live.
+// Each message writes its log line first, then reaches its owner.
 template <class... Args, class F>
 void MainHubSignalR::Receive(platform::HubConnection& connection, const char* target,
                              const char* logLine, F deliver) {
-  connection.On(
-      target, [target, logLine, deliver = std::move(deliver)](const nlohmann::json& args) {
-        std::tuple<Args...> values;
-        std::string error;
-        if (!ReadHubArguments(args, values, error)) {
-          eng::Log::Error(std::string("Hub message '") + target + "' does not read: " + error);
-          return;
-        }
-        eng::Log::Info(logLine);
-        std::apply(deliver, std::move(values));
-      });
+  OnHubMessage<Args...>(connection, target, [logLine, deliver = std::move(deliver)](Args... args) {
+    eng::Log::Info(logLine);
+    deliver(std::move(args)...);
+  });
 }
 
 void MainHubSignalR::AddListeners(platform::HubConnection& c) {

@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/log.h"
+#include "platform/hub/hub_connection.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -27,6 +29,22 @@ bool ReadHubArguments(const nlohmann::json& arguments, std::tuple<Args...>& out,
     return (read(I < arguments.size() ? arguments[I] : kNull, std::get<I>(out), I) && ...);
   }
   (std::index_sequence_for<Args...>{});
+}
+
+// Registers `onMessage` for `target` with its arguments read as Args. The connection runs
+// handlers on the main-thread queue, so `onMessage` is already where the owner lives; a message
+// whose arguments do not read is logged and dropped.
+template <class... Args, class F>
+void OnHubMessage(platform::HubConnection& connection, const char* target, F onMessage) {
+  connection.On(target, [target, onMessage = std::move(onMessage)](const nlohmann::json& args) {
+    std::tuple<Args...> values;
+    std::string error;
+    if (!ReadHubArguments(args, values, error)) {
+      eng::Log::Error(std::string("Hub message '") + target + "' does not read: " + error);
+      return;
+    }
+    std::apply(onMessage, std::move(values));
+  });
 }
 
 }  // namespace brimble

@@ -137,6 +137,19 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The groups page and its feed (names_groups.cpp).
+  static std::string_view NoGroupMessage();
+  static std::string_view SearchGroups();
+  static std::string_view CreateGroup();
+  static std::string_view GroupUnavailable();
+  static std::string_view GroupTryAgain();
+  static std::string_view GroupOnline();  // follows the online count
+  static std::string_view AcceptJoinRequest();
+  static std::string_view RejectJoinRequest();
+  static std::string_view WriteGroupMessage();  // the chat input's placeholder
+  static std::string_view SendGroupMessage();
+  static std::string_view GroupBadgeTitle();
+
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
   static std::string_view GetRoleName(GroupRole role);  // empty when unknown

@@ -6,6 +6,7 @@
 #include "foundation/player/game_data_models.h"
 #include "standin/server.h"
 #include "standin/world/default_world.h"
+#include "standin/world/world_hubs.h"
 
 namespace standin {
 namespace {
@@ -37,11 +38,8 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
   data.Settings.BuyingRenameCoin = 200;
   data.Settings.CreatingGroupGemCost = 50;
   data.HasActiveMatch = a.hasActiveMatch;
+  d.HasGroup = a.groupId.has_value();
   return data;
-}
-
-Reply NotSignedIn() {
-  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
 }
 
 }  // namespace

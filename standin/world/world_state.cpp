@@ -31,6 +31,10 @@ void WorldState::SetCurrentServer(std::string url) {
 int64_t WorldState::AddAccount(WorldAccount account) {
   std::lock_guard lock(mutex_);
   account.id = nextAccountId_++;
+  if (!account.groupId && options_.newAccountsGroup != 0) {
+    account.groupId = options_.newAccountsGroup;
+    account.groupRole = options_.newAccountsGroupRole;
+  }
   const int64_t id = account.id;
   accounts_[id] = std::move(account);
   Save();
@@ -58,6 +62,13 @@ std::optional<WorldAccount> WorldState::AccountByEmail(std::string_view email) c
   for (const auto& [id, account] : accounts_)
     if (account.email == email) return account;
   return std::nullopt;
+}
+
+std::vector<WorldAccount> WorldState::Accounts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<WorldAccount> out;
+  for (const auto& [id, account] : accounts_) out.push_back(account);
+  return out;
 }
 
 bool WorldState::Update(int64_t id, const std::function<void(WorldAccount&)>& change) {

@@ -36,6 +36,10 @@ struct WorldOptions {
   // Keeps accounts and sign-ins across runs of the stand-in (a client keeps its tokens across
   // runs too); empty: they live as long as the process.
   std::string stateFile;
+  // New accounts start as members of this group with this role (0 leader, 1 co-leader,
+  // 2 member); 0: in no group.
+  int64_t newAccountsGroup = 0;
+  int32_t newAccountsGroupRole = 2;
 };
 
 // One account of the world.
@@ -56,6 +60,11 @@ struct WorldAccount {
   int32_t score = 0;
   std::optional<int32_t> levelUpCoinReward;
   bool hasActiveMatch = false;
+  // The player's group and role in it (0 leader, 1 co-leader, 2 member), and the newest group
+  // event the player has seen.
+  std::optional<int64_t> groupId;
+  int32_t groupRole = 2;
+  int64_t groupSeenEventId = 0;
 };
 
 // The tokens of one sign-in.
@@ -83,6 +92,7 @@ class WorldState {
   std::optional<WorldAccount> Account(int64_t id) const;
   std::optional<WorldAccount> GuestOf(std::string_view deviceId) const;
   std::optional<WorldAccount> AccountByEmail(std::string_view email) const;
+  std::vector<WorldAccount> Accounts() const;
   // Changes an account in place; false when there is none.
   bool Update(int64_t id, const std::function<void(WorldAccount&)>& change);
   int AccountCount() const;
