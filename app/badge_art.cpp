@@ -57,7 +57,9 @@ std::vector<Point> Regular(int points, float outer, float inner = 0) {
   return out;
 }
 
-Shape Ring(Shape outer, Shape inner) { return Minus(std::move(outer), std::move(inner)); }
+Shape Ring(Shape outer, Shape inner) {
+  return Minus(std::move(outer), std::move(inner));
+}
 
 std::shared_ptr<eng::render::Sprite> Draw(const Shape& shape) {
   std::vector<uint8_t> px(static_cast<size_t>(kSize) * kSize * 4, 255);
@@ -75,24 +77,34 @@ std::shared_ptr<eng::render::Sprite> Draw(const Shape& shape) {
           static_cast<uint8_t>(255 * hits / (kSamples * kSamples));
     }
   }
-  return eng::render::Sprite::Create(std::make_shared<eng::render::Texture>(kSize, kSize, std::move(px)));
+  return eng::render::Sprite::Create(
+      std::make_shared<eng::render::Texture>(kSize, kSize, std::move(px)));
 }
 
 std::vector<Shape> Icons() {
   return {
-      Polygon(Regular(5, 0.95f, 0.4f)),                                          // star
+      Polygon(Regular(5, 0.95f, 0.4f)),                                                    // star
       Polygon({{-0.8f, 0.85f}, {0.8f, 0.85f}, {0.8f, 0.1f}, {0, -0.95f}, {-0.8f, 0.1f}}),  // shield
-      Polygon({{-0.9f, -0.6f}, {0.9f, -0.6f}, {0.9f, 0.6f}, {0.45f, 0.05f}, {0, 0.75f},
-               {-0.45f, 0.05f}, {-0.9f, 0.6f}}),                                 // crown
-      Polygon({{0, 0.95f}, {0.7f, 0}, {0, -0.95f}, {-0.7f, 0}}),                 // diamond
+      Polygon({{-0.9f, -0.6f},
+               {0.9f, -0.6f},
+               {0.9f, 0.6f},
+               {0.45f, 0.05f},
+               {0, 0.75f},
+               {-0.45f, 0.05f},
+               {-0.9f, 0.6f}}),                                   // crown
+      Polygon({{0, 0.95f}, {0.7f, 0}, {0, -0.95f}, {-0.7f, 0}}),  // diamond
       Union(Union(Disc(-0.42f, 0.3f, 0.45f), Disc(0.42f, 0.3f, 0.45f)),
-            Polygon({{-0.85f, 0.15f}, {0.85f, 0.15f}, {0, -0.9f}})),             // heart
-      Polygon({{0.2f, 0.95f}, {-0.6f, -0.1f}, {-0.05f, -0.1f}, {-0.25f, -0.95f}, {0.6f, 0.15f},
-               {0.05f, 0.15f}}),                                                 // bolt
-      Polygon(Regular(6, 0.9f)),                                                 // hexagon
+            Polygon({{-0.85f, 0.15f}, {0.85f, 0.15f}, {0, -0.9f}})),  // heart
+      Polygon({{0.2f, 0.95f},
+               {-0.6f, -0.1f},
+               {-0.05f, -0.1f},
+               {-0.25f, -0.95f},
+               {0.6f, 0.15f},
+               {0.05f, 0.15f}}),  // bolt
+      Polygon(Regular(6, 0.9f)),  // hexagon
       Union(Polygon({{-0.25f, 0.9f}, {0.25f, 0.9f}, {0.25f, -0.9f}, {-0.25f, -0.9f}}),
             Polygon({{-0.9f, 0.25f}, {0.9f, 0.25f}, {0.9f, -0.25f}, {-0.9f, -0.25f}})),  // cross
-      Minus(Disc(0, 0, 0.85f), Disc(0.4f, 0.3f, 0.7f)),                          // moon
+      Minus(Disc(0, 0, 0.85f), Disc(0.4f, 0.3f, 0.7f)),                                  // moon
       Union(Disc(-0.1f, -0.15f, 0.72f),
             Polygon({{0.25f, 0.5f}, {0.55f, 0.8f}, {0.75f, 0.6f}, {0.45f, 0.3f}})),  // bomb
   };

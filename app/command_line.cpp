@@ -10,7 +10,9 @@ constexpr char kTypingMark = '\x1f';
 
 }  // namespace
 
-std::string TypingStep(std::string_view text) { return kTypingMark + std::string(text); }
+std::string TypingStep(std::string_view text) {
+  return kTypingMark + std::string(text);
+}
 
 std::optional<std::string_view> TypedText(std::string_view step) {
   if (step.empty() || step.front() != kTypingMark) return std::nullopt;

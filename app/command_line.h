@@ -8,12 +8,12 @@ namespace brimble {
 
 // What the client was started with.
 struct AppOptions {
-  bool headless = false;             // draw offscreen: no window, no display needed
-  int frames = 0;                    // stop after this many frames; 0 runs until closed
-  std::string screenshotDir;         // write PNGs of the first and last frame here
-  int screenshotEvery = 0;           // and of every this many frames between; 0: none
-  std::string scene;                 // a named scene to open instead of the start scene
-  std::string serverUrl;             // the game server to use instead of the configured one
+  bool headless = false;      // draw offscreen: no window, no display needed
+  int frames = 0;             // stop after this many frames; 0 runs until closed
+  std::string screenshotDir;  // write PNGs of the first and last frame here
+  int screenshotEvery = 0;    // and of every this many frames between; 0: none
+  std::string scene;          // a named scene to open instead of the start scene
+  std::string serverUrl;      // the game server to use instead of the configured one
   // Button labels to tap in turn, for runs without a player; texts to type (TypingStep) among
   // them.
   std::vector<std::string> presses;

@@ -14,7 +14,7 @@ struct PopupStyle;
 
 // What the groups page of scene 0 is wired to.
 struct GroupsPageTargets {
-  eng::GameObject* canvas = nullptr;    // the chat input, the toast and the editor go above the menu
+  eng::GameObject* canvas = nullptr;  // the chat input, the toast and the editor go above the menu
   eng::GameObject* features = nullptr;  // where the menu's managers live
   GameDataManager* data = nullptr;
   MainMenuManager* mainMenu = nullptr;  // passes the main hub's membership messages on

@@ -1,11 +1,11 @@
 #include "app/scripted_presses.h"
 
 #include "app/command_line.h"
-#include "engine/ui/input_field.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 

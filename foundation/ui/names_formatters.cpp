@@ -30,7 +30,9 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
 }
 
 // Names of players and groups show as written, also inside the texts' own tags.
-std::string Literal(std::string_view name) { return eng::text::EscapeRichText(name); }
+std::string Literal(std::string_view name) {
+  return eng::text::EscapeRichText(name);
+}
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
   std::string out;

@@ -39,8 +39,8 @@ void Badge::SetBadge(std::optional<brimble::BadgeModel> model) {
 
 void Badge::SetBadge(std::string_view json) {
   std::string error;
-  std::optional<brimble::BadgeModel> model = platform::json::FromJson<brimble::BadgeModel>(json,
-                                                                                         &error);
+  std::optional<brimble::BadgeModel> model =
+      platform::json::FromJson<brimble::BadgeModel>(json, &error);
   if (!model) eng::Log::Info("Badge format is invalid:\n" + error);
   SetBadge(model);
 }

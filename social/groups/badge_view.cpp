@@ -28,8 +28,10 @@ CustomButton* RoundButton(eng::GameObject& parent, const char* name, eng::ui::Ve
 
 std::vector<ColorValues> BadgeColorTable() {
   return {
-      {Color::FromRgba(0xE5484Dff), BadgeColors::Red},    {Color::FromRgba(0x2FB36Eff), BadgeColors::Green},
-      {Color::FromRgba(0x8E5BE8ff), BadgeColors::Purple}, {Color::FromRgba(0xF5B83Dff), BadgeColors::Yellow},
+      {Color::FromRgba(0xE5484Dff), BadgeColors::Red},
+      {Color::FromRgba(0x2FB36Eff), BadgeColors::Green},
+      {Color::FromRgba(0x8E5BE8ff), BadgeColors::Purple},
+      {Color::FromRgba(0xF5B83Dff), BadgeColors::Yellow},
       {Color::FromRgba(0x2EC4D6ff), BadgeColors::Cyan},
   };
 }
@@ -60,7 +62,8 @@ BadgeEditing* BuildBadgeEditor(eng::GameObject& parent, std::shared_ptr<const Ba
                                const PopupStyle& style) {
   eng::GameObject* root = ModalRoot(parent, "Badge editor", style);
   eng::GameObject* box = Box(*root, {980, 1500}, style);
-  Label(*Node(*box, "Title", {0, 650}, {900, 100}), "Text", Names::GroupBadgeTitle(), 56, style.text)
+  Label(*Node(*box, "Title", {0, 650}, {900, 100}), "Text", Names::GroupBadgeTitle(), 56,
+        style.text)
       ->SetBold(true);
   auto* editor = root->AddComponent<BadgeEditing>();
   editor->badgeSprites = sprites;

@@ -18,7 +18,8 @@ template <class T>
 std::optional<T> Payload(const GroupEventModel& model) {
   std::string error;
   std::optional<T> payload = platform::json::FromJson<T>(*model.Event, &error);
-  if (!payload) eng::Log::Info("Group event " + std::to_string(model.Id) + " does not read: " + error);
+  if (!payload)
+    eng::Log::Info("Group event " + std::to_string(model.Id) + " does not read: " + error);
   return payload;
 }
 

@@ -32,9 +32,9 @@ class GroupEvent : public eng::Component, public GroupEventRow {
   eng::Handle<AvatarHolder> myAvatarHolder, otherAvatarHolder;
   eng::Handle<eng::ui::Text> myName, myMessageText, myRole, myMessageElapsedTime;
   eng::Handle<eng::ui::Text> otherUserName, otherMessageText, otherRole, otherMessageElapsedTime;
-  float emptyBoxSize = 122;         // a message box without text
-  float sizeIncreasePerLine = 78;   // and per line of text
-  float actionBoxSize = 110;        // the one-line box
+  float emptyBoxSize = 122;        // a message box without text
+  float sizeIncreasePerLine = 78;  // and per line of text
+  float actionBoxSize = 110;       // the one-line box
   float joinRequestBoxSize = 300;
   eng::Handle<eng::ui::Text> requesterName, requestBody, joinRequestElapsedTime;
   eng::Handle<CustomButton> accept, reject;

@@ -14,7 +14,9 @@ void GroupEventManager::Setup(GroupEvent::EventAction rejectJoinRequest,
   onUserClicked = std::move(userClicked);
 }
 
-void GroupEventManager::Start() { TakeOriginalPosition(); }
+void GroupEventManager::Start() {
+  TakeOriginalPosition();
+}
 
 void GroupEventManager::TakeOriginalPosition() {
   if (positionTaken_) return;

@@ -37,7 +37,8 @@ struct GroupMessageEventData {
     int32_t Avatar = 0;
     std::optional<int32_t> CrownId;
     std::string DisplayName;
-    brimble::GroupRole GroupRole = brimble::GroupRole::Member;  // the author's role when the message was sent
+    brimble::GroupRole GroupRole =
+        brimble::GroupRole::Member;  // the author's role when the message was sent
     int64_t Id = 0;
     int32_t Level = 0;
   };

@@ -14,8 +14,7 @@ namespace brimble {
 // thread and in arrival order; a message without a callback is logged and dropped.
 class GroupHubSignalR : public SignalRClient {
  public:
-  GroupHubSignalR(std::string url, std::string accessToken,
-                  std::function<void()> onConnectionClose,
+  GroupHubSignalR(std::string url, std::string accessToken, std::function<void()> onConnectionClose,
                   std::function<void(int64_t eventId)> messageDeleted,
                   std::function<void(const GroupEventModel&)> eventReceived,
                   std::function<void(int32_t count)> onlineMemberCountChanged,

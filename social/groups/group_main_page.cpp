@@ -13,7 +13,8 @@ namespace brimble {
 namespace {
 
 void Bind(const eng::Handle<CustomButton>& button, std::function<void()> action) {
-  if (CustomButton* b = button.get()) UiExtensions::AddListener(b->onClick(), std::move(action), true);
+  if (CustomButton* b = button.get())
+    UiExtensions::AddListener(b->onClick(), std::move(action), true);
 }
 
 void Centre(const eng::Handle<CustomButton>& button) {
@@ -59,7 +60,8 @@ void GroupMainPage::Start() {
   screenSize_ = CanvasHeight(gameObject());
   if (ChatBox* box = chatBox.get()) {
     box->OnKeyboardSizeChanged().AddListener([self](float height) {
-      if (self && self->messageHistoryManager) self->messageHistoryManager->KeyboardSizeChanged(height);
+      if (self && self->messageHistoryManager)
+        self->messageHistoryManager->KeyboardSizeChanged(height);
     });
   }
   if (CustomButton* down = scrollDownButton.get()) down->gameObject().SetActive(false);

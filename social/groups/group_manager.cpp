@@ -56,9 +56,15 @@ ErrorHandler* GroupManager::Errors() const {
   return displayer ? displayer->ErrorHandler() : nullptr;
 }
 
-GroupDetailsView* GroupManager::Details() const { return ViewOf<GroupDetailsView>(groupDetailsPopup); }
-GroupEditorView* GroupManager::Editor() const { return ViewOf<GroupEditorView>(editGroupDetailsPopup); }
-GroupSearchView* GroupManager::Search() const { return ViewOf<GroupSearchView>(groupSearchPopup); }
+GroupDetailsView* GroupManager::Details() const {
+  return ViewOf<GroupDetailsView>(groupDetailsPopup);
+}
+GroupEditorView* GroupManager::Editor() const {
+  return ViewOf<GroupEditorView>(editGroupDetailsPopup);
+}
+GroupSearchView* GroupManager::Search() const {
+  return ViewOf<GroupSearchView>(groupSearchPopup);
+}
 GroupMemberOptionsView* GroupManager::Options() const {
   return ViewOf<GroupMemberOptionsView>(playerOptionsController);
 }
@@ -93,7 +99,8 @@ void GroupManager::Initialize(bool hasGroup, std::function<void()> onComplete) {
   state_ = State::Connecting;
   eng::Handle<GroupManager> self(this);
   HandleSignalR([self] {
-    if (self) self->GetGroupData([self] {
+    if (self)
+      self->GetGroupData([self] {
         if (self) self->Complete();
       });
   });
@@ -108,9 +115,10 @@ void GroupManager::SetupPanels(bool hasGroup) {
   };
   if (GroupMainPage* page = groupMainPage.get()) {
     page->Setup(hasGroup, call(&GroupManager::RequestGroupDetails),
-                call(&GroupManager::OpenGroupSearchPanel), call(&GroupManager::OpenCreateGroupPopup),
-                call(&GroupManager::SendGroupMessage), call(&GroupManager::RejectJoinRequest),
-                call(&GroupManager::AccpetJoinRequest), call(&GroupManager::OpenPlayerOptions));
+                call(&GroupManager::OpenGroupSearchPanel),
+                call(&GroupManager::OpenCreateGroupPopup), call(&GroupManager::SendGroupMessage),
+                call(&GroupManager::RejectJoinRequest), call(&GroupManager::AccpetJoinRequest),
+                call(&GroupManager::OpenPlayerOptions));
     if (GroupEventManager* feed = page->messageHistoryManager.get()) {
       feed->onMyRoleChanged = call(&GroupManager::MyRoleChanged);
       if (Profile* p = profile.get()) feed->profile = p->OpenAction();
@@ -121,7 +129,8 @@ void GroupManager::SetupPanels(bool hasGroup) {
                    call(&GroupManager::OpenEditGroupPopup), call(&GroupManager::LeaveGroup),
                    call(&GroupManager::OpenPlayerOptions));
   if (GroupEditorView* editor = Editor())
-    editor->Setup(hasGroup, call(&GroupManager::EditGroupDetails), call(&GroupManager::CreateGroup));
+    editor->Setup(hasGroup, call(&GroupManager::EditGroupDetails),
+                  call(&GroupManager::CreateGroup));
   if (GroupSearchView* search = Search())
     search->Setup(call(&GroupManager::SearchForGroups), call(&GroupManager::RequestGroupDetails));
   if (GroupMemberOptionsView* options = Options())
@@ -285,7 +294,8 @@ void GroupManager::MarkUnavailable() {
   if (state_ == State::NoGroup) return;
   state_ = State::Unavailable;
   eng::Handle<GroupManager> self(this);
-  if (GroupMainPage* page = groupMainPage.get()) page->ShowUnavailable([self] {
+  if (GroupMainPage* page = groupMainPage.get())
+    page->ShowUnavailable([self] {
       if (self) self->TryAgain();
     });
   Complete();
@@ -297,7 +307,8 @@ void GroupManager::TryAgain() {
   SetupPanels(true);
   eng::Handle<GroupManager> self(this);
   HandleSignalR([self] {
-    if (self) self->GetGroupData([self] {
+    if (self)
+      self->GetGroupData([self] {
         if (self) self->Complete();
       });
   });
@@ -428,7 +439,8 @@ void GroupManager::SetUnseenMessages() {
   int count = groupData_ ? std::clamp(groupData_->UnseenMessageCount, 0, kUnseenCap) : 0;
   if (OnGroupsPage()) count = 0;
   if (eng::GameObject* badge = unseenMessagesObject.get()) badge->SetActive(count != 0);
-  if (eng::ui::Text* number = unseenMessagesCountHolder.get()) number->SetText(std::to_string(count));
+  if (eng::ui::Text* number = unseenMessagesCountHolder.get())
+    number->SetText(std::to_string(count));
 }
 
 void GroupManager::SetMessagesAsSeen() {
@@ -469,7 +481,8 @@ void GroupManager::RequestGroupDetails(int64_t groupId) {
       [self](const GroupDetailsResponseModel& data) {
         if (!self) return;
         self->groupDetails_ = std::make_shared<GroupDetailsResponseModel>(data);
-        if (GroupDetailsView* details = self->Details()) details->SetGroupDetails(self->groupDetails_);
+        if (GroupDetailsView* details = self->Details())
+          details->SetGroupDetails(self->groupDetails_);
       },
       [self] {
         if (GroupDetailsView* details = self ? self->Details() : nullptr) details->Close();
@@ -499,13 +512,12 @@ void GroupManager::SearchForGroups(const SearchGroupRequestModel& model) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->SearchForGroups(
-      model,
-      [self](const GroupRequestHandler::Groups& groups) {
-        if (GroupSearchView* search = self ? self->Search() : nullptr)
-          search->GetSearchResult(groups);
-      },
-      {});
+  requests->SearchForGroups(model,
+                            [self](const GroupRequestHandler::Groups& groups) {
+                              if (GroupSearchView* search = self ? self->Search() : nullptr)
+                                search->GetSearchResult(groups);
+                            },
+                            {});
 }
 
 void GroupManager::OpenCreateGroupPopup() {
@@ -526,82 +538,81 @@ void GroupManager::CreateGroup(const CreateGroupRequestModel& model) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->RequestCreateGroup(
-      model,
-      [self] {
-        GroupManager* m = self.get();
-        if (!m) return;
-        m->state_ = State::Connecting;
-        m->HandleSignalR([self] {
-          if (self) self->GetGroupData({});
-        });
-        if (GameDataManager* data = m->gameDataManager.get())
-          data->RemoveAssets(AssetType::Gem, data->GameData.Settings.CreatingGroupGemCost);
-        m->GetGroupData({});
-        m->SetupPanels(true);
-        if (GroupEditorView* editor = m->Editor()) editor->Close();
-      },
-      {});
+  requests->RequestCreateGroup(model,
+                               [self] {
+                                 GroupManager* m = self.get();
+                                 if (!m) return;
+                                 m->state_ = State::Connecting;
+                                 m->HandleSignalR([self] {
+                                   if (self) self->GetGroupData({});
+                                 });
+                                 if (GameDataManager* data = m->gameDataManager.get())
+                                   data->RemoveAssets(AssetType::Gem,
+                                                      data->GameData.Settings.CreatingGroupGemCost);
+                                 m->GetGroupData({});
+                                 m->SetupPanels(true);
+                                 if (GroupEditorView* editor = m->Editor()) editor->Close();
+                               },
+                               {});
 }
 
 void GroupManager::EditGroupDetails(const EditGroupRequestModel& model) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->RequestEditGroup(
-      model,
-      [self](const EditGroupRequestModel& accepted) {
-        GroupManager* m = self.get();
-        if (!m) return;
-        Prefs().SaveGroupBadge(accepted.Badge);
-        if (GroupDetailsView* details = m->Details()) details->EditGroupDetails(accepted);
-        if (GroupDetailsResponseModel* shown = m->groupDetails_.get()) {
-          shown->Badge = accepted.Badge;
-          shown->Description = accepted.Description;
-          shown->JoiningStatus = accepted.JoiningStatus;
-          shown->MinScoreToJoin = accepted.MinScoreToJoin;
-          shown->Title = accepted.Title;
-        }
-        if (GroupEditorView* editor = m->Editor()) editor->Close();
-      },
-      {});
+  requests->RequestEditGroup(model,
+                             [self](const EditGroupRequestModel& accepted) {
+                               GroupManager* m = self.get();
+                               if (!m) return;
+                               Prefs().SaveGroupBadge(accepted.Badge);
+                               if (GroupDetailsView* details = m->Details())
+                                 details->EditGroupDetails(accepted);
+                               if (GroupDetailsResponseModel* shown = m->groupDetails_.get()) {
+                                 shown->Badge = accepted.Badge;
+                                 shown->Description = accepted.Description;
+                                 shown->JoiningStatus = accepted.JoiningStatus;
+                                 shown->MinScoreToJoin = accepted.MinScoreToJoin;
+                                 shown->Title = accepted.Title;
+                               }
+                               if (GroupEditorView* editor = m->Editor()) editor->Close();
+                             },
+                             {});
 }
 
 void GroupManager::JoinGroup(int64_t groupId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->RequestJoinGroup(
-      groupId,
-      [self] {
-        GroupManager* m = self.get();
-        if (!m) return;
-        m->SetupPanels(true);
-        if (GroupDetailsView* details = m->Details()) details->Close();
-        if (GroupSearchView* search = m->Search()) search->Close();
-        m->state_ = State::Connecting;
-        m->HandleSignalR([self] {
-          if (self) self->GetGroupData({});
-        });
-      },
-      {});
+  requests->RequestJoinGroup(groupId,
+                             [self] {
+                               GroupManager* m = self.get();
+                               if (!m) return;
+                               m->SetupPanels(true);
+                               if (GroupDetailsView* details = m->Details()) details->Close();
+                               if (GroupSearchView* search = m->Search()) search->Close();
+                               m->state_ = State::Connecting;
+                               m->HandleSignalR([self] {
+                                 if (self) self->GetGroupData({});
+                               });
+                             },
+                             {});
 }
 
 void GroupManager::RequestJoinGroup(int64_t groupId, const std::string& message) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->RequestApplyForGroup(
-      groupId, message,
-      [self] {
-        GroupManager* m = self.get();
-        if (!m) return;
-        Notice* shown = m->notice.get();
-        if (!shown && ErrorDisplayer::Instance()) shown = ErrorDisplayer::Instance()->Notice();
-        if (shown) shown->Announcement(Names::RequestSent(), {});
-        if (GroupDetailsView* details = m->Details()) details->Close();
-      },
-      {});
+  requests->RequestApplyForGroup(groupId, message,
+                                 [self] {
+                                   GroupManager* m = self.get();
+                                   if (!m) return;
+                                   Notice* shown = m->notice.get();
+                                   if (!shown && ErrorDisplayer::Instance())
+                                     shown = ErrorDisplayer::Instance()->Notice();
+                                   if (shown) shown->Announcement(Names::RequestSent(), {});
+                                   if (GroupDetailsView* details = m->Details()) details->Close();
+                                 },
+                                 {});
 }
 
 void GroupManager::LeaveGroup() {
@@ -624,33 +635,34 @@ void GroupManager::RequestKickUser(int64_t userId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->RequestKickUser(
-      userId,
-      [self](int64_t kicked) {
-        if (GroupDetailsView* details = self ? self->Details() : nullptr)
-          details->PlayerGotKicked(kicked);
-      },
-      {});
+  requests->RequestKickUser(userId,
+                            [self](int64_t kicked) {
+                              if (GroupDetailsView* details = self ? self->Details() : nullptr)
+                                details->PlayerGotKicked(kicked);
+                            },
+                            {});
 }
 
 void GroupManager::RequestUserRoleChange(GroupRole role, int64_t userId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   eng::Handle<GroupManager> self(this);
-  requests->RequestRoleChange(
-      role, userId,
-      [self](int64_t changed, GroupRole newRole) {
-        GroupManager* m = self.get();
-        if (!m) return;
-        if (GroupDetailsView* details = m->Details()) details->PlayerRoleChanged(newRole, changed);
-        // Handing the group over leaves its leader a co-leader.
-        if (newRole == GroupRole::Leader && changed != Prefs().GetPlayerId() && m->groupData_ &&
-            m->groupData_->UserRole == GroupRole::Leader) {
-          m->groupData_->UserRole = GroupRole::CoLeader;
-          if (GroupMainPage* page = m->groupMainPage.get()) page->SetGroupData(m->groupData_);
-        }
-      },
-      {});
+  requests->RequestRoleChange(role, userId,
+                              [self](int64_t changed, GroupRole newRole) {
+                                GroupManager* m = self.get();
+                                if (!m) return;
+                                if (GroupDetailsView* details = m->Details())
+                                  details->PlayerRoleChanged(newRole, changed);
+                                // Handing the group over leaves its leader a co-leader.
+                                if (newRole == GroupRole::Leader &&
+                                    changed != Prefs().GetPlayerId() && m->groupData_ &&
+                                    m->groupData_->UserRole == GroupRole::Leader) {
+                                  m->groupData_->UserRole = GroupRole::CoLeader;
+                                  if (GroupMainPage* page = m->groupMainPage.get())
+                                    page->SetGroupData(m->groupData_);
+                                }
+                              },
+                              {});
 }
 
 void GroupManager::AccpetJoinRequest(int64_t eventId) {
@@ -680,7 +692,8 @@ void GroupManager::JoinRequestSettled(int64_t eventId) {
 }
 
 void GroupManager::SendGroupMessage(const std::string& text) {
-  if (GroupRequestHandler* requests = groupRequestHandler.get()) requests->SendGroupMessage(text, {});
+  if (GroupRequestHandler* requests = groupRequestHandler.get())
+    requests->SendGroupMessage(text, {});
 }
 
 void GroupManager::DeleteMessage(int64_t eventId) {

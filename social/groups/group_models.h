@@ -57,8 +57,7 @@ struct GroupMemberModel {
   GroupRole Role = GroupRole::Member;
   int32_t Score = 0;
 };
-BRIMBLE_JSON(GroupMemberModel, Avatar, CrownId, DisplayName, Id, IsOnline, Level, Rank, Role,
-             Score)
+BRIMBLE_JSON(GroupMemberModel, Avatar, CrownId, DisplayName, Id, IsOnline, Level, Rank, Role, Score)
 
 // Any group's details and members, in the server's order.
 struct GroupDetailsResponseModel {
@@ -85,8 +84,7 @@ struct SearchGroupResponseModel {
   int32_t MemberCount = 0;
   std::string Title;
 };
-BRIMBLE_JSON(SearchGroupResponseModel, Badge, Id, JoiningStatus, MemberCapacity, MemberCount,
-             Title)
+BRIMBLE_JSON(SearchGroupResponseModel, Badge, Id, JoiningStatus, MemberCapacity, MemberCount, Title)
 
 // Replies the client does not read: the new group, and the event of a sent message.
 struct CreateGroupResponseModel {

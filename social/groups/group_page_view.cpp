@@ -3,11 +3,11 @@
 #include <string>
 #include <utility>
 
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
@@ -110,8 +110,8 @@ MessageBox BuildMessage(GameObject& row, const char* name, bool mine, const Popu
   m.box = Stretched(row, name, {});
   m.box->AddComponent<CustomButton>();
   const float side = mine ? 0.0f : 1.0f;
-  m.avatar = Avatar(*m.box, "Avatar", {side, 1}, {mine ? kAvatar / 2 + 4 : -kAvatar / 2 - 4, -kAvatar / 2 - 4},
-                    style);
+  m.avatar = Avatar(*m.box, "Avatar", {side, 1},
+                    {mine ? kAvatar / 2 + 4 : -kAvatar / 2 - 4, -kAvatar / 2 - 4}, style);
   GameObject* bubble = eng::ui::CreateUiObject(*m.box, "Bubble");
   RectTransform* b = RectTransform::Of(*bubble);
   b->SetAnchors({side, 0}, {side, 1});
@@ -178,11 +178,11 @@ GroupEvent* BuildFeedRow(GameObject& content, const PopupStyle& style,
   Paint(*request, style.boxRaised, style.panel);
   request->AddComponent<CustomButton>();
   item->joinRequest = request;
-  item->requesterName = TextIn(*request, "Name", {300, 200, 36, 20}, 36, style.cautious,
-                               HAlign::Right);
+  item->requesterName =
+      TextIn(*request, "Name", {300, 200, 36, 20}, 36, style.cautious, HAlign::Right);
   OneLineName(*item->requesterName);
-  item->joinRequestElapsedTime = TextIn(*request, "Elapsed", {36, 200, 700, 20}, 24,
-                                        style.textMuted, HAlign::Left);
+  item->joinRequestElapsedTime =
+      TextIn(*request, "Elapsed", {36, 200, 700, 20}, 24, style.textMuted, HAlign::Left);
   item->requestBody = TextIn(*request, "Note", {36, 110, 36, 90}, 32, style.text, HAlign::Natural);
   item->requestBody->SetRichText(false);
   GameObject* answers = Stretched(*request, "Answers", {0, 20, 0, 190});
@@ -259,7 +259,8 @@ ChatBox* BuildChatBox(GameObject& overlay, const PopupStyle& style,
   auto* field = fieldNode->AddComponent<eng::ui::InputField>();
   Text* typed = TextIn(*fieldNode, "Text", {30, 0, 30, 0}, 38, style.text, HAlign::Natural);
   typed->SetRichText(false);
-  Text* hint = TextIn(*fieldNode, "Placeholder", {30, 0, 30, 0}, 38, style.textMuted, HAlign::Right);
+  Text* hint =
+      TextIn(*fieldNode, "Placeholder", {30, 0, 30, 0}, 38, style.textMuted, HAlign::Right);
   hint->SetText(std::string(Names::WriteGroupMessage()));
   field->SetTextComponent(typed);
   field->SetPlaceholder(hint);
@@ -307,8 +308,8 @@ GroupPageParts BuildGroupPage(GameObject& page, GameObject& overlay,
 
   // A group that could not be reached.
   GameObject* unavailable = Filler(*root, "Unavailable");
-  Label(*Node(*unavailable, "Message", {0, 160}, {900, 160}), "Text", Names::GroupUnavailable(),
-        48, style.text);
+  Label(*Node(*unavailable, "Message", {0, 160}, {900, 160}), "Text", Names::GroupUnavailable(), 48,
+        style.text);
   main->tryAgainButton = Button(*unavailable, "Try again", Names::GroupTryAgain(), {0, -60},
                                 {560, 150}, style.neutral, style);
   main->unavailableView = unavailable;

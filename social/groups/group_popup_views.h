@@ -63,11 +63,12 @@ class GroupSearchView {
 class GroupMemberOptionsView {
  public:
   virtual ~GroupMemberOptionsView() = default;
-  virtual void Setup(std::function<void(GroupRole role, int64_t userId)> changeUserRole,
-                     std::function<void(int64_t userId)> kickUser,
-                     std::function<void(int64_t userId, std::optional<int32_t> avatarId)> openProfile,
-                     std::function<void(int64_t eventId)> deleteMessage,
-                     std::function<void(int64_t eventId)> reportMessage) = 0;
+  virtual void Setup(
+      std::function<void(GroupRole role, int64_t userId)> changeUserRole,
+      std::function<void(int64_t userId)> kickUser,
+      std::function<void(int64_t userId, std::optional<int32_t> avatarId)> openProfile,
+      std::function<void(int64_t eventId)> deleteMessage,
+      std::function<void(int64_t eventId)> reportMessage) = 0;
   virtual void ShowPlayerOptions(const GroupPlayerData& data, std::optional<GroupRole> myRole) = 0;
   virtual void HidePlayerOptions() = 0;
 };

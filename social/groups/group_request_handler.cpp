@@ -98,8 +98,8 @@ RequestHandler::EnvelopeCallback<T> GroupRequestHandler::ByModel(const char* lab
   };
 }
 
-RequestHandler::ResultCodeCallback GroupRequestHandler::ByMessage(const char* label,
-                                                                  Action success, Action abandon) {
+RequestHandler::ResultCodeCallback GroupRequestHandler::ByMessage(const char* label, Action success,
+                                                                  Action abandon) {
   eng::Handle<GroupRequestHandler> self(this);
   return [self, label, success, abandon](ResultCode code, const std::string& message) {
     if (code == ResultCode::Ok) {
@@ -116,8 +116,8 @@ template <class T>
 void GroupRequestHandler::Get(std::string route, RequestHandler::EnvelopeCallback<T> onReply,
                               Action abandon, Failed onFailed) {
   Run(
-      [route = std::move(route), onReply = std::move(onReply)](
-          RequestHandler& handler, RequestHandler::FailCallback fail) {
+      [route = std::move(route), onReply = std::move(onReply)](RequestHandler& handler,
+                                                               RequestHandler::FailCallback fail) {
         return handler.GetHttpRequest<T>(route, {}, onReply, std::move(fail), {});
       },
       std::move(abandon), std::move(onFailed));
@@ -147,8 +147,8 @@ void GroupRequestHandler::SearchForGroups(const SearchGroupRequestModel& filter,
       [route = searchForGroupsApi, filter,
        onReply = ByModel("Group1: SearchForGroups", std::move(result), abandon)](
           RequestHandler& handler, RequestHandler::FailCallback fail) {
-        return handler.PostHttpRequest<SearchGroupRequestModel, Groups>(
-            route, filter, onReply, std::move(fail), {}, {});
+        return handler.PostHttpRequest<SearchGroupRequestModel, Groups>(route, filter, onReply,
+                                                                        std::move(fail), {}, {});
       },
       std::move(abandon));
 }
@@ -228,16 +228,15 @@ void GroupRequestHandler::RequestJoinGroup(int64_t groupId, Action success, Acti
 void GroupRequestHandler::SetJoinResult(int64_t groupEventId, bool accepted,
                                         std::function<void(int64_t)> success) {
   eng::Handle<GroupRequestHandler> self(this);
-  Post(
-      setJoinRequestResultApi, SetJoinGroupResultRequestModel{accepted, groupEventId},
-      [self, groupEventId, success](ResultCode code, const std::string&) {
-        if (code == ResultCode::Ok) {
-          if (success) success(groupEventId);
-        } else if (code != ResultCode::NotFound && self) {
-          self->RefuseWithCode(code, "Group: SetJoinResult", {});
-        }
-      },
-      {});
+  Post(setJoinRequestResultApi, SetJoinGroupResultRequestModel{accepted, groupEventId},
+       [self, groupEventId, success](ResultCode code, const std::string&) {
+         if (code == ResultCode::Ok) {
+           if (success) success(groupEventId);
+         } else if (code != ResultCode::NotFound && self) {
+           self->RefuseWithCode(code, "Group: SetJoinResult", {});
+         }
+       },
+       {});
 }
 
 void GroupRequestHandler::DeleteMessage(int64_t groupEventId) {
@@ -247,20 +246,19 @@ void GroupRequestHandler::DeleteMessage(int64_t groupEventId) {
 
 void GroupRequestHandler::ReportMessage(int64_t groupEventId) {
   eng::Handle<GroupRequestHandler> self(this);
-  Post(
-      reportMessageApi, DeleteMessageRequestModel{groupEventId},
-      [self](ResultCode code, const std::string&) {
-        GroupRequestHandler* h = self.get();
-        if (!h) return;
-        if (code == ResultCode::Ok) {
-          if (Notice* shown = h->Notices()) shown->Announcement(Names::SuccessfullyReported(), {});
-        } else if (code == ResultCode::NotFound) {
-          RaiseError(h->Errors(), Names::MessageAlreadyDeleted(), ErrorType::Close);
-        } else {
-          h->RefuseWithCode(code, "Group: ReportMessage", {});
-        }
-      },
-      {});
+  Post(reportMessageApi, DeleteMessageRequestModel{groupEventId},
+       [self](ResultCode code, const std::string&) {
+         GroupRequestHandler* h = self.get();
+         if (!h) return;
+         if (code == ResultCode::Ok) {
+           if (Notice* shown = h->Notices()) shown->Announcement(Names::SuccessfullyReported(), {});
+         } else if (code == ResultCode::NotFound) {
+           RaiseError(h->Errors(), Names::MessageAlreadyDeleted(), ErrorType::Close);
+         } else {
+           h->RefuseWithCode(code, "Group: ReportMessage", {});
+         }
+       },
+       {});
 }
 
 }  // namespace brimble

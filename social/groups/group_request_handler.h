@@ -65,8 +65,7 @@ class GroupRequestHandler : public eng::Component {
   void RequestRoleChange(GroupRole role, int64_t userId,
                          std::function<void(int64_t userId, GroupRole role)> result,
                          Action abandon);
-  void RequestKickUser(int64_t userId, std::function<void(int64_t userId)> result,
-                       Action abandon);
+  void RequestKickUser(int64_t userId, std::function<void(int64_t userId)> result, Action abandon);
   void RequestEditGroup(const EditGroupRequestModel& model, Result<EditGroupRequestModel> success,
                         Action abandon);
   void RequestCreateGroup(const CreateGroupRequestModel& model, Action success, Action abandon);

@@ -21,7 +21,9 @@ using namespace groups;
 constexpr int kOk = 0, kNotFound = 2, kInGroup = 19, kNotAllowed = 40;
 constexpr int32_t kCreationGems = 50;  // the player data's group price
 
-Reply Refused(int code, const char* message) { return Reply::Envelope(code, message); }
+Reply Refused(int code, const char* message) {
+  return Reply::Envelope(code, message);
+}
 
 std::string Lower(std::string_view text) {
   std::string out(text);
@@ -61,15 +63,20 @@ GroupsWorld::GroupsWorld(Server& server, std::shared_ptr<WorldState> state)
       hub_(server.AddHub(state_->options().groupHub)),
       mainHub_(server.AddHub(state_->options().mainHub)) {
   const std::string api = state_->options().apiVersion + "Groups/";
-  paths_ = {api + "GetUserGroup",    api + "GetGroupDetails",   api + "GetRandomGroups",
-            api + "SearchGroups",    api + "CreateGroup",       api + "EditGroup",
-            api + "JoinGroup",       api + "ApplyToJoinGroup",  api + "LeaveGroup",
-            api + "SetJoinRequestResult", api + "KickUser",     api + "ChangeRole",
-            api + "SendMessage",     api + "DeleteMessage",     api + "ReportMessage"};
+  paths_ = {api + "GetUserGroup",    api + "GetGroupDetails",
+            api + "GetRandomGroups", api + "SearchGroups",
+            api + "CreateGroup",     api + "EditGroup",
+            api + "JoinGroup",       api + "ApplyToJoinGroup",
+            api + "LeaveGroup",      api + "SetJoinRequestResult",
+            api + "KickUser",        api + "ChangeRole",
+            api + "SendMessage",     api + "DeleteMessage",
+            api + "ReportMessage"};
   Seed();
 }
 
-GroupsWorld::~GroupsWorld() { timer_.Stop(); }
+GroupsWorld::~GroupsWorld() {
+  timer_.Stop();
+}
 
 void GroupsWorld::Register(Server& server, const std::shared_ptr<GroupsWorld>& self) {
   using Body = std::function<Reply(GroupsWorld&, const WorldAccount&, const json&)>;
@@ -92,9 +99,8 @@ void GroupsWorld::Register(Server& server, const std::shared_ptr<GroupsWorld>& s
   post(paths_.editGroup, &GroupsWorld::EditGroup);
   post(paths_.joinGroup, &GroupsWorld::JoinGroup);
   post(paths_.applyJoinGroup, &GroupsWorld::ApplyJoinGroup);
-  post(paths_.leaveGroup, [](GroupsWorld& w, const WorldAccount& p, const json&) {
-    return w.LeaveGroup(p);
-  });
+  post(paths_.leaveGroup,
+       [](GroupsWorld& w, const WorldAccount& p, const json&) { return w.LeaveGroup(p); });
   post(paths_.setJoinRequestResult, &GroupsWorld::SetJoinRequestResult);
   post(paths_.kickUser, &GroupsWorld::KickUser);
   post(paths_.changeRole, &GroupsWorld::ChangeRole);
@@ -150,7 +156,8 @@ void GroupsWorld::Register(Server& server, const std::shared_ptr<GroupsWorld>& s
   });
 }
 
-std::shared_ptr<GroupsWorld> RegisterGroupsWorld(Server& server, std::shared_ptr<WorldState> state) {
+std::shared_ptr<GroupsWorld> RegisterGroupsWorld(Server& server,
+                                                 std::shared_ptr<WorldState> state) {
   auto world = std::make_shared<GroupsWorld>(server, std::move(state));
   world->Register(server, world);
   return world;
@@ -213,15 +220,21 @@ void GroupsWorld::RemovePlayer(Group&, const WorldAccount& player) {
 }
 
 json GroupsWorld::ScriptedAsUser(const ScriptedMember& m) const {
-  return {{"Avatar", m.avatar},   {"CrownId", m.crownId ? json(*m.crownId) : json(nullptr)},
-          {"DisplayName", m.name}, {"GroupRole", m.role},
-          {"Id", m.id},            {"Level", m.level}};
+  return {{"Avatar", m.avatar},
+          {"CrownId", m.crownId ? json(*m.crownId) : json(nullptr)},
+          {"DisplayName", m.name},
+          {"GroupRole", m.role},
+          {"Id", m.id},
+          {"Level", m.level}};
 }
 
 json GroupsWorld::PlayerAsUser(const WorldAccount& a) const {
-  return {{"Avatar", a.avatar},          {"CrownId", a.crownId ? json(*a.crownId) : json(nullptr)},
-          {"DisplayName", a.displayName}, {"GroupRole", a.groupRole},
-          {"Id", a.id},                   {"Level", a.level}};
+  return {{"Avatar", a.avatar},
+          {"CrownId", a.crownId ? json(*a.crownId) : json(nullptr)},
+          {"DisplayName", a.displayName},
+          {"GroupRole", a.groupRole},
+          {"Id", a.id},
+          {"Level", a.level}};
 }
 
 json GroupsWorld::UserGroupOf(const WorldAccount& player, const Group& group) const {
@@ -394,7 +407,8 @@ Reply GroupsWorld::ApplyJoinGroup(const WorldAccount& player, const json& body) 
   if (player.groupId) return Refused(kInGroup, "شما عضو گروه دیگری هستید");
   Group* group = Find(Value<int64_t>(body, "GroupId", 0));
   if (!group) return Refused(kNotFound, "گروه پیدا نشد");
-  if (group->joiningStatus != 1) return Refused(kNotAllowed, "این گروه درخواست نمی‌پذیرد");
+  if (group->joiningStatus != 1)
+    return Refused(kNotAllowed, "این گروه درخواست نمی‌پذیرد");
   AddEvent(*group, kRequestJoining,
            {{"Message", Value<std::string>(body, "Message", "")},
             {"User", {{"DisplayName", player.displayName}, {"Id", player.id}}}});
@@ -477,7 +491,8 @@ Reply GroupsWorld::KickUser(const WorldAccount& player, const json& body) {
     kicked = {{"DisplayName", bot->name}, {"Id", bot->id}};
     group->bots.erase(bot);
   } else if (account && account->groupId == group->id && target != player.id) {
-    if (account->groupRole <= player.groupRole) return Refused(kNotAllowed, "اجازه این کار را نداری");
+    if (account->groupRole <= player.groupRole)
+      return Refused(kNotAllowed, "اجازه این کار را نداری");
     kicked = {{"DisplayName", account->displayName}, {"Id", account->id}};
     RemovePlayer(*group, *account);
     PushToPlayer(mainHub_, target, "KickedFromGroup");
@@ -503,10 +518,11 @@ Reply GroupsWorld::ChangeRole(const WorldAccount& player, const json& body) {
     return Refused(kNotFound, "عضو پیدا نشد");
   const int32_t current = isBot ? bot->role : account->groupRole;
   const bool leader = player.groupRole == kLeader;
-  const bool allowed = leader ? current != kLeader
-                              : player.groupRole == kCoLeader && current == kMember &&
-                                    role == kCoLeader;
-  if (!allowed || role < kLeader || role > kMember) return Refused(kNotAllowed, "اجازه این کار را نداری");
+  const bool allowed =
+      leader ? current != kLeader
+             : player.groupRole == kCoLeader && current == kMember && role == kCoLeader;
+  if (!allowed || role < kLeader || role > kMember)
+    return Refused(kNotAllowed, "اجازه این کار را نداری");
   std::string name;
   if (isBot) {
     bot->role = role;
@@ -521,10 +537,11 @@ Reply GroupsWorld::ChangeRole(const WorldAccount& player, const json& body) {
   if (role == kLeader) {
     // The group handed over: its leader steps down to co-leader.
     state_->Update(player.id, [](WorldAccount& a) { a.groupRole = kCoLeader; });
-    AddEvent(*group, kChangedRole,
-             {{"NewGroupRole", kCoLeader},
-              {"User", {{"DisplayName", player.displayName}, {"GroupRole", kCoLeader},
-                        {"Id", player.id}}}});
+    AddEvent(
+        *group, kChangedRole,
+        {{"NewGroupRole", kCoLeader},
+         {"User",
+          {{"DisplayName", player.displayName}, {"GroupRole", kCoLeader}, {"Id", player.id}}}});
   }
   return Reply::Envelope(kOk);
 }
@@ -546,10 +563,9 @@ Reply GroupsWorld::DeleteMessage(const WorldAccount& player, const json& body) {
   Group* group = player.groupId ? Find(*player.groupId) : nullptr;
   if (!group) return Refused(kNotFound, "گروه پیدا نشد");
   const int64_t eventId = Value<int64_t>(body, "GroupEventId", 0);
-  auto message = std::find_if(group->events.begin(), group->events.end(),
-                              [eventId](const GroupEventRecord& e) {
-                                return e.id == eventId && e.type == kMessage;
-                              });
+  auto message = std::find_if(
+      group->events.begin(), group->events.end(),
+      [eventId](const GroupEventRecord& e) { return e.id == eventId && e.type == kMessage; });
   if (message == group->events.end()) return Refused(kNotFound, "پیام پیدا نشد");
   const json payload = json::parse(message->payload, nullptr, false);
   const json* user = payload.is_discarded() ? nullptr : Member(payload, "User");

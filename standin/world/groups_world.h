@@ -122,8 +122,7 @@ class GroupsWorld {
   Group* Find(int64_t groupId);
   std::vector<WorldAccount> Players(int64_t groupId) const;
   int32_t OnlineCount(const Group& group) const;
-  int64_t AddEvent(Group& group, int32_t type, nlohmann::json payload,
-                   platform::DateTime at = {});
+  int64_t AddEvent(Group& group, int32_t type, nlohmann::json payload, platform::DateTime at = {});
   void PushToGroup(const Group& group, const char* target, const nlohmann::json& arguments);
   void PushToPlayer(Hub& hub, int64_t accountId, const char* target,
                     const nlohmann::json& arguments = nlohmann::json::array());

@@ -17,7 +17,10 @@ constexpr int64_t kTicksPerMinute = 60LL * 10'000'000;
 
 // What scripted members say back, in turn.
 const char* const kAnswers[] = {
-    "سلام! خوش اومدی", "موافقم، بریم یه دست", "من آماده‌ام", "عالیه، امشب همه باشید",
+    "سلام! خوش اومدی",
+    "موافقم، بریم یه دست",
+    "من آماده‌ام",
+    "عالیه، امشب همه باشید",
     "بمب‌ها رو خوب جا بدید!",
 };
 
@@ -26,7 +29,9 @@ platform::DateTime MinutesAgo(int64_t minutes) {
                             platform::DateTimeKind::Utc);
 }
 
-json User(const std::string& name, int64_t id) { return {{"DisplayName", name}, {"Id", id}}; }
+json User(const std::string& name, int64_t id) {
+  return {{"DisplayName", name}, {"Id", id}};
+}
 
 }  // namespace
 
@@ -39,17 +44,20 @@ void GroupsWorld::Seed() {
   bombers.iconId = 10;
   bombers.color = 2;
   bombers.bots = {
-      {3101, "سارا", 2, 1, 31, 5400, kLeader, true},   {3102, "امید", 4, {}, 24, 3900, kCoLeader, true},
-      {3103, "نگار", 5, {}, 12, 1800, kMember, false}, {3104, "کاوه", 3, {}, 9, 1200, kMember, true},
+      {3101, "سارا", 2, 1, 31, 5400, kLeader, true},
+      {3102, "امید", 4, {}, 24, 3900, kCoLeader, true},
+      {3103, "نگار", 5, {}, 12, 1800, kMember, false},
+      {3104, "کاوه", 3, {}, 9, 1200, kMember, true},
       {3105, "مینا", 6, {}, 15, 2100, kMember, false},
   };
   groups_[bombers.id] = std::move(bombers);
   Group& g = groups_[kDefaultGroupId];
   // A history of every kind of event, oldest first, short enough to reach the creation.
   AddEvent(g, kJoined, {{"User", User("کاوه", 3104)}}, MinutesAgo(5 * 24 * 60));
-  AddEvent(g, kMessage,
-           {{"Message", "سلام به همه! خوش اومدید"}, {"Type", 0}, {"User", ScriptedAsUser(g.bots[0])}},
-           MinutesAgo(2 * 24 * 60));
+  AddEvent(
+      g, kMessage,
+      {{"Message", "سلام به همه! خوش اومدید"}, {"Type", 0}, {"User", ScriptedAsUser(g.bots[0])}},
+      MinutesAgo(2 * 24 * 60));
   AddEvent(g, kChangedRole,
            {{"NewGroupRole", kCoLeader},
             {"User", {{"DisplayName", "امید"}, {"GroupRole", kCoLeader}, {"Id", 3102}}}},
@@ -62,7 +70,9 @@ void GroupsWorld::Seed() {
   AddEvent(g, kKicked, {{"KickedUser", User("مهدی", 3107)}, {"KickerUser", User("سارا", 3101)}},
            MinutesAgo(5 * 60));
   AddEvent(g, kMessage,
-           {{"Message", "کی امشب بازی می‌کنه؟"}, {"Type", 0}, {"User", ScriptedAsUser(g.bots[1])}},
+           {{"Message", "کی امشب بازی می‌کنه؟"},
+            {"Type", 0},
+            {"User", ScriptedAsUser(g.bots[1])}},
            MinutesAgo(3 * 60));
   AddEvent(g, kMessage,
            {{"Message", "من هستم، ساعت ۹ همه بیاید که با هم یه میز چهار نفره بزنیم"},
@@ -74,7 +84,9 @@ void GroupsWorld::Seed() {
            {{"Message", "سلام، میشه منم عضو گروه بشم؟"}, {"User", User("پریسا", 3201)}},
            MinutesAgo(25));
   AddEvent(g, kMessage,
-           {{"Message", "دیروز بمب رو خیلی خوب جا دادی"}, {"Type", 0}, {"User", ScriptedAsUser(g.bots[3])}},
+           {{"Message", "دیروز بمب رو خیلی خوب جا دادی"},
+            {"Type", 0},
+            {"User", ScriptedAsUser(g.bots[3])}},
            MinutesAgo(4));
 
   Group hunters;
@@ -120,7 +132,8 @@ int64_t GroupsWorld::Say(int64_t groupId, int64_t memberId, const std::string& t
   auto bot = std::find_if(group->bots.begin(), group->bots.end(),
                           [memberId](const ScriptedMember& m) { return m.id == memberId; });
   if (bot == group->bots.end()) return 0;
-  return AddEvent(*group, kMessage, {{"Message", text}, {"Type", 0}, {"User", ScriptedAsUser(*bot)}});
+  return AddEvent(*group, kMessage,
+                  {{"Message", text}, {"Type", 0}, {"User", ScriptedAsUser(*bot)}});
 }
 
 int64_t GroupsWorld::Post(int64_t groupId, int32_t type, const json& payload) {
@@ -228,7 +241,8 @@ int GroupsWorld::Step() {
                                   [](const ScriptedMember& m) { return m.online; });
       if (speaker == group.bots.end()) continue;
       const char* line = kAnswers[nextLine_++ % std::size(kAnswers)];
-      AddEvent(group, kMessage, {{"Message", line}, {"Type", 0}, {"User", ScriptedAsUser(*speaker)}});
+      AddEvent(group, kMessage,
+               {{"Message", line}, {"Type", 0}, {"User", ScriptedAsUser(*speaker)}});
       ++pushes;
     }
     const int32_t online = OnlineCount(group);

@@ -54,7 +54,9 @@ SearchWorld::SearchWorld(Server& server, std::shared_ptr<WorldState> state,
     entries_[table.value("Type", 0)] = table.value("Entry", 0);
 }
 
-SearchWorld::~SearchWorld() { timer_.Stop(); }
+SearchWorld::~SearchWorld() {
+  timer_.Stop();
+}
 
 void SearchWorld::Register(Server& server, const std::shared_ptr<SearchWorld>& self) {
   server.Route("POST", paths_.startSearch, [world = self](const Request& request) {
