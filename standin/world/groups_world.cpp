@@ -112,9 +112,9 @@ void GroupsWorld::Register(Server& server, const std::shared_ptr<GroupsWorld>& s
     std::optional<WorldAccount> player = signedIn(request);
     if (!player) return NotSignedIn();
     std::lock_guard lock(self->mutex_);
-    if (self->failLoads_ > 0) {
-      --self->failLoads_;
-      return self->failReply_;
+    if (self->scriptedLoads_ > 0) {
+      --self->scriptedLoads_;
+      return self->scriptedLoadReply_;
     }
     Group* group = player->groupId ? self->Find(*player->groupId) : nullptr;
     if (!group) return Refused(kNotFound, "شما عضو گروهی نیستید");

@@ -88,9 +88,9 @@ class GroupsWorld {
   void Accept(int64_t accountId, int64_t groupId);
   void PushOnlineCount(int64_t groupId, int32_t count);
 
-  // Faults: the next `times` loads of the player's group get `reply`; the group hub refuses
-  // handshakes while `refuse` holds.
-  void FailLoads(int times, Reply reply);
+  // Faults: the next `times` loads of the player's group get `reply` (a failure, a delay); the
+  // group hub refuses handshakes while `refuse` holds.
+  void AnswerLoads(int times, Reply reply);
   void RefuseHub(bool refuse);
 
   // Scripted answers, accepted requests and online counts; returns how many pushes went out.
@@ -156,8 +156,8 @@ class GroupsWorld {
   std::map<int64_t, int64_t> pendingRequests_;  // account → the group it asked to join
   int64_t nextEventId_ = 9001;
   int64_t nextGroupId_ = 601;
-  int failLoads_ = 0;
-  Reply failReply_;
+  int scriptedLoads_ = 0;
+  Reply scriptedLoadReply_;
   size_t nextLine_ = 0;
   StepTimer timer_;  // last: it stops first
 };

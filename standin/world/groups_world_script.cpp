@@ -213,10 +213,10 @@ void GroupsWorld::PushOnlineCount(int64_t groupId, int32_t count) {
   }
 }
 
-void GroupsWorld::FailLoads(int times, Reply reply) {
+void GroupsWorld::AnswerLoads(int times, Reply reply) {
   std::lock_guard lock(mutex_);
-  failLoads_ = times;
-  failReply_ = std::move(reply);
+  scriptedLoads_ = times;
+  scriptedLoadReply_ = std::move(reply);
 }
 
 void GroupsWorld::RefuseHub(bool refuse) {
