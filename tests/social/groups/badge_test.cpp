@@ -129,7 +129,11 @@ TEST_F(BadgeTest, SubmittingHandsTheBadgeOverAndStoresNothingBeforeTheServerTake
   std::optional<BadgeModel> submitted;
   editor->OnBadgeSubmitted = [&](const BadgeModel& m) { submitted = m; };
   Open();
-  editor->colorHolders[3].colorHolder->gameObject().GetComponent<CustomButton>()->onClick().Invoke();
+  editor->colorHolders[3]
+      .colorHolder->gameObject()
+      .GetComponent<CustomButton>()
+      ->onClick()
+      .Invoke();
   editor->icons()[1].first->gameObject().parent()->GetComponent<CustomButton>()->onClick().Invoke();
   EXPECT_EQ(Preview(), "2/1/3");
   EXPECT_EQ(Ticks(), "3/2");

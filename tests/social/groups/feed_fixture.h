@@ -106,7 +106,7 @@ class FeedFixture : public ::testing::Test {
   }
   static std::string Ground(const GroupEvent& item) {
     const auto& sprite = item.actionImage->sprite();
-    return sprite == item.actionGreenSprite ? "green"
+    return sprite == item.actionGreenSprite  ? "green"
            : sprite == item.actionBlueSprite ? "blue"
                                              : "other";
   }

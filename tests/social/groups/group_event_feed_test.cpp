@@ -97,7 +97,8 @@ TEST_F(GroupEventFeedTest, TheCreationMarkerTopsOnlyAHistoryThatReachesIt) {
   for (const Case& c : {Case{0, 1, true}, Case{99, 100, true}, Case{100, 100, false}}) {
     SCOPED_TRACE(c.events);
     std::vector<GroupEventModel> history;
-    for (int i = c.events; i >= 1; --i) history.push_back(Message(i, 31, "Ali", GroupRole::Member, "x"));
+    for (int i = c.events; i >= 1; --i)
+      history.push_back(Message(i, 31, "Ali", GroupRole::Member, "x"));
     const std::vector<GroupEventModel> given = history;
     Build(history);
     EXPECT_EQ(Shown().size(), c.items);
@@ -135,7 +136,7 @@ TEST_F(GroupEventFeedTest, TapsNameTheUserAndOnlyChatMessagesCarryTheirIdAndAuth
               [&](int64_t id) { answers.push_back("accept " + std::to_string(id)); },
               [&](const GroupPlayerData& d) { taps.push_back(d); });
   Fill({Message(3, 31, "Ali", GroupRole::CoLeader, "hi"), JoinRequest(2, "Parisa"),
-         Event(1, GroupEventType::Joined, GroupActionEventData{{"Sara", 40}})});
+        Event(1, GroupEventType::Joined, GroupActionEventData{{"Sara", 40}})});
   ItemOf(3)->otherUserMessage->GetComponent<CustomButton>()->onClick().Invoke();
   ItemOf(2)->joinRequest->GetComponent<CustomButton>()->onClick().Invoke();
   ItemOf(1)->action->GetComponent<CustomButton>()->onClick().Invoke();

@@ -20,8 +20,8 @@ class GroupMainPageTest : public testing::FeedFixture {
     return out;
   }
   std::shared_ptr<GroupDataResponseModel> Data(std::string title,
-                                                std::vector<GroupEventModel> events,
-                                                GroupRole role = GroupRole::Member) const {
+                                               std::vector<GroupEventModel> events,
+                                               GroupRole role = GroupRole::Member) const {
     auto data = std::make_shared<GroupDataResponseModel>();
     data->Title = std::move(title);
     data->Id = 77;
@@ -42,8 +42,8 @@ class GroupMainPageTest : public testing::FeedFixture {
 TEST_F(GroupMainPageTest, ThePageShowsTheNoGroupTheGroupOrTheTryAgainView) {
   std::vector<std::string> heard;
   page->Setup(
-      false, {}, [&] { heard.push_back("search"); }, [&] { heard.push_back("create"); }, {}, {},
-      {}, {});
+      false, {}, [&] { heard.push_back("search"); }, [&] { heard.push_back("create"); }, {}, {}, {},
+      {});
   Frame();
   EXPECT_EQ(View(), "none");
   Tap(page->searchGroupsButtons[0]);

@@ -94,8 +94,7 @@ TEST_F(GroupManagerTest, AHubThatKeepsRefusingDoesNotHoldStartUpAndThePageOffers
   world->RefuseHub(true);
   auto done = StartUp(true);
   ASSERT_TRUE(RunUntil([&] { return *done; }));
-  EXPECT_EQ(world->hub().connections().size(),
-            static_cast<size_t>(GroupManager::kConnectAttempts));
+  EXPECT_EQ(world->hub().connections().size(), static_cast<size_t>(GroupManager::kConnectAttempts));
   EXPECT_EQ(manager->state(), GroupManager::State::Unavailable);
   EXPECT_EQ(View(), "unavailable");
   EXPECT_EQ(Loads(), 0u);
@@ -113,8 +112,8 @@ TEST_F(GroupManagerTest, AGroupThatCannotLoadDoesNotHoldStartUpAndCanBeLoadedAga
     const char* name;
     Reply reply;
   };
-  for (const Case& c : {Case{"refused", Reply::Envelope(2, "not now")},
-                        Case{"server error", Reply::Status(500)}}) {
+  for (const Case& c :
+       {Case{"refused", Reply::Envelope(2, "not now")}, Case{"server error", Reply::Status(500)}}) {
     SCOPED_TRACE(c.name);
     JoinGroup();
     world->AnswerLoads(1, c.reply);
@@ -174,7 +173,8 @@ TEST_F(GroupManagerTest, TheChatGoesToTheServerAndComesBackWithAMembersAnswer) {
   EXPECT_EQ(mine->myMessageText->text(), "سلام <b>بچه‌ها</b>");
   const auto sent = server.requests("POST", "/" + world->paths().sendMessage);
   ASSERT_EQ(sent.size(), 1u);
-  EXPECT_EQ(json::parse(sent[0].body), json({{"Message", "سلام <b>بچه‌ها</b>"}, {"Type", 0}}));
+  EXPECT_EQ(json::parse(sent[0].body),
+            json({{"Message", "سلام <b>بچه‌ها</b>"}, {"Type", 0}}));
 
   const int64_t before = LastEventId();
   EXPECT_GT(world->Step(), 0);
@@ -198,11 +198,9 @@ TEST_F(GroupManagerTest, TheUnseenBadgeCountsOthersEventsOnlyAndClearsOnTheGroup
 
   bar->ChangePage(GroupManager::MenuPageId);
   EXPECT_EQ(Unseen(), "hidden");
-  ASSERT_TRUE(
-      RunUntil([&] { return world->hub().invocations("MarkMessagesAsSeen").size() == 1; }));
+  ASSERT_TRUE(RunUntil([&] { return world->hub().invocations("MarkMessagesAsSeen").size() == 1; }));
   world->Say(groups::kDefaultGroupId, 3101, "while looking");
-  ASSERT_TRUE(
-      RunUntil([&] { return world->hub().invocations("MarkMessagesAsSeen").size() == 2; }));
+  ASSERT_TRUE(RunUntil([&] { return world->hub().invocations("MarkMessagesAsSeen").size() == 2; }));
   EXPECT_EQ(Unseen(), "hidden");
   EXPECT_EQ(manager->groupData()->UnseenMessageCount, 0);
 }
@@ -311,8 +309,9 @@ TEST_F(GroupManagerTest, ARoleChangeOfThePlayerGivesTheFeedItsNewPrivileges) {
   StartInGroup(groups::kMember);
   const int64_t request = EventOfType(groups::kRequestJoining);
   EXPECT_FALSE(Item(request)->accept->gameObject().activeSelf());
-  world->Post(groups::kDefaultGroupId, groups::kChangedRole,
-              {{"NewGroupRole", 1}, {"User", {{"DisplayName", "من"}, {"GroupRole", 1}, {"Id", me}}}});
+  world->Post(
+      groups::kDefaultGroupId, groups::kChangedRole,
+      {{"NewGroupRole", 1}, {"User", {{"DisplayName", "من"}, {"GroupRole", 1}, {"Id", me}}}});
   ASSERT_TRUE(RunUntil([&] { return manager->groupData()->UserRole == GroupRole::CoLeader; }));
   EXPECT_TRUE(Item(request)->accept->gameObject().activeSelf());
 }

@@ -66,7 +66,7 @@ struct Call {
   const char* name;
   const char* method;
   std::string route;
-  json body;  // null for a GET
+  json body;   // null for a GET
   json model;  // the reply's payload
   std::function<void(GroupRequestHandler&, std::vector<std::string>&)> run;
   std::vector<std::string> heard;
@@ -74,15 +74,21 @@ struct Call {
 
 TEST_F(GroupRequestHandlerTest, EachRequestSendsItsBodyToItsRouteAndHandsBackItsSuccess) {
   const json badge = {{"IconId", 3}, {"FrameId", 1}, {"color", 2}};
-  CreateGroupRequestModel create{{3, 1, BadgeColors::Purple}, "desc", GroupJoiningStatus::RequestOnly,
-                                 1, 500, "title"};
-  const json createBody = {{"Badge", badge},          {"Description", "desc"},
-                           {"JoiningStatus", 1},      {"MinLevelToJoin", 1},
-                           {"MinScoreToJoin", 500},   {"Title", "title"}};
+  CreateGroupRequestModel create{
+      {3, 1, BadgeColors::Purple}, "desc", GroupJoiningStatus::RequestOnly, 1, 500, "title"};
+  const json createBody = {{"Badge", badge},      {"Description", "desc"}, {"JoiningStatus", 1},
+                           {"MinLevelToJoin", 1}, {"MinScoreToJoin", 500}, {"Title", "title"}};
   const std::vector<Call> calls = {
-      {"user group", "GET", "Groups/GetUserGroup", nullptr,
-       {{"Title", "G"}, {"UserRole", 1}, {"UnseenMessageCount", 3},
-        {"Events", json::array({{{"Id", 5}, {"EventType", 4}, {"Event", "{}"},
+      {"user group",
+       "GET",
+       "Groups/GetUserGroup",
+       nullptr,
+       {{"Title", "G"},
+        {"UserRole", 1},
+        {"UnseenMessageCount", 3},
+        {"Events", json::array({{{"Id", 5},
+                                 {"EventType", 4},
+                                 {"Event", "{}"},
                                  {"CreatedDate", "2026-12-26T10:00:00Z"}}})}},
        [](GroupRequestHandler& r, auto& h) {
          r.RequestUserGroup(
@@ -94,18 +100,23 @@ TEST_F(GroupRequestHandlerTest, EachRequestSendsItsBodyToItsRouteAndHandsBackIts
              {});
        },
        {"G 1 3 5"}},
-      {"details", "GET", "Groups/GetGroupDetails", nullptr,
+      {"details",
+       "GET",
+       "Groups/GetGroupDetails",
+       nullptr,
        {{"Title", "D"}, {"UniqueId", "G42"}, {"Members", json::array({{{"Id", 7}, {"Rank", 1}}})}},
        [](GroupRequestHandler& r, auto& h) {
-         r.RequestGroupDetails(
-             42,
-             [&h](const GroupDetailsResponseModel& d) {
-               h.push_back(d.UniqueId + " " + std::to_string(d.Members.at(0).Id));
-             },
-             {});
+         r.RequestGroupDetails(42,
+                               [&h](const GroupDetailsResponseModel& d) {
+                                 h.push_back(d.UniqueId + " " + std::to_string(d.Members.at(0).Id));
+                               },
+                               {});
        },
        {"G42 7"}},
-      {"random groups", "GET", "Groups/GetRandomGroups", nullptr,
+      {"random groups",
+       "GET",
+       "Groups/GetRandomGroups",
+       nullptr,
        json::array({{{"Id", 1}, {"MemberCapacity", 30}, {"MemberCount", 7}}}),
        [](GroupRequestHandler& r, auto& h) {
          r.SearchForGroups(
@@ -116,9 +127,16 @@ TEST_F(GroupRequestHandlerTest, EachRequestSendsItsBodyToItsRouteAndHandsBackIts
              {});
        },
        {"7/30"}},
-      {"search", "POST", "Groups/SearchGroups",
-       {{"CanJoin", true}, {"MaxMemberCount", 50}, {"MaxScore", 10000}, {"MinMemberCount", 1},
-        {"MinScore", 0}, {"JoiningStatus", nullptr}, {"Title", "بمب"}},
+      {"search",
+       "POST",
+       "Groups/SearchGroups",
+       {{"CanJoin", true},
+        {"MaxMemberCount", 50},
+        {"MaxScore", 10000},
+        {"MinMemberCount", 1},
+        {"MinScore", 0},
+        {"JoiningStatus", nullptr},
+        {"Title", "بمب"}},
        json::array({{{"Id", 2}}}),
        [](GroupRequestHandler& r, auto& h) {
          r.SearchForGroups(SearchGroupRequestModel{true, 50, 10000, 1, 0, std::nullopt, "بمب"},
@@ -128,10 +146,18 @@ TEST_F(GroupRequestHandlerTest, EachRequestSendsItsBodyToItsRouteAndHandsBackIts
                            {});
        },
        {"found 1"}},
-      {"send", "POST", "Groups/SendMessage", {{"Message", "سلام"}, {"Type", 0}}, {{"GroupEventId", 9}},
+      {"send",
+       "POST",
+       "Groups/SendMessage",
+       {{"Message", "سلام"}, {"Type", 0}},
+       {{"GroupEventId", 9}},
        [](GroupRequestHandler& r, auto&) { r.SendGroupMessage("سلام", {}); },
        {}},
-      {"role", "POST", "Groups/ChangeRole", {{"Role", 1}, {"UserId", 31}}, nullptr,
+      {"role",
+       "POST",
+       "Groups/ChangeRole",
+       {{"Role", 1}, {"UserId", 31}},
+       nullptr,
        [](GroupRequestHandler& r, auto& h) {
          r.RequestRoleChange(
              GroupRole::CoLeader, 31,
@@ -141,41 +167,77 @@ TEST_F(GroupRequestHandlerTest, EachRequestSendsItsBodyToItsRouteAndHandsBackIts
              {});
        },
        {"31 1"}},
-      {"kick", "POST", "Groups/KickUser", {{"UserId", 31}}, nullptr,
+      {"kick",
+       "POST",
+       "Groups/KickUser",
+       {{"UserId", 31}},
+       nullptr,
        [](GroupRequestHandler& r, auto& h) {
-         r.RequestKickUser(31, [&h](int64_t id) { h.push_back("kicked " + std::to_string(id)); }, {});
+         r.RequestKickUser(31, [&h](int64_t id) { h.push_back("kicked " + std::to_string(id)); },
+                           {});
        },
        {"kicked 31"}},
-      {"edit", "POST", "Groups/EditGroup", createBody, nullptr,
+      {"edit",
+       "POST",
+       "Groups/EditGroup",
+       createBody,
+       nullptr,
        [create](GroupRequestHandler& r, auto& h) {
          r.RequestEditGroup(create, [&h](const EditGroupRequestModel& m) { h.push_back(m.Title); },
                             {});
        },
        {"title"}},
-      {"create", "POST", "Groups/CreateGroup", createBody, {{"Id", 601}, {"UniqueId", "G601"}},
+      {"create",
+       "POST",
+       "Groups/CreateGroup",
+       createBody,
+       {{"Id", 601}, {"UniqueId", "G601"}},
        [create](GroupRequestHandler& r, auto& h) {
          r.RequestCreateGroup(create, [&h] { h.push_back("created"); }, {});
        },
        {"created"}},
-      {"leave", "POST", "Groups/LeaveGroup", nullptr, nullptr,
-       [](GroupRequestHandler& r, auto& h) { r.RequestLeaveGroup([&h] { h.push_back("left"); }, {}); },
+      {"leave",
+       "POST",
+       "Groups/LeaveGroup",
+       nullptr,
+       nullptr,
+       [](GroupRequestHandler& r, auto& h) {
+         r.RequestLeaveGroup([&h] { h.push_back("left"); }, {});
+       },
        {"left"}},
-      {"apply", "POST", "Groups/ApplyToJoinGroup", {{"GroupId", 502}, {"Message", "منم بیام"}},
+      {"apply",
+       "POST",
+       "Groups/ApplyToJoinGroup",
+       {{"GroupId", 502}, {"Message", "منم بیام"}},
        nullptr,
        [](GroupRequestHandler& r, auto& h) {
          r.RequestApplyForGroup(502, "منم بیام", [&h] { h.push_back("applied"); }, {});
        },
        {"applied"}},
-      {"join", "POST", "Groups/JoinGroup", {{"GroupId", 501}}, nullptr,
-       [](GroupRequestHandler& r, auto& h) { r.RequestJoinGroup(501, [&h] { h.push_back("joined"); }, {}); },
-       {"joined"}},
-      {"answer", "POST", "Groups/SetJoinRequestResult", {{"Accepted", false}, {"GroupEventId", 77}},
+      {"join",
+       "POST",
+       "Groups/JoinGroup",
+       {{"GroupId", 501}},
        nullptr,
        [](GroupRequestHandler& r, auto& h) {
-         r.SetJoinResult(77, false, [&h](int64_t id) { h.push_back("settled " + std::to_string(id)); });
+         r.RequestJoinGroup(501, [&h] { h.push_back("joined"); }, {});
+       },
+       {"joined"}},
+      {"answer",
+       "POST",
+       "Groups/SetJoinRequestResult",
+       {{"Accepted", false}, {"GroupEventId", 77}},
+       nullptr,
+       [](GroupRequestHandler& r, auto& h) {
+         r.SetJoinResult(77, false,
+                         [&h](int64_t id) { h.push_back("settled " + std::to_string(id)); });
        },
        {"settled 77"}},
-      {"delete", "POST", "Groups/DeleteMessage", {{"GroupEventId", 78}}, nullptr,
+      {"delete",
+       "POST",
+       "Groups/DeleteMessage",
+       {{"GroupEventId", 78}},
+       nullptr,
        [](GroupRequestHandler& r, auto&) { r.DeleteMessage(78); },
        {}},
   };
@@ -214,8 +276,8 @@ TEST_F(GroupRequestHandlerTest, ARefusalShowsTheServersTextOrTheCodesNameAndIsRe
   const std::string unknown(Names::HttpUnknownError());
   const std::vector<Refusal> refusals = {
       {"kick", "POST", "Groups/KickUser", 40,
-       [](GroupRequestHandler& r, auto closed) { r.RequestKickUser(31, {}, closed); },
-       "not yours", "Group: RequestKickUser"},
+       [](GroupRequestHandler& r, auto closed) { r.RequestKickUser(31, {}, closed); }, "not yours",
+       "Group: RequestKickUser"},
       {"details", "GET", "Groups/GetGroupDetails", 2,
        [](GroupRequestHandler& r, auto closed) { r.RequestGroupDetails(9, {}, closed); },
        "not yours", "Group1: RequestGroupDetails"},
