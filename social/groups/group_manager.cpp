@@ -330,9 +330,15 @@ void GroupManager::LeftGroup() {
   Complete();
 }
 
-void GroupManager::Keep(std::function<void()> push) {
+template <class Arg>
+bool GroupManager::Deferred(void (GroupManager::*push)(Arg), std::decay_t<Arg> value) {
+  if (groupData_) return false;
   if (pendingPushes_.size() >= kPendingPushLimit) pendingPushes_.erase(pendingPushes_.begin());
-  pendingPushes_.push_back(std::move(push));
+  eng::Handle<GroupManager> self(this);
+  pendingPushes_.push_back([self, push, value] {
+    if (GroupManager* m = self.get()) (m->*push)(value);
+  });
+  return true;
 }
 
 // ---- membership from outside -----------------------------------------------------------------
@@ -375,13 +381,7 @@ void GroupManager::ShowGroup() {
 // ---- the hub's pushes ------------------------------------------------------------------------
 
 void GroupManager::GroupEventReceived(const GroupEventModel& model) {
-  if (!groupData_) {
-    eng::Handle<GroupManager> self(this);
-    Keep([self, model] {
-      if (self) self->GroupEventReceived(model);
-    });
-    return;
-  }
+  if (Deferred(&GroupManager::GroupEventReceived, model)) return;
   // An event the loaded history already holds came while it loaded.
   if (HasEvent(*groupData_, model.Id)) return;
   GroupMainPage* page = groupMainPage.get();
@@ -394,37 +394,19 @@ void GroupManager::GroupEventReceived(const GroupEventModel& model) {
 }
 
 void GroupManager::MessageDeleted(int64_t id) {
-  if (!groupData_) {
-    eng::Handle<GroupManager> self(this);
-    Keep([self, id] {
-      if (self) self->MessageDeleted(id);
-    });
-    return;
-  }
+  if (Deferred(&GroupManager::MessageDeleted, id)) return;
   if (GroupMainPage* page = groupMainPage.get()) page->MessageDeleted(id);
 }
 
 void GroupManager::GroupEdited(const EditGroupModel& model) {
-  if (!groupData_) {
-    eng::Handle<GroupManager> self(this);
-    Keep([self, model] {
-      if (self) self->GroupEdited(model);
-    });
-    return;
-  }
+  if (Deferred(&GroupManager::GroupEdited, model)) return;
   // The server has taken this edit: the stored badge follows it.
   Prefs().SaveGroupBadge(model.Badge);
   if (GroupMainPage* page = groupMainPage.get()) page->GroupEdited(model);
 }
 
 void GroupManager::OnlineMemberCountChanged(int32_t count) {
-  if (!groupData_) {
-    eng::Handle<GroupManager> self(this);
-    Keep([self, count] {
-      if (self) self->OnlineMemberCountChanged(count);
-    });
-    return;
-  }
+  if (Deferred(&GroupManager::OnlineMemberCountChanged, count)) return;
   if (GroupMainPage* page = groupMainPage.get()) page->OnlineMemberCountChanged(count);
 }
 
@@ -495,29 +477,23 @@ void GroupManager::MyRoleChanged(GroupRole newRole) {
   if (details && details->IsOpen()) details->PlayerRoleChanged(newRole, Prefs().GetPlayerId());
 }
 
-void GroupManager::OpenGroupSearchPanel() {
+GroupRequestHandler::Result<GroupRequestHandler::Groups> GroupManager::ToSearch() {
   eng::Handle<GroupManager> self(this);
-  if (GroupRequestHandler* requests = groupRequestHandler.get()) {
-    requests->SearchForGroups(
-        [self](const GroupRequestHandler::Groups& groups) {
-          if (GroupSearchView* search = self ? self->Search() : nullptr)
-            search->GetSearchResult(groups);
-        },
-        {});
-  }
+  return [self](const GroupRequestHandler::Groups& groups) {
+    if (GroupSearchView* search = self ? self->Search() : nullptr) search->GetSearchResult(groups);
+  };
+}
+
+void GroupManager::OpenGroupSearchPanel() {
+  if (GroupRequestHandler* requests = groupRequestHandler.get())
+    requests->SearchForGroups(ToSearch(), {});
   if (GroupSearchView* search = Search()) search->Open();
 }
 
 void GroupManager::SearchForGroups(const SearchGroupRequestModel& model) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
-  requests->SearchForGroups(model,
-                            [self](const GroupRequestHandler::Groups& groups) {
-                              if (GroupSearchView* search = self ? self->Search() : nullptr)
-                                search->GetSearchResult(groups);
-                            },
-                            {});
+  requests->SearchForGroups(model, ToSearch(), {});
 }
 
 void GroupManager::OpenCreateGroupPopup() {

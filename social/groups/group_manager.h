@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -134,7 +135,12 @@ class GroupManager : public eng::Component, public SceneHubOwner {
   void Complete();
   // Back to no group: data, feed, pushes, badges and popups.
   void LeftGroup();
-  void Keep(std::function<void()> push);
+  // Keeps a push that came before the group loaded, to run once it has; false with the group
+  // loaded already.
+  template <class Arg>
+  bool Deferred(void (GroupManager::*push)(Arg), std::decay_t<Arg> value);
+  // Hands a search's groups to the search popup.
+  GroupRequestHandler::Result<GroupRequestHandler::Groups> ToSearch();
   void JoinRequestSettled(int64_t eventId);
 
   void SetUnseenMessages();

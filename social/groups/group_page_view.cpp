@@ -100,6 +100,18 @@ struct MessageBox {
   GameObject* box;
   AvatarHolder* avatar;
   Text *name, *role, *body, *elapsed;
+
+  // Hands the parts to an item's references for one side.
+  void Into(eng::Handle<GameObject>& toBox, eng::Handle<AvatarHolder>& toAvatar,
+            eng::Handle<Text>& toName, eng::Handle<Text>& toRole, eng::Handle<Text>& toBody,
+            eng::Handle<Text>& toElapsed) const {
+    toBox = box;
+    toAvatar = avatar;
+    toName = name;
+    toRole = role;
+    toBody = body;
+    toElapsed = elapsed;
+  }
 };
 
 // A chat message: the bubble beside the avatar, the player's own on the left.
@@ -152,19 +164,11 @@ GroupEvent* BuildFeedRow(GameObject& content, const PopupStyle& style,
   auto* item = row->AddComponent<GroupEvent>();
 
   MessageBox mine = BuildMessage(*row, "My message", true, style);
-  item->myMessage = mine.box;
-  item->myAvatarHolder = mine.avatar;
-  item->myName = mine.name;
-  item->myRole = mine.role;
-  item->myMessageText = mine.body;
-  item->myMessageElapsedTime = mine.elapsed;
+  mine.Into(item->myMessage, item->myAvatarHolder, item->myName, item->myRole, item->myMessageText,
+            item->myMessageElapsedTime);
   MessageBox other = BuildMessage(*row, "Other message", false, style);
-  item->otherUserMessage = other.box;
-  item->otherAvatarHolder = other.avatar;
-  item->otherUserName = other.name;
-  item->otherRole = other.role;
-  item->otherMessageText = other.body;
-  item->otherMessageElapsedTime = other.elapsed;
+  other.Into(item->otherUserMessage, item->otherAvatarHolder, item->otherUserName, item->otherRole,
+             item->otherMessageText, item->otherMessageElapsedTime);
 
   GameObject* action = Stretched(*row, "Action", {40, 6, 40, 6});
   item->actionImage = Paint(*action, Color::White(), blue);

@@ -219,6 +219,20 @@ void GroupsWorld::RemovePlayer(Group&, const WorldAccount& player) {
   });
 }
 
+ScriptedMember GroupsWorld::MemberOf(const WorldAccount& a) const {
+  ScriptedMember m;
+  m.id = a.id;
+  m.name = a.displayName;
+  m.avatar = a.avatar;
+  m.crownId = a.crownId;
+  m.level = a.level;
+  m.score = a.score;
+  m.role = a.groupRole;
+  m.online = !ConnectionsOf(hub_, *state_, a.id).empty();
+  return m;
+}
+
+// The author of a chat message as its payload names it.
 json GroupsWorld::ScriptedAsUser(const ScriptedMember& m) const {
   return {{"Avatar", m.avatar},
           {"CrownId", m.crownId ? json(*m.crownId) : json(nullptr)},
@@ -226,15 +240,6 @@ json GroupsWorld::ScriptedAsUser(const ScriptedMember& m) const {
           {"GroupRole", m.role},
           {"Id", m.id},
           {"Level", m.level}};
-}
-
-json GroupsWorld::PlayerAsUser(const WorldAccount& a) const {
-  return {{"Avatar", a.avatar},
-          {"CrownId", a.crownId ? json(*a.crownId) : json(nullptr)},
-          {"DisplayName", a.displayName},
-          {"GroupRole", a.groupRole},
-          {"Id", a.id},
-          {"Level", a.level}};
 }
 
 json GroupsWorld::UserGroupOf(const WorldAccount& player, const Group& group) const {
@@ -263,39 +268,23 @@ json GroupsWorld::UserGroupOf(const WorldAccount& player, const Group& group) co
 }
 
 json GroupsWorld::DetailsOf(const Group& group) const {
-  struct Row {
-    json member;
-    int32_t score;
-  };
-  std::vector<Row> rows;
-  for (const ScriptedMember& m : group.bots) {
-    rows.push_back({{{"Avatar", m.avatar},
-                     {"CrownId", m.crownId ? json(*m.crownId) : json(nullptr)},
-                     {"DisplayName", m.name},
-                     {"Id", m.id},
-                     {"IsOnline", m.online},
-                     {"Level", m.level},
-                     {"Role", m.role},
-                     {"Score", m.score}},
-                    m.score});
-  }
-  for (const WorldAccount& a : Players(group.id)) {
-    rows.push_back({{{"Avatar", a.avatar},
-                     {"CrownId", a.crownId ? json(*a.crownId) : json(nullptr)},
-                     {"DisplayName", a.displayName},
-                     {"Id", a.id},
-                     {"IsOnline", !ConnectionsOf(hub_, *state_, a.id).empty()},
-                     {"Level", a.level},
-                     {"Role", a.groupRole},
-                     {"Score", a.score}},
-                    a.score});
-  }
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& x, const Row& y) { return x.score > y.score; });
+  std::vector<ScriptedMember> all = group.bots;
+  for (const WorldAccount& a : Players(group.id)) all.push_back(MemberOf(a));
+  std::stable_sort(all.begin(), all.end(), [](const ScriptedMember& x, const ScriptedMember& y) {
+    return x.score > y.score;
+  });
   json members = json::array();
-  for (size_t i = 0; i < rows.size(); ++i) {
-    rows[i].member["Rank"] = static_cast<int>(i) + 1;
-    members.push_back(rows[i].member);
+  for (size_t i = 0; i < all.size(); ++i) {
+    const ScriptedMember& m = all[i];
+    members.push_back({{"Avatar", m.avatar},
+                       {"CrownId", m.crownId ? json(*m.crownId) : json(nullptr)},
+                       {"DisplayName", m.name},
+                       {"Id", m.id},
+                       {"IsOnline", m.online},
+                       {"Level", m.level},
+                       {"Rank", static_cast<int>(i) + 1},
+                       {"Role", m.role},
+                       {"Score", m.score}});
   }
   return {{"Badge", Badge(group.iconId, group.frameId, group.color)},
           {"Description", group.description},
@@ -554,7 +543,7 @@ Reply GroupsWorld::SendMessage(const WorldAccount& player, const json& body) {
   const int64_t id = AddEvent(*group, kMessage,
                               {{"Message", text},
                                {"Type", Value<int32_t>(body, "Type", 0)},
-                               {"User", PlayerAsUser(player)}});
+                               {"User", ScriptedAsUser(MemberOf(player))}});
   ++group->answersDue;
   return Reply::Envelope(kOk, "", {{"GroupEventId", id}});
 }

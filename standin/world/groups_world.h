@@ -130,8 +130,8 @@ class GroupsWorld {
   nlohmann::json UserGroupOf(const WorldAccount& player, const Group& group) const;
   nlohmann::json DetailsOf(const Group& group) const;
   nlohmann::json SearchRowOf(const Group& group) const;
+  ScriptedMember MemberOf(const WorldAccount& player) const;
   nlohmann::json ScriptedAsUser(const ScriptedMember& m) const;
-  nlohmann::json PlayerAsUser(const WorldAccount& a) const;
 
   // Route bodies, each with the caller's account.
   Reply CreateGroup(const WorldAccount& player, const nlohmann::json& body);
