@@ -71,6 +71,14 @@ GroupMemberOptionsView* GroupManager::Options() const {
 
 // ---- set-up ----------------------------------------------------------------------------------
 
+template <class Member>
+auto GroupManager::Bound(Member member) {
+  eng::Handle<GroupManager> self(this);
+  return [self, member](auto&&... args) {
+    if (GroupManager* m = self.get()) (m->*member)(std::forward<decltype(args)>(args)...);
+  };
+}
+
 void GroupManager::Start() {
   if (eng::GameObject* badge = unseenMessagesObject.get()) badge->SetActive(false);
   if (BottomBarBehaviour* bar = bottomBarBehaviour.get(); bar && !subscribed_) {
@@ -107,12 +115,7 @@ void GroupManager::Initialize(bool hasGroup, std::function<void()> onComplete) {
 }
 
 void GroupManager::SetupPanels(bool hasGroup) {
-  eng::Handle<GroupManager> self(this);
-  auto call = [self](auto member) {
-    return [self, member](auto&&... args) {
-      if (GroupManager* m = self.get()) (m->*member)(std::forward<decltype(args)>(args)...);
-    };
-  };
+  auto call = [this](auto member) { return Bound(member); };
   if (GroupMainPage* page = groupMainPage.get()) {
     page->Setup(hasGroup, call(&GroupManager::RequestGroupDetails),
                 call(&GroupManager::OpenGroupSearchPanel),
@@ -148,12 +151,7 @@ void GroupManager::HandleSignalR(std::function<void()> onConnected) {
       eng::Log::Error("GroupManager: no server addresses");
       return;
     }
-    eng::Handle<GroupManager> self(this);
-    auto call = [self](auto member) {
-      return [self, member](auto&&... args) {
-        if (GroupManager* m = self.get()) (m->*member)(std::forward<decltype(args)>(args)...);
-      };
-    };
+    auto call = [this](auto member) { return Bound(member); };
     groupHub_ = std::make_unique<GroupHubSignalR>(
         apiData->SignalRGroupHubUrl(), Prefs().GetAccessToken(),
         call(&GroupManager::OnSignalDisconnect), call(&GroupManager::MessageDeleted),

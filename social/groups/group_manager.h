@@ -119,6 +119,9 @@ class GroupManager : public eng::Component, public SceneHubOwner {
   void Start() override;
 
  private:
+  // A callback that runs `member` on this manager while it lives.
+  template <class Member>
+  auto Bound(Member member);
   void SetupPanels(bool hasGroup);
   // Connects the hub (made when there is none) and runs `onConnected` once it is up.
   void HandleSignalR(std::function<void()> onConnected);
