@@ -23,7 +23,7 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--in-group leader|coleader|member]\n");
+               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -52,6 +52,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.world.currentServer = value;
     } else if (flag == "--state") {
       o.world.stateFile = value;
+    } else if (flag == "--sms-code") {
+      // Every verification gets this code, so that a scripted run can type it.
+      o.world.smsCode = value;
     } else if (flag == "--in-group") {
       // New accounts start in the default world's group with this role.
       const std::string_view role = value;

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "foundation/net/hub_arguments.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -38,13 +37,15 @@ void MainHubSignalR::CreateConnection(const std::string& url, const std::string&
   if (platform::HubConnection* c = connection()) AddListeners(*c);
 }
 
-// Each message writes its log line first, then reaches its owner.
+// The connection decodes each message on its worker and runs the handler on the main-thread
+// queue, in arrival order, dropping it once the connection is gone: each handler runs where the
+// owners live.
 template <class... Args, class F>
 void MainHubSignalR::Receive(platform::HubConnection& connection, const char* target,
                              const char* logLine, F deliver) {
-  OnHubMessage<Args...>(connection, target, [logLine, deliver = std::move(deliver)](Args... args) {
+  connection.On<Args...>(target, [logLine, deliver = std::move(deliver)](Args... values) {
     eng::Log::Info(logLine);
-    deliver(std::move(args)...);
+    deliver(std::move(values)...);
   });
 }
 

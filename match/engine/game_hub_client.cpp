@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "foundation/net/hub_arguments.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -81,11 +80,13 @@ void GameHubSignalRClient::CreateConnection(const std::string& url, const std::s
   if (platform::HubConnection* c = connection()) PassDelegates(*c);
 }
 
-// Callbacks are copied before they run: an owner may drop this client inside one.
+// The connection decodes each message on its worker and runs the handler on the main-thread
+// queue, where the owner lives. Callbacks are copied before they run: an owner may drop this
+// client inside one.
 template <class... Args, class F>
 void GameHubSignalRClient::Receive(platform::HubConnection& connection, const char* target,
                                    F onMessage) {
-  OnHubMessage<Args...>(connection, target, std::move(onMessage));
+  connection.On<Args...>(target, std::move(onMessage));
 }
 
 template <class... Args, class Callback>

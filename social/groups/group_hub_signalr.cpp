@@ -1,20 +1,21 @@
 #include "social/groups/group_hub_signalr.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/log.h"
-#include "foundation/net/hub_arguments.h"
 
 namespace brimble {
 namespace {
 
-// Logs the message's name, then calls the field as it is now: a copy, since the owner may drop
-// the client inside it.
+// The connection decodes the message on its worker and runs this on the main-thread queue,
+// where the owner lives. It logs the message's name, then calls the field as it is now: a copy,
+// since the owner may drop the client inside it.
 template <class Arg>
 void Forward(platform::HubConnection& connection, const char* target,
              const std::function<void(Arg)>& field) {
   using Value = std::decay_t<Arg>;
-  OnHubMessage<Value>(connection, target, [target, &field](const Value& value) {
+  connection.On<Value>(target, [target, &field](const Value& value) {
     eng::Log::Info(target);
     if (std::function<void(Arg)> callback = field) callback(value);
   });

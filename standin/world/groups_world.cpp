@@ -10,11 +10,13 @@
 #include "platform/json/iso_date_time.h"
 #include "standin/hub.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
 #include "standin/world/world_clock.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using nlohmann::json;
 using namespace groups;
 

@@ -5,15 +5,16 @@
 #include "foundation/net/result_codes.h"
 #include "foundation/player/game_data_models.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
-#include "standin/world/world_hubs.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using brimble::ResultCode;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -32,11 +33,16 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
   d.UniqueCode = "BR" + std::to_string(a.id);
   d.LevelUpCoinReward = a.levelUpCoinReward;
   d.Email = a.email;
+  d.Gmail = a.gmail;
+  d.PhoneNumber = a.phoneNumber;
+  d.HasPassword = !a.passwordHash.empty();
   d.IsRulesAccepted = true;
   // Events open at a level no account reaches here, so the client waits for no event date.
   data.Settings.EventRequiredLevel = 1000;
   data.Settings.BuyingRenameCoin = 200;
   data.Settings.CreatingGroupGemCost = 50;
+  data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
+  data.Settings.RegisterEmailGemReward = options.googleGemReward;
   data.HasActiveMatch = a.hasActiveMatch;
   d.HasGroup = a.groupId.has_value();
   return data;
@@ -52,7 +58,7 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account));
+    return ModelReply(GameDataOf(*account, state->options()));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

@@ -10,11 +10,13 @@
 #include "platform/json/json.h"
 #include "standin/hub.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
 #include "standin/world/match_world.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using brimble::GameStartPlayerModel;
 using brimble::ResultCode;
 

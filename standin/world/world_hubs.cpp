@@ -34,11 +34,6 @@ std::optional<int64_t> AccountOf(const Hub& hub, const WorldState& state,
   return AccountOf(*c, state);
 }
 
-Reply NotSignedIn() {
-  constexpr int kInvalidToken = 5;
-  return Reply::Envelope(kInvalidToken, "invalid token");
-}
-
 void StepTimer::Run(double seconds, std::function<void()> step) {
   Stop();
   if (seconds <= 0) return;

@@ -9,8 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "standin/http_types.h"
-
 namespace standin {
 
 class Hub;
@@ -21,9 +19,6 @@ std::vector<std::string> ConnectionsOf(const Hub& hub, const WorldState& state, 
 // The account a connection of `hub` is signed in as.
 std::optional<int64_t> AccountOf(const Hub& hub, const WorldState& state,
                                  std::string_view connectionId);
-
-// The reply to a request without a live access token.
-Reply NotSignedIn();
 
 // Calls `step` every `seconds` on a thread of its own until stopped (or destroyed).
 class StepTimer {

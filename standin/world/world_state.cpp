@@ -71,6 +71,14 @@ std::vector<WorldAccount> WorldState::Accounts() const {
   return out;
 }
 
+std::optional<WorldAccount> WorldState::FindAccount(
+    const std::function<bool(const WorldAccount&)>& match) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, account] : accounts_)
+    if (match(account)) return account;
+  return std::nullopt;
+}
+
 bool WorldState::Update(int64_t id, const std::function<void(WorldAccount&)>& change) {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(id);

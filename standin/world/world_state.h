@@ -40,6 +40,11 @@ struct WorldOptions {
   // 2 member); 0: in no group.
   int64_t newAccountsGroup = 0;
   int32_t newAccountsGroupRole = 2;
+  // The SMS code of every mobile verification, for scripted runs; empty: a random one each.
+  std::string smsCode;
+  // What binding a mobile number or a Google account pays (coins, gems).
+  int32_t mobileCoinReward = 500;
+  int32_t googleGemReward = 20;
 };
 
 // One account of the world.
@@ -65,6 +70,9 @@ struct WorldAccount {
   std::optional<int64_t> groupId;
   int32_t groupRole = 2;
   int64_t groupSeenEventId = 0;
+  std::string phoneNumber;   // the bound mobile number; empty for none
+  std::string passwordHash;  // of the phone-number sign-in, salted; empty for none
+  std::string gmail;         // the bound Google account; empty for none
 };
 
 // The tokens of one sign-in.
@@ -93,6 +101,9 @@ class WorldState {
   std::optional<WorldAccount> GuestOf(std::string_view deviceId) const;
   std::optional<WorldAccount> AccountByEmail(std::string_view email) const;
   std::vector<WorldAccount> Accounts() const;
+  // The first account that `match` accepts.
+  std::optional<WorldAccount> FindAccount(
+      const std::function<bool(const WorldAccount&)>& match) const;
   // Changes an account in place; false when there is none.
   bool Update(int64_t id, const std::function<void(WorldAccount&)>& change);
   int AccountCount() const;
