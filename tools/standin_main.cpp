@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
   world.search->RunSteps(2);
+  // The other players answer requests and messages about a second apart.
+  world.friends->RunSteps(1);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -93,5 +95,6 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &signal);
   server.Stop();
   world.search->RunSteps(0);  // its timer reads the match's seats
+  world.friends->RunSteps(0);
   return 0;
 }

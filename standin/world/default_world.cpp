@@ -19,6 +19,7 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   RegisterPlayerWorld(server, world.state);
   world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
   world.assets = RegisterAssetWorld(server);
+  world.friends = RegisterFriendsWorld(server, world.state);
   return world;
 }
 

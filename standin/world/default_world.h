@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "standin/world/assets_world.h"
+#include "standin/world/friends_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/world_state.h"
 
@@ -14,11 +15,13 @@ struct DefaultWorld {
   std::shared_ptr<WorldState> state;
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
+  std::shared_ptr<FriendsWorld> friends;
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with
 // its version gate, guest and e-mail sign-in with token refresh, the player's data with a
-// level-up reward to claim, the picture catalogue and the three hubs. Accounts live as long as
+// level-up reward to claim, the picture catalogue, friends and one-to-one chat with a population
+// of other players, and the three hubs. Accounts live as long as
 // the process. Register before Start.
 DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options = {});
 

@@ -12,7 +12,7 @@ namespace {
 
 using brimble::ResultCode;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const SocialCounts& social) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -37,6 +37,8 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
   data.Settings.BuyingRenameCoin = 200;
   data.Settings.CreatingGroupGemCost = 50;
   data.HasActiveMatch = a.hasActiveMatch;
+  data.FriendshipRequestCount = social.friendshipRequests;
+  data.UnseenChatCount = social.unseenChats;
   return data;
 }
 
@@ -54,7 +56,7 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account));
+    return ModelReply(GameDataOf(*account, state->SocialCountsOf(account->id)));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

@@ -74,6 +74,29 @@ int WorldState::AccountCount() const {
   return static_cast<int>(accounts_.size());
 }
 
+std::vector<WorldAccount> WorldState::Accounts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<WorldAccount> out;
+  out.reserve(accounts_.size());
+  for (const auto& [id, account] : accounts_) out.push_back(account);
+  return out;
+}
+
+void WorldState::SetSocialCounts(std::function<SocialCounts(int64_t)> counts) {
+  std::lock_guard lock(mutex_);
+  socialCounts_ = std::move(counts);
+}
+
+SocialCounts WorldState::SocialCountsOf(int64_t accountId) const {
+  std::function<SocialCounts(int64_t)> counts;
+  {
+    std::lock_guard lock(mutex_);
+    counts = socialCounts_;
+  }
+  // Asked outside the lock: the friends world looks accounts up while it counts.
+  return counts ? counts(accountId) : SocialCounts{};
+}
+
 std::string WorldState::NewSecret() {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;
