@@ -31,9 +31,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       (a == "--frames" ? o->frames : o->screenshotEvery) = n;
     } else if (a == "--screenshot") {
       if (!value(i, a, &o->screenshotDir)) return false;
-    } else if (a == "--press") {
+    } else if (a == "--press" || a == "--type") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back(v);
+      o->presses.push_back({a == "--type", v});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -53,7 +53,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL]...\n"
+         "[--server URL] [--press LABEL | --type TEXT]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -62,7 +62,8 @@ std::string UsageText() {
          "                    kit-lists, match-views, login, tables)\n"
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
-         "                    option to tap several in turn\n";
+         "                    option to tap several in turn\n"
+         "  --type TEXT       type TEXT into the field that takes text, in turn with the taps\n";
 }
 
 }  // namespace brimble

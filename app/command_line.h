@@ -4,15 +4,23 @@
 
 namespace brimble {
 
+// One step of a run without a player: a tap on the button showing `text`, or `text` typed into
+// the field that takes text.
+struct ScriptStep {
+  bool typed = false;
+  std::string text;
+  bool operator==(const ScriptStep&) const = default;
+};
+
 // What the client was started with.
 struct AppOptions {
-  bool headless = false;             // draw offscreen: no window, no display needed
-  int frames = 0;                    // stop after this many frames; 0 runs until closed
-  std::string screenshotDir;         // write PNGs of the first and last frame here
-  int screenshotEvery = 0;           // and of every this many frames between; 0: none
-  std::string scene;                 // a named scene to open instead of the start scene
-  std::string serverUrl;             // the game server to use instead of the configured one
-  std::vector<std::string> presses;  // button labels to tap in turn, for runs without a player
+  bool headless = false;            // draw offscreen: no window, no display needed
+  int frames = 0;                   // stop after this many frames; 0 runs until closed
+  std::string screenshotDir;        // write PNGs of the first and last frame here
+  int screenshotEvery = 0;          // and of every this many frames between; 0: none
+  std::string scene;                // a named scene to open instead of the start scene
+  std::string serverUrl;            // the game server to use instead of the configured one
+  std::vector<ScriptStep> presses;  // taps and typing in turn, for runs without a player
   bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include "account/profile/rate.h"
 #include "app/app_version.h"
 #include "app/levelup_panel.h"
+#include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
@@ -77,10 +78,11 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   mainMenu->apiData = &runtime.apiData();
   auto* shop = features->AddComponent<ShopController>();
   auto* groups = features->AddComponent<GroupManager>();
-  auto* friends = features->AddComponent<FriendsController>();
-  friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
+  FriendsController* friends =
+      BuildMenuFriendsPage(pages.pages[kFriendsPage]->gameObject(), *screens, style, *pages.bar,
+                           pages.friendsBadge, *mainMenu, runtime.device());
   ConnectMenuScreens(*mainMenu, BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                                 canvas, theme, style, runtime, *data, *pages.bar));
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
@@ -100,6 +102,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   platform::device::Device* device = &runtime.device();
   notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  friends->notice = notice;
 
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);

@@ -137,6 +137,24 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The friends page: tabs, empty lists, search, request answers and the chat window.
+  static std::string_view ChatsTab();
+  static std::string_view FriendsTab();
+  static std::string_view RequestsTab();
+  static std::string_view NoChatsYet();
+  static std::string_view NoFriendsYet();
+  static std::string_view NoFriendRequests();
+  static std::string_view SearchPlayers();
+  static std::string_view SearchPlayerHint();  // in the empty name field
+  static std::string_view AddFriend();
+  static std::string_view AcceptRequest();
+  static std::string_view RejectRequest();
+  static std::string_view WriteMessageHint();  // on the bar that opens the chat box
+  static std::string_view SendChatMessage();
+  static std::string_view MyFriendCode();  // ends with a blank; the player's code follows
+  static std::string_view Back();
+  static std::string_view CopyCode();
+
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
   static std::string_view GetRoleName(GroupRole role);  // empty when unknown

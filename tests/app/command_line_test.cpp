@@ -10,18 +10,20 @@ TEST(CommandLine, ReadsRepeatedPressesAndScreenshotSpacing) {
   std::string error;
   ASSERT_TRUE(ParseCommandLine(
       {"--headless", "--frames", "900", "--screenshot", "/tmp/s", "--screenshot-every", "300",
-       "--press", "تایید", "--press", "دریافت", "--server", "http://127.0.0.1:5000"},
+       "--press", "تایید", "--type", "سلام", "--press", "دریافت", "--server",
+       "http://127.0.0.1:5000"},
       &o, &error))
       << error;
   EXPECT_EQ(o.frames, 900);
   EXPECT_EQ(o.screenshotEvery, 300);
-  EXPECT_EQ(o.presses, (std::vector<std::string>{"تایید", "دریافت"}));
+  EXPECT_EQ(o.presses,
+            (std::vector<ScriptStep>{{false, "تایید"}, {true, "سلام"}, {false, "دریافت"}}));
   EXPECT_EQ(o.serverUrl, "http://127.0.0.1:5000");
 }
 
 TEST(CommandLine, RefusesBadValuesWithAReason) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "0"}, {"--screenshot-every", "x"}, {"--press"}, {"--server", "ftp://a/"},
+      {"--frames", "0"}, {"--screenshot-every", "x"}, {"--press"}, {"--type"}, {"--server", "ftp://a/"},
       {"--what"},
   };
   for (const auto& args : cases) {
