@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace brimble {
 
@@ -33,7 +34,16 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       if (!value(i, a, &o->screenshotDir)) return false;
     } else if (a == "--press" || a == "--type") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back({a == "--type", v});
+      o->presses.push_back({a == "--type" ? ScriptStep::Kind::Type : ScriptStep::Kind::Press, v});
+    } else if (a == "--wait") {
+      if (!value(i, a, &v)) return false;
+      char* end = nullptr;
+      const double seconds = std::strtod(v.c_str(), &end);
+      if (end != v.c_str() + v.size() || !(seconds > 0) || seconds > 600) {
+        *error = "--wait needs a number of seconds above 0, not \"" + v + "\"";
+        return false;
+      }
+      o->presses.push_back({ScriptStep::Kind::Wait, "", seconds});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -53,7 +63,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL | --type TEXT]...\n"
+         "[--server URL] [--press LABEL | --type TEXT | --wait SECONDS]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -63,7 +73,8 @@ std::string UsageText() {
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
          "                    option to tap several in turn\n"
-         "  --type TEXT       type TEXT into the field that takes text, in turn with the taps\n";
+         "  --type TEXT       type TEXT into the field that takes text, in turn with the taps\n"
+         "  --wait SECONDS    pause the taps and typing for SECONDS of real time\n";
 }
 
 }  // namespace brimble

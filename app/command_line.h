@@ -4,11 +4,13 @@
 
 namespace brimble {
 
-// One step of a run without a player: a tap on the button showing `text`, or `text` typed into
-// the field that takes text.
+// One step of a run without a player: a tap on the button showing `text`, `text` typed into the
+// field that takes text, or a pause of `seconds` of real time (for a server that answers later).
 struct ScriptStep {
-  bool typed = false;
+  enum class Kind { Press, Type, Wait };
+  Kind kind = Kind::Press;
   std::string text;
+  double seconds = 0;
   bool operator==(const ScriptStep&) const = default;
 };
 
@@ -20,7 +22,7 @@ struct AppOptions {
   int screenshotEvery = 0;          // and of every this many frames between; 0: none
   std::string scene;                // a named scene to open instead of the start scene
   std::string serverUrl;            // the game server to use instead of the configured one
-  std::vector<ScriptStep> presses;  // taps and typing in turn, for runs without a player
+  std::vector<ScriptStep> presses;  // taps, typing and pauses in turn, for runs without a player
   bool help = false;
 };
 

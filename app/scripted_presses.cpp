@@ -41,11 +41,28 @@ std::optional<Vec2> Uncovered(eng::GameObject& target, eng::ui::EventSystem& eve
 void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
   if (Done()) return;
   const ScriptStep& step = labels_[next_];
-  if (step.typed) {
-    Type(engine, events, step.text);
-  } else {
-    Press(engine, events, step.text);
+  switch (step.kind) {
+    case ScriptStep::Kind::Press:
+      Press(engine, events, step.text);
+      break;
+    case ScriptStep::Kind::Type:
+      Type(engine, events, step.text);
+      break;
+    case ScriptStep::Kind::Wait:
+      Wait(step.seconds);
+      break;
   }
+}
+
+void ScriptedPresses::Wait(double seconds) {
+  const auto now = std::chrono::steady_clock::now();
+  if (!waitingSince_) {
+    waitingSince_ = now;
+    eng::Log::Info("waiting " + std::to_string(seconds) + " s");
+  }
+  if (std::chrono::duration<double>(now - *waitingSince_).count() < seconds) return;
+  waitingSince_.reset();
+  ++next_;
 }
 
 bool ScriptedPresses::Settled(bool found) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@ namespace brimble {
 // one label after the other, through the same pointer road a finger takes, and types texts in
 // between. A label is tapped once a button showing it has been on screen, interactable and
 // uncovered for a moment, so popups have finished coming in; a text is typed the same way into
-// the focused field, or else the first field on screen.
+// the focused field, or else the first field on screen; a pause holds the next step back.
 class ScriptedPresses {
  public:
   explicit ScriptedPresses(std::vector<ScriptStep> steps) : labels_(std::move(steps)) {}
@@ -28,11 +30,13 @@ class ScriptedPresses {
  private:
   void Press(eng::Engine& engine, eng::ui::EventSystem& events, const std::string& label);
   void Type(eng::Engine& engine, eng::ui::EventSystem& events, const std::string& text);
+  void Wait(double seconds);
   // Counts frames while the target is there; true once it has stayed a moment.
   bool Settled(bool found);
 
   std::vector<ScriptStep> labels_;
   size_t next_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
   int seenFrames_ = 0;
 };
 

@@ -176,7 +176,11 @@ bool FriendsController::FriendsPageShown() const {
 }
 
 bool FriendsController::Shown(const eng::Component* view) const {
-  return view && view->isActiveAndEnabled() && FriendsPageShown();
+  if (!view || !view->isActiveAndEnabled() || !FriendsPageShown()) return false;
+  // The chat window and the search panel cover the tabs' lists.
+  const ChatView* chat = chatView.get();
+  const SearchView* search = searchView.get();
+  return !(chat && chat->IsOpen()) && !(search && search->gameObject().activeInHierarchy());
 }
 
 bool FriendsController::ChatVisible() const {
@@ -487,18 +491,20 @@ void FriendsController::MessageReceived(int64_t senderUserId, int64_t messageId,
       }
     }
   }
+  // The list keeps up even under the chat window, which shows it again when it closes; only a
+  // list on screen fetches itself again for a chat it does not have.
   ChatListView* chats = chatListView.get();
-  if (Shown(chats)) {
+  const bool shown = Shown(chats);
+  if (chats && chats->Model) {
     eng::Handle<FriendsController> self(this);
     chats->MessageReceived(
         senderUserId, messageId, message, createdDate,
-        [self] {
-          if (self) self->ReloadChats();
+        [self, shown] {
+          if (self && shown) self->ReloadChats();
         },
         read);
-  } else if (!own) {
-    ShowDot(chatNotif, chatNotifText, true, "");
   }
+  if (!shown && !read) ShowDot(chatNotif, chatNotifText, true, "");
 }
 
 void FriendsController::MessagesSeen(int64_t viewerUserId) {
@@ -509,8 +515,7 @@ void FriendsController::MessagesSeen(int64_t viewerUserId) {
 void FriendsController::ChatDeleted(int64_t partnerUserId) {
   ChatView* chat = chatView.get();
   if (chat && chat->IsOpen() && chat->PartnerId() == partnerUserId) CloseChatPanel();
-  ChatListView* chats = chatListView.get();
-  if (Shown(chats)) chats->ChatDeleted(partnerUserId);
+  if (ChatListView* chats = chatListView.get()) chats->ChatDeleted(partnerUserId);
 }
 
 void FriendsController::MessageDeleted(int64_t messageId) {

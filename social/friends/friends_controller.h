@@ -120,7 +120,7 @@ class FriendsController : public eng::Component {
   };
 
   bool FriendsPageShown() const;
-  // On screen: active, enabled, and on the page the menu shows.
+  // On screen: active, enabled, on the page the menu shows, not under the chat or the search.
   bool Shown(const eng::Component* view) const;
   // The open chat window on the page the menu shows.
   bool ChatVisible() const;

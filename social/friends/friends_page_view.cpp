@@ -145,9 +145,10 @@ SearchView* SearchPanel(GameObject& parent, eng::ui::Insets insets, const PopupS
   typed->SetRichText(false);
   typed->SetRaycastTarget(false);
   GameObject* hintNode = Inset(*fieldNode, "Placeholder", {24, 0, 24, 0});
-  Line(*hintNode, 40, style.textMuted)->SetText(std::string(Names::SearchPlayerHint()));
+  eng::ui::Text* hint = Line(*hintNode, 40, style.textMuted);
+  hint->SetText(std::string(Names::SearchPlayerHint()));
   field->SetTextComponent(typed);
-  field->SetPlaceholder(hintNode->GetComponent<eng::ui::Text>());
+  field->SetPlaceholder(hint);
   field->SetCaretColor(style.text);
   field->SetCharacterLimit(32);
   view->inputField = field;

@@ -138,6 +138,9 @@ TEST_F(FriendsControllerTest, SearchFindsPlayersByNameAndAddingOneAsksOnce) {
   search->inputField->onEndEdit().Invoke("");
   search->inputField->SetText("نیما");
   EXPECT_TRUE(search->searchButton->IsInteractable());
+  eng::GameObject* hint = search->inputField->gameObject().FindChild("Placeholder");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_FALSE(hint->GetComponentInChildren<eng::ui::Text>()->enabled()) << "the name replaces it";
   Tap(search->searchButton.get());
   ASSERT_TRUE(RunCalls());
   EXPECT_EQ(SearchRows(), (std::vector<std::string>{"نیما"}));

@@ -62,7 +62,8 @@ TEST_F(FriendsPushesTest, AMessageForAnotherChatCountsThereAndMarksNothing) {
   EXPECT_EQ(ChatRow(Person(0))->Model.UnseenMessageCount, unseen + 1);
   EXPECT_TRUE(ChatRow(Person(0))->unseenMessagesObject->activeSelf());
 
-  // From a friend without a chat yet: the list is fetched again.
+  // From a friend without a chat yet, with the list on screen: it is fetched again.
+  parts.chat->Hide();
   world.friends->MakeFriends(me, Person(9));
   const size_t fetches = server.requests("GET", "api/v1/Chats/GetChats").size();
   world.friends->SendMessage(Person(9), me, "سلام");
@@ -97,6 +98,12 @@ TEST_F(FriendsPushesTest, RequestsAndAcceptancesLightTheDotsOfTabsNotOnScreen) {
   EXPECT_EQ(server.requests("GET", "api/v1/Users/GetFriendshipRequests").size(), fetches + 1);
   ASSERT_TRUE(friends->pendingRequestsView->Model);
   EXPECT_EQ(friends->pendingRequestsView->Model->Requests.size(), 4u);
+  // Under the search panel the list is not on screen: the tab's dot tells instead.
+  Tap(friends->searchButton.get());
+  world.friends->RequestFriendship(Person(10), me);
+  Settle();
+  EXPECT_TRUE(friends->requestsNotif->activeSelf());
+  EXPECT_EQ(server.requests("GET", "api/v1/Users/GetFriendshipRequests").size(), fetches + 1);
 
   // The player asked someone who accepts: the friends tab's dot, and the bar's off the page.
   bar->ChangePage(2);
