@@ -32,9 +32,17 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       (a == "--frames" ? o->frames : o->screenshotEvery) = n;
     } else if (a == "--screenshot") {
       if (!value(i, a, &o->screenshotDir)) return false;
-    } else if (a == "--press" || a == "--type") {
+    } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back({a == "--type" ? ScriptStep::Kind::Type : ScriptStep::Kind::Press, v});
+      o->presses.push_back({v, std::nullopt, std::nullopt});
+    } else if (a == "--type") {
+      if (!value(i, a, &v)) return false;
+      const size_t eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        *error = "--type needs HINT=TEXT, not \"" + v + "\"";
+        return false;
+      }
+      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1), std::nullopt});
     } else if (a == "--wait") {
       if (!value(i, a, &v)) return false;
       char* end = nullptr;
@@ -43,7 +51,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
         *error = "--wait needs a number of seconds above 0, not \"" + v + "\"";
         return false;
       }
-      o->presses.push_back({ScriptStep::Kind::Wait, "", seconds});
+      o->presses.push_back({"", std::nullopt, seconds});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -63,7 +71,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL | --type TEXT | --wait SECONDS]...\n"
+         "[--server URL] [--press LABEL | --type HINT=TEXT | --wait SECONDS]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -73,8 +81,9 @@ std::string UsageText() {
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
          "                    option to tap several in turn\n"
-         "  --type TEXT       type TEXT into the field that takes text, in turn with the taps\n"
-         "  --wait SECONDS    pause the taps and typing for SECONDS of real time\n";
+         "  --type HINT=TEXT  in turn with the taps, tap the entry showing the hint HINT and\n"
+         "                    type TEXT into it\n"
+         "  --wait SECONDS    in turn with the taps, wait SECONDS of real time\n";
 }
 
 }  // namespace brimble

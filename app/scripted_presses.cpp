@@ -24,7 +24,7 @@ std::optional<Vec2> Uncovered(eng::GameObject& target, eng::ui::EventSystem& eve
   eng::ui::Vec3 corners[4];
   rect->GetWorldCorners(corners);
   const Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-  // A finger cannot reach a button off the screen (a menu page not shown).
+  // A finger cannot reach what is off the screen (a menu page not shown).
   const eng::ui::ScreenInfo& screen = events.screen();
   if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
       centre.y > static_cast<float>(screen.height))
@@ -36,80 +36,64 @@ std::optional<Vec2> Uncovered(eng::GameObject& target, eng::ui::EventSystem& eve
   return centre;
 }
 
-}  // namespace
+// The button showing `label`, or the entry whose hint shows it, with where to tap it.
+struct Target {
+  eng::GameObject* object = nullptr;
+  Vec2 at;
+};
 
-void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
-  if (Done()) return;
-  const ScriptStep& step = labels_[next_];
-  switch (step.kind) {
-    case ScriptStep::Kind::Press:
-      Press(engine, events, step.text);
-      break;
-    case ScriptStep::Kind::Type:
-      Type(engine, events, step.text);
-      break;
-    case ScriptStep::Kind::Wait:
-      Wait(step.seconds);
-      break;
-  }
-}
-
-void ScriptedPresses::Wait(double seconds) {
-  const auto now = std::chrono::steady_clock::now();
-  if (!waitingSince_) {
-    waitingSince_ = now;
-    eng::Log::Info("waiting " + std::to_string(seconds) + " s");
-  }
-  if (std::chrono::duration<double>(now - *waitingSince_).count() < seconds) return;
-  waitingSince_.reset();
-  ++next_;
-}
-
-bool ScriptedPresses::Settled(bool found) {
-  if (!found) {
-    seenFrames_ = 0;
-    return false;
-  }
-  if (++seenFrames_ < kSettleFrames) return false;
-  ++next_;
-  seenFrames_ = 0;
-  return true;
-}
-
-void ScriptedPresses::Press(eng::Engine& engine, eng::ui::EventSystem& events,
-                            const std::string& label) {
+std::optional<Target> FindButton(eng::Engine& engine, eng::ui::EventSystem& events,
+                                 const std::string& label) {
   for (eng::ui::Button* button : engine.FindObjectsOfType<eng::ui::Button>()) {
     if (!button->IsInteractable()) continue;
     auto* text = button->gameObject().GetComponentInChildren<eng::ui::Text>();
     if (!text || text->text() != label) continue;
-    std::optional<Vec2> at = Uncovered(button->gameObject(), events);
-    if (!at) continue;
-    if (!Settled(true)) return;
-    eng::Log::Info("pressing \"" + label + "\"");
-    events.PointerDown(kPointerId, *at);
-    events.PointerUp(kPointerId, *at);
-    return;
+    if (std::optional<Vec2> at = Uncovered(button->gameObject(), events))
+      return Target{&button->gameObject(), *at};
   }
-  Settled(false);
+  return std::nullopt;
 }
 
-void ScriptedPresses::Type(eng::Engine& engine, eng::ui::EventSystem& events,
-                           const std::string& text) {
-  eng::ui::InputField* target = nullptr;
+std::optional<Target> FindEntry(eng::Engine& engine, eng::ui::EventSystem& events,
+                                const std::string& hint) {
   for (eng::ui::InputField* field : engine.FindObjectsOfType<eng::ui::InputField>()) {
-    if (!field->IsInteractable() || !Uncovered(field->gameObject(), events)) continue;
-    if (field->isFocused()) {
-      target = field;
-      break;
-    }
-    if (!target) target = field;
+    if (!field->IsInteractable()) continue;
+    bool hinted = false;
+    for (eng::ui::Text* text : field->gameObject().GetComponentsInChildren<eng::ui::Text>(true))
+      hinted = hinted || (text != field->textComponent() && text->text() == hint);
+    if (!hinted) continue;
+    if (std::optional<Vec2> at = Uncovered(field->gameObject(), events))
+      return Target{&field->gameObject(), *at};
   }
-  if (!target || !Settled(true)) {
-    if (!target) Settled(false);
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
+  if (Done()) return;
+  const ScriptedStep& step = steps_[next_];
+  if (step.pause) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!pausedSince_) pausedSince_ = now;
+    if (std::chrono::duration<double>(now - *pausedSince_).count() < *step.pause) return;
+    pausedSince_.reset();
+    ++next_;
     return;
   }
-  eng::Log::Info("typing \"" + text + "\"");
-  target->SetText(text);
+  std::optional<Target> target =
+      step.typed ? FindEntry(engine, events, step.label) : FindButton(engine, events, step.label);
+  if (!target) {
+    seenFrames_ = 0;
+    return;
+  }
+  if (++seenFrames_ < kSettleFrames) return;
+  eng::Log::Info((step.typed ? "typing into \"" : "pressing \"") + step.label + "\"");
+  events.PointerDown(kPointerId, target->at);
+  events.PointerUp(kPointerId, target->at);
+  if (step.typed) events.TextInput(*step.typed);
+  ++next_;
+  seenFrames_ = 0;
 }
 
 }  // namespace brimble

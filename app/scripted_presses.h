@@ -15,29 +15,24 @@ class EventSystem;
 
 namespace brimble {
 
-// For runs without a player (headless checks, screenshots): taps buttons by the text on them,
-// one label after the other, through the same pointer road a finger takes, and types texts in
-// between. A label is tapped once a button showing it has been on screen, interactable and
-// uncovered for a moment, so popups have finished coming in; a text is typed the same way into
-// the focused field, or else the first field on screen; a pause holds the next step back.
+// For runs without a player (headless checks, screenshots): taps buttons by the text on them
+// and types into text entries found by their hint, one step after the other, through the same
+// pointer and text road a finger and a keyboard take. A step runs once its button or entry has
+// been on screen, interactable and uncovered for a moment, so popups have finished coming in.
+// What is typed never reaches the log: it may be a code or a password. A pause holds the next
+// step back for its time.
 class ScriptedPresses {
  public:
-  explicit ScriptedPresses(std::vector<ScriptStep> steps) : labels_(std::move(steps)) {}
+  explicit ScriptedPresses(std::vector<ScriptedStep> steps) : steps_(std::move(steps)) {}
 
   void Step(eng::Engine& engine, eng::ui::EventSystem& events);
-  bool Done() const { return next_ >= labels_.size(); }
+  bool Done() const { return next_ >= steps_.size(); }
 
  private:
-  void Press(eng::Engine& engine, eng::ui::EventSystem& events, const std::string& label);
-  void Type(eng::Engine& engine, eng::ui::EventSystem& events, const std::string& text);
-  void Wait(double seconds);
-  // Counts frames while the target is there; true once it has stayed a moment.
-  bool Settled(bool found);
-
-  std::vector<ScriptStep> labels_;
+  std::vector<ScriptedStep> steps_;
   size_t next_ = 0;
-  std::optional<std::chrono::steady_clock::time_point> waitingSince_;
   int seenFrames_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> pausedSince_;
 };
 
 }  // namespace brimble

@@ -5,28 +5,30 @@
 namespace brimble {
 namespace {
 
-TEST(CommandLine, ReadsRepeatedPressesAndScreenshotSpacing) {
+TEST(CommandLine, ReadsRepeatedPressesTypingAndScreenshotSpacing) {
   AppOptions o;
   std::string error;
-  ASSERT_TRUE(
-      ParseCommandLine({"--headless", "--frames", "900", "--screenshot", "/tmp/s",
-                        "--screenshot-every", "300", "--press", "تایید", "--type", "سلام", "--wait",
-                        "1.5", "--press", "دریافت", "--server", "http://127.0.0.1:5000"},
-                       &o, &error))
+  ASSERT_TRUE(ParseCommandLine(
+      {"--headless", "--frames", "900", "--screenshot", "/tmp/s", "--screenshot-every", "300",
+       "--press", "تایید", "--type", "شماره موبایل=0912=1", "--wait", "1.5", "--press", "دریافت",
+       "--server", "http://127.0.0.1:5000"},
+      &o, &error))
       << error;
   EXPECT_EQ(o.frames, 900);
   EXPECT_EQ(o.screenshotEvery, 300);
-  using K = ScriptStep::Kind;
-  EXPECT_EQ(o.presses,
-            (std::vector<ScriptStep>{
-                {K::Press, "تایید"}, {K::Type, "سلام"}, {K::Wait, "", 1.5}, {K::Press, "دریافت"}}));
+  // Taps, typing and pauses keep their order; the hint ends at the first "=".
+  EXPECT_EQ(o.presses, (std::vector<ScriptedStep>{{"تایید", std::nullopt, std::nullopt},
+                                                  {"شماره موبایل", "0912=1", std::nullopt},
+                                                  {"", std::nullopt, 1.5},
+                                                  {"دریافت", std::nullopt, std::nullopt}}));
   EXPECT_EQ(o.serverUrl, "http://127.0.0.1:5000");
 }
 
 TEST(CommandLine, RefusesBadValuesWithAReason) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "0"}, {"--screenshot-every", "x"}, {"--press"}, {"--type"}, {"--wait", "0"},
-      {"--wait", "x"},   {"--server", "ftp://a/"},    {"--what"},
+      {"--frames", "0"}, {"--screenshot-every", "x"}, {"--press"},         {"--server", "ftp://a/"},
+      {"--what"},        {"--type", "no hint"},       {"--type", "=text"}, {"--wait", "0"},
+      {"--wait", "x"},
   };
   for (const auto& args : cases) {
     SCOPED_TRACE(args.front());
