@@ -38,8 +38,7 @@ struct SendMessageBody {
 };
 BRIMBLE_JSON(SendMessageBody, Message, UserId)
 
-// A reply carries its id only when there is one: the server reads a null as "reply to nothing"
-// in some versions and as an error in others.
+// A message that replies to another: the reply's id goes out only when there is one.
 struct SendReplyBody {
   std::string Message;
   int64_t UserId = 0;

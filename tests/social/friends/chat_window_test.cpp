@@ -22,7 +22,7 @@ class ChatWindowTest : public testing::FriendsFixture {
   ObjectPoolingForScroll& list() { return *chat().chatParent; }
 
   void Open(size_t person) {
-    friends->RequestChatMessages(Person(person), world.friends->population()[person].displayName);
+    friends->RequestChatMessages(Person(person), worlds.friends->population()[person].displayName);
     ASSERT_TRUE(RunCalls());
     ASSERT_TRUE(chat().IsOpen());
   }
@@ -67,7 +67,7 @@ TEST_F(ChatWindowTest, ScrollingUpLoadsOlderPagesAboveWithoutMovingWhatIsOnScree
   EXPECT_EQ(Bubbles().back()->Model().Message.substr(0, 3), "65.");
   EXPECT_EQ(chat().messages().back().MessageId, Bubbles().back()->Model().MessageId);
   // More messages than bubbles: a new one still comes in at the bottom, under the one before.
-  world.friends->SendMessage(Person(0), me, "اول");
+  worlds.friends->SendMessage(Person(0), me, "اول");
   Settle();
   ASSERT_EQ(Bubbles().back()->Model().Message, "اول");
   EXPECT_EQ(Bubbles()[Bubbles().size() - 2]->Model().Message.substr(0, 3), "65.");
@@ -96,7 +96,7 @@ TEST_F(ChatWindowTest, ScrollingUpLoadsOlderPagesAboveWithoutMovingWhatIsOnScree
 
   // Scrolled up, a new message waits below; the view stays where it is.
   const std::map<int64_t, float> before = Places();
-  world.friends->SendMessage(Person(0), me, "تازه");
+  worlds.friends->SendMessage(Person(0), me, "تازه");
   Settle();
   EXPECT_EQ(chat().messages().back().Message, "تازه");
   for (const auto& [id, y] : Places()) EXPECT_NEAR(y, before.at(id), 0.5f);
@@ -124,11 +124,11 @@ TEST_F(ChatWindowTest, TheOwnMessageShowsOnceUnseenUntilThePartnerHasSeenIt) {
   Settle();
   EXPECT_EQ(Count(id), 1);
 
-  world.friends->Step();  // the partner sees it
+  worlds.friends->Step();  // the partner sees it
   Settle();
   EXPECT_TRUE(Bubbles().back()->myIsSeen->activeSelf());
   EXPECT_FALSE(Bubbles().back()->myIsNotSeen->activeSelf());
-  world.friends->Step();  // and answers
+  worlds.friends->Step();  // and answers
   Settle();
   EXPECT_EQ(chat().messages().back().SenderUserId, Person(1));
   EXPECT_TRUE(Bubbles().back()->friendHolder->gameObject().activeSelf());
@@ -166,7 +166,7 @@ TEST_F(ChatWindowTest, MessagesCountAsSeenOnlyOnceTheyWereOnScreen) {
 
   // Off the friends page the open chat takes the message but nobody has read it yet.
   bar->ChangePage(2);
-  world.friends->SendMessage(Person(0), me, "هستی؟");
+  worlds.friends->SendMessage(Person(0), me, "هستی؟");
   Settle();
   EXPECT_EQ(chat().messages().back().Message, "هستی؟");
   EXPECT_EQ(SeenMarks(), 1u);
@@ -185,8 +185,8 @@ TEST_F(ChatWindowTest, MessagesCountAsSeenOnlyOnceTheyWereOnScreen) {
 
 TEST_F(ChatWindowTest, NamesAndMessagesOfOtherPlayersShowAsWritten) {
   const int64_t mani = Person(18);
-  world.friends->MakeFriends(me, mani);
-  world.friends->SendMessage(mani, me, "<color=red>برنده</color> <sprite name=Coin>");
+  worlds.friends->MakeFriends(me, mani);
+  worlds.friends->SendMessage(mani, me, "<color=red>برنده</color> <sprite name=Coin>");
   Initialize();
   auto* row = friends->chatListView->objectPooler->objectIdentifier()
                   .front()
@@ -238,7 +238,7 @@ TEST_F(ChatWindowTest, AReportSaysSuccessOnlyWhenTheServerTookIt) {
     EXPECT_EQ(NoticeText(), c.notice);
     EXPECT_EQ(errors.shown.empty() ? "" : errors.shown[0].message, c.error);
   }
-  EXPECT_EQ(world.friends->reports(), (std::vector<int64_t>{id}));
+  EXPECT_EQ(worlds.friends->reports(), (std::vector<int64_t>{id}));
 }
 
 TEST_F(ChatWindowTest, OpeningAndClosingAddsNoListenerTwiceAndTheHubsGoWithThePage) {

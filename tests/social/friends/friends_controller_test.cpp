@@ -110,21 +110,21 @@ TEST_F(FriendsControllerTest, EachTabLoadsItsListAndHidesItsDotAndAnEmptyListSay
   Tap(rows[0].Obj->gameObject().GetComponent<RequestFriendShipItem>()->rejectButton.get());
   ASSERT_TRUE(RunCalls());
   EXPECT_TRUE(RequestRows().empty());
-  EXPECT_TRUE(world.friends->AreFriends(me, Person(2)));
-  EXPECT_FALSE(world.friends->HasRequest(Person(3), me));
+  EXPECT_TRUE(worlds.friends->AreFriends(me, Person(2)));
+  EXPECT_FALSE(worlds.friends->HasRequest(Person(3), me));
   friends->SelectTab(FriendsTab::PendingRequests);
   ASSERT_TRUE(RunCalls());
   EXPECT_TRUE(friends->youHaveNoRequests->activeSelf());
 
   // A requester's row opens the profile.
-  world.friends->RequestFriendship(Person(5), me);
+  worlds.friends->RequestFriendship(Person(5), me);
   Settle();
   EXPECT_FALSE(friends->requestsNotif->activeSelf()) << "a list on screen needs no dot";
   ASSERT_EQ(RequestRows(), (std::vector<std::string>{"ترانه"}));
   Tap(rows[0].Obj->gameObject().GetComponent<RequestFriendShipItem>()->button.get());
   ASSERT_EQ(profile->requests().size(), 1u);
   EXPECT_EQ(profile->requests()[0].userId, std::to_string(Person(5)));
-  EXPECT_EQ(profile->requests()[0].avatarId, world.friends->population()[5].avatar);
+  EXPECT_EQ(profile->requests()[0].avatarId, worlds.friends->population()[5].avatar);
 }
 
 TEST_F(FriendsControllerTest, SearchFindsPlayersByNameAndAddingOneAsksOnce) {
@@ -153,7 +153,7 @@ TEST_F(FriendsControllerTest, SearchFindsPlayersByNameAndAddingOneAsksOnce) {
   ASSERT_TRUE(RunCalls());
   EXPECT_FALSE(nima->addFriendButton->gameObject().activeSelf());
   EXPECT_EQ(NoticeText(), Names::RequestSent());
-  EXPECT_TRUE(world.friends->HasRequest(me, Person(12)));
+  EXPECT_TRUE(worlds.friends->HasRequest(me, Person(12)));
   // Asking again is refused with the code's number, and the button comes back with a new search.
   search->inputField->onEndEdit().Invoke("نیما");
   ASSERT_TRUE(RunCalls());
@@ -190,7 +190,7 @@ TEST_F(FriendsControllerTest, AFriendsOptionsChatRemoveAndShowTheProfile) {
 
   Tap(options->generatedButtons()[2].get());
   ASSERT_EQ(profile->requests().size(), 1u);
-  EXPECT_EQ(profile->requests()[0].avatarId, world.friends->population()[1].avatar);
+  EXPECT_EQ(profile->requests()[0].avatarId, worlds.friends->population()[1].avatar);
 
   Tap(negar->button.get());
   Tap(options->generatedButtons()[0].get());
@@ -208,7 +208,7 @@ TEST_F(FriendsControllerTest, AFriendsOptionsChatRemoveAndShowTheProfile) {
   Tap(confirm->confirmButton.get());
   ASSERT_TRUE(RunCalls());
   EXPECT_EQ(FriendRows(), (std::vector<std::string>{"پارسا"}));
-  EXPECT_FALSE(world.friends->AreFriends(me, Person(1)));
+  EXPECT_FALSE(worlds.friends->AreFriends(me, Person(1)));
 }
 
 TEST_F(FriendsControllerTest, CopyingTwiceShowsTheFeedbackForAFullSecondAfterTheSecond) {

@@ -9,28 +9,16 @@
 #include "account/lobby_fixture.h"
 #include "account/menu/main_hub_signalr.h"
 #include "account/profile/profile.h"
-#include "engine/core/engine.h"
-#include "engine/storage/memory_key_value_store.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_data.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_tree.h"
-#include "foundation/net/api_data.h"
-#include "foundation/net/http_pump.h"
-#include "foundation/net/request_handler.h"
-#include "foundation/startup/app_services.h"
-#include "foundation/startup/singleton.h"
-#include "foundation/state/local_time.h"
-#include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/errors/error_views.h"
-#include "foundation/ui/loading_screen.h"
 #include "foundation/ui/names.h"
-#include "platform/http/http_client.h"
 #include "social/friends/friends_page_view.h"
 #include "standin/hub.h"
 #include "standin/server.h"
-#include "standin/wait.h"
 #include "standin/world/default_world.h"
 
 namespace brimble::testing {
@@ -39,31 +27,16 @@ namespace brimble::testing {
 // in-process stand-in's default world (the friends world seeds the player with two friends,
 // two chats and two requests). The player is signed in and the main hub is connected and handed
 // to the page. The bottom bar shows the friends page unless a test moves it.
-class FriendsFixture : public ::testing::Test {
+class FriendsFixture : public LobbyFixture {
  protected:
   void SetUp() override {
-    world = standin::RegisterDefaultWorld(server);
-    ASSERT_TRUE(server.Start());
-    engine.clock().SetMaximumDelta(5);
-    engine.scenes().Register(0, [](eng::Scene&) {});
-    api.mainIp = api.mainUrl = server.url() + "/";
-    api.apiVersion = "api/v1/";
-    api.refreshTokensApi = "Auth/RefreshTokens";
-    eng::GameObject* managers = engine.CreateObject("managers");
-    auto* pump = managers->AddComponent<HttpPump>();
-    pump->settings.apiData = &api;
-    pump->settings.errorSink = [this] { return &errors; };
-    managers->AddComponent<RequestHandler>()->apiData = &api;
-    managers->AddComponent<LoadingScreen>();
-    managers->AddComponent<ExternalCoroutineStarter>();
-    engine.scenes().LoadScene(0);
-    Frame();
-    Frame();
-
+    LobbyFixture::SetUp();
+    worlds = standin::RegisterDefaultWorld(server);
     standin::WorldAccount account;
     account.displayName = "من";
-    me = world.state->AddAccount(account);
-    const std::string token = world.state->SignIn(me, PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    me = worlds.state->AddAccount(account);
+    const std::string token =
+        worlds.state->SignIn(me, PublishPlatform::Bazaar, "1.0.0").AccessToken;
     prefs.SetAccessToken(token);
     prefs.SetPlayerId(me);
 
@@ -132,16 +105,9 @@ class FriendsFixture : public ::testing::Test {
     ASSERT_TRUE(RunCalls());
   }
 
-  void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
-  bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
-    return standin::WaitUntil(condition, timeoutSeconds, [this] {
-      http.WaitForActivity(2);
-      Frame();
-    });
-  }
   // Runs frames until no REST call is in flight, and a few more for what they started.
   bool RunCalls() {
-    bool done = RunUntil([] { return RequestHandler::Instance()->ActiveRequestCount() == 0; });
+    bool done = LobbyFixture::RunCalls();
     for (int i = 0; i < 3; ++i) Frame();
     return done;
   }
@@ -162,7 +128,7 @@ class FriendsFixture : public ::testing::Test {
     eng::ui::PointerEventData e;
     button->OnPointerClick(e);
   }
-  int64_t Person(size_t index) const { return world.friends->population().at(index).id; }
+  int64_t Person(size_t index) const { return worlds.friends->population().at(index).id; }
   std::string NoticeText() const {
     return notice->notice->activeSelf() ? notice->announcement->text() : "";
   }
@@ -183,18 +149,7 @@ class FriendsFixture : public ::testing::Test {
     return count(false);
   }
 
-  standin::Server server;
-  standin::DefaultWorld world;
-  platform::HttpClient http;
-  eng::MemoryKeyValueStore store;
-  LocalTime localTime;
-  PlayerPrefsManager prefs{store, localTime,
-                           CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
-                           [] { return std::string("device-0"); }};
-  ErrorLog errors;
-  ApiData api;
-  eng::Engine engine;
-  AppServices::Scope services{AppServices{&engine, &prefs, &localTime, &http}};
+  standin::DefaultWorld worlds;  // the friends world among them
   eng::ui::EventSystem* events = nullptr;
   eng::ui::Canvas* canvas = nullptr;
   FriendsPageParts parts;
@@ -205,7 +160,7 @@ class FriendsFixture : public ::testing::Test {
   Profile* profile = nullptr;
   std::unique_ptr<MainHubSignalR> hub;
   std::vector<std::string> copied;
-  int64_t me = 0;
+  int64_t me = 0;  // the signed-in account, not the lobby's default id
 };
 
 }  // namespace brimble::testing

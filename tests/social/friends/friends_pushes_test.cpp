@@ -28,7 +28,7 @@ class FriendsPushesTest : public testing::FriendsFixture {
         ->Model.UserId;
   }
   void Open(size_t person) {
-    friends->RequestChatMessages(Person(person), world.friends->population()[person].displayName);
+    friends->RequestChatMessages(Person(person), worlds.friends->population()[person].displayName);
     ASSERT_TRUE(RunCalls());
   }
 };
@@ -38,7 +38,7 @@ TEST_F(FriendsPushesTest, AMessageForTheOpenChatIsShownSeenAndMovesItsChatUp) {
   Open(1);
   const size_t bubbles = parts.chat->messages().size(), marks = SeenMarks();
   const int32_t unseen = ChatRow(Person(1))->Model.UnseenMessageCount;
-  world.friends->SendMessage(Person(1), me, "کجایی؟");
+  worlds.friends->SendMessage(Person(1), me, "کجایی؟");
   Settle();
   EXPECT_EQ(parts.chat->messages().size(), bubbles + 1);
   EXPECT_EQ(SeenMarks(), marks + 1);
@@ -54,7 +54,7 @@ TEST_F(FriendsPushesTest, AMessageForAnotherChatCountsThereAndMarksNothing) {
   Open(1);
   const size_t bubbles = parts.chat->messages().size(), marks = SeenMarks();
   const int32_t unseen = ChatRow(Person(0))->Model.UnseenMessageCount;
-  world.friends->SendMessage(Person(0), me, "یه دست بازی؟");
+  worlds.friends->SendMessage(Person(0), me, "یه دست بازی؟");
   Settle();
   EXPECT_EQ(parts.chat->messages().size(), bubbles);
   EXPECT_EQ(SeenMarks(), marks);
@@ -64,9 +64,9 @@ TEST_F(FriendsPushesTest, AMessageForAnotherChatCountsThereAndMarksNothing) {
 
   // From a friend without a chat yet, with the list on screen: it is fetched again.
   parts.chat->Hide();
-  world.friends->MakeFriends(me, Person(9));
+  worlds.friends->MakeFriends(me, Person(9));
   const size_t fetches = server.requests("GET", "api/v1/Chats/GetChats").size();
-  world.friends->SendMessage(Person(9), me, "سلام");
+  worlds.friends->SendMessage(Person(9), me, "سلام");
   Settle();
   EXPECT_EQ(server.requests("GET", "api/v1/Chats/GetChats").size(), fetches + 1);
   EXPECT_NE(ChatRow(Person(9)), nullptr);
@@ -74,7 +74,7 @@ TEST_F(FriendsPushesTest, AMessageForAnotherChatCountsThereAndMarksNothing) {
   // With another tab on screen only the chats tab's dot tells of it.
   friends->TabClicked(FriendsTab::FriendsList);
   ASSERT_TRUE(RunCalls());
-  world.friends->SendMessage(Person(9), me, "هستی؟");
+  worlds.friends->SendMessage(Person(9), me, "هستی؟");
   Settle();
   EXPECT_TRUE(friends->chatNotif->activeSelf());
   EXPECT_EQ(friends->chatNotifText->text(), "");
@@ -82,7 +82,7 @@ TEST_F(FriendsPushesTest, AMessageForAnotherChatCountsThereAndMarksNothing) {
 
 TEST_F(FriendsPushesTest, RequestsAndAcceptancesLightTheDotsOfTabsNotOnScreen) {
   Initialize(0, 0);
-  world.friends->RequestFriendship(Person(7), me);
+  worlds.friends->RequestFriendship(Person(7), me);
   Settle();
   EXPECT_TRUE(friends->requestsNotif->activeSelf());
   EXPECT_EQ(friends->requestsNotifText->text(), "");
@@ -92,7 +92,7 @@ TEST_F(FriendsPushesTest, RequestsAndAcceptancesLightTheDotsOfTabsNotOnScreen) {
   friends->TabClicked(FriendsTab::PendingRequests);
   ASSERT_TRUE(RunCalls());
   const size_t fetches = server.requests("GET", "api/v1/Users/GetFriendshipRequests").size();
-  world.friends->RequestFriendship(Person(8), me);
+  worlds.friends->RequestFriendship(Person(8), me);
   Settle();
   EXPECT_FALSE(friends->requestsNotif->activeSelf());
   EXPECT_EQ(server.requests("GET", "api/v1/Users/GetFriendshipRequests").size(), fetches + 1);
@@ -100,7 +100,7 @@ TEST_F(FriendsPushesTest, RequestsAndAcceptancesLightTheDotsOfTabsNotOnScreen) {
   EXPECT_EQ(friends->pendingRequestsView->Model->Requests.size(), 4u);
   // Under the search panel the list is not on screen: the tab's dot tells instead.
   Tap(friends->searchButton.get());
-  world.friends->RequestFriendship(Person(10), me);
+  worlds.friends->RequestFriendship(Person(10), me);
   Settle();
   EXPECT_TRUE(friends->requestsNotif->activeSelf());
   EXPECT_EQ(server.requests("GET", "api/v1/Users/GetFriendshipRequests").size(), fetches + 1);
@@ -109,7 +109,7 @@ TEST_F(FriendsPushesTest, RequestsAndAcceptancesLightTheDotsOfTabsNotOnScreen) {
   bar->ChangePage(2);
   friends->repository().RequestFriendship(Person(13), [](const ApiResultModel<bool>&) {}, {});
   ASSERT_TRUE(RunCalls());
-  world.friends->Step();
+  worlds.friends->Step();
   Settle();
   EXPECT_TRUE(friends->friendsNotif->activeSelf());
   EXPECT_TRUE(barDot->activeSelf());
@@ -120,12 +120,12 @@ TEST_F(FriendsPushesTest, ADeletedChatClosesItsWindowAndADeletedMessageLeavesIt)
   Open(0);
   const int64_t last = parts.chat->messages().back().MessageId;
   const size_t bubbles = parts.chat->messages().size();
-  ASSERT_TRUE(world.friends->DeleteMessage(Person(0), last));
+  ASSERT_TRUE(worlds.friends->DeleteMessage(Person(0), last));
   Settle();
   EXPECT_EQ(parts.chat->messages().size(), bubbles - 1);
   for (const ChatMessageModel& m : parts.chat->messages()) EXPECT_NE(m.MessageId, last);
 
-  world.friends->DeleteChat(Person(0), me);
+  worlds.friends->DeleteChat(Person(0), me);
   Settle();
   EXPECT_FALSE(parts.chat->IsOpen());
   EXPECT_EQ(ChatRow(Person(0)), nullptr);
@@ -139,13 +139,13 @@ TEST_F(FriendsPushesTest, ADeletedChatClosesItsWindowAndADeletedMessageLeavesIt)
   EXPECT_EQ(NoticeText(), Names::ChatDeletedSuccessfully());
   EXPECT_FALSE(parts.chat->IsOpen());
   EXPECT_EQ(ChatRow(Person(1)), nullptr);
-  EXPECT_EQ(world.friends->MessageCount(me, Person(1)), 0);
+  EXPECT_EQ(worlds.friends->MessageCount(me, Person(1)), 0);
 }
 
 TEST_F(FriendsPushesTest, OffThePageAMessageLightsTheBarsDot) {
   Initialize(0, 0);
   bar->ChangePage(0);
-  world.friends->SendMessage(Person(1), me, "سلام");
+  worlds.friends->SendMessage(Person(1), me, "سلام");
   Settle();
   EXPECT_TRUE(barDot->activeSelf());
   EXPECT_TRUE(friends->chatNotif->activeSelf());
