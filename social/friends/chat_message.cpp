@@ -104,8 +104,10 @@ void ChatMessage::OpenOptions() {
   report.OnTrigger = [report = report_, message = model_] {
     if (report) report(message);
   };
-  eng::ui::Vec3 at{0, 0, 0};
-  if (eng::ui::Text* text = friendMessage.get()) at = text->rectTransform().position();
+  // Under the message, across from the bubble's row middle: a box as wide as the option would
+  // run off the screen's edge at the partner's side.
+  eng::ui::Vec3 at = eng::ui::RectTransform::Of(gameObject())->position();
+  if (eng::ui::Text* text = friendMessage.get()) at.y = text->rectTransform().position().y;
   popup->OpenUserOptions({report}, at.x, at.y - 100, "");
 }
 
