@@ -3,11 +3,24 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/scenes.h"
+
 namespace brimble {
+namespace {
+
+std::string SceneList() {
+  std::string out;
+  for (const std::string& name : DeveloperSceneNames()) out += (out.empty() ? "" : ", ") + name;
+  return out;
+}
+
+}  // namespace
 
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::string* error) {
+  // The next argument as the value of `name`; another option in its place means the value is
+  // missing (scripts/run adds its own options after the player's).
   auto value = [&](size_t& i, const std::string& name, std::string* out) {
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
+    if (i + 1 >= args.size() || args[i + 1].empty() || args[i + 1].starts_with("--")) {
       *error = name + " needs a value";
       return false;
     }
@@ -21,6 +34,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       o->headless = true;
     } else if (a == "--help" || a == "-h") {
       o->help = true;
+    } else if (a == "--check") {
+      o->check = true;
     } else if (a == "--frames" || a == "--screenshot-every") {
       if (!value(i, a, &v)) return false;
       int n = 0;
@@ -54,6 +69,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       o->presses.push_back({"", std::nullopt, seconds});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
+      if (DeveloperScene(o->scene) < 0) {
+        *error = "there is no scene called \"" + o->scene + "\"; the scenes are " + SceneList();
+        return false;
+      }
     } else if (a == "--server") {
       if (!value(i, a, &o->serverUrl)) return false;
       if (o->serverUrl.rfind("http://", 0) != 0 && o->serverUrl.rfind("https://", 0) != 0) {
@@ -65,25 +84,31 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       return false;
     }
   }
+  if (o->screenshotEvery > 0 && o->screenshotDir.empty()) {
+    *error = "--screenshot-every needs --screenshot DIR";
+    return false;
+  }
   return true;
 }
 
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL | --type HINT=TEXT | --wait SECONDS]...\n"
+         "[--server URL] [--press LABEL | --type HINT=TEXT | --wait SECONDS]... [--check]\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
          "  --screenshot-every N  with --screenshot, also every Nth frame\n"
-         "  --scene NAME      open a developer scene (widgets, kit-buttons, kit-popups,\n"
-         "                    kit-lists, match-views, login, tables)\n"
+         "  --scene NAME      open a scene instead of the start: " +
+         SceneList() +
+         "\n"
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
          "                    option to tap several in turn\n"
          "  --type HINT=TEXT  in turn with the taps, tap the entry showing the hint HINT and\n"
          "                    type TEXT into it\n"
-         "  --wait SECONDS    in turn with the taps, wait SECONDS of real time\n";
+         "  --wait SECONDS    in turn with the taps, wait SECONDS of real time\n"
+         "  --check           check these arguments and stop\n";
 }
 
 }  // namespace brimble

@@ -25,9 +25,10 @@ struct AppOptions {
   std::string serverUrl;              // the game server to use instead of the configured one
   std::vector<ScriptedStep> presses;  // taps and typing in turn, for runs without a player
   bool help = false;
+  bool check = false;  // only check the arguments (scripts/run does, before it starts a server)
 };
 
-// False with `error` set for an unknown option or a bad value.
+// False with `error` set for an unknown option, a missing or bad value or an unknown scene.
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* options,
                       std::string* error);
 std::string UsageText();

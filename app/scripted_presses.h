@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,6 +28,12 @@ class ScriptedPresses {
 
   void Step(eng::Engine& engine, eng::ui::EventSystem& events);
   bool Done() const { return next_ >= steps_.size(); }
+  // The steps not taken yet, in order, by their labels or hints.
+  std::vector<std::string> Missed() const {
+    std::vector<std::string> missed;
+    for (size_t i = next_; i < steps_.size(); ++i) missed.push_back(steps_[i].label);
+    return missed;
+  }
 
  private:
   std::vector<ScriptedStep> steps_;

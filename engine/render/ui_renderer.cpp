@@ -76,6 +76,14 @@ void UiRenderer::SyncGlyphPages(const ui::DrawContext& ctx) {
   }
 }
 
+bool UiRenderer::GlyphPageStale(size_t page, const ui::DrawContext& ctx) const {
+  if (!ctx.text) return false;
+  const auto& pages = ctx.text->pages();
+  if (page >= pages.size()) return false;
+  return page >= glyphPages_.size() || !glyphPages_[page] ||
+         glyphVersions_[page] != pages[page].version;
+}
+
 void UiRenderer::DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx) {
   canvas.ForceUpdateLayout();
   ui::Rect screen{0, 0, static_cast<float>(backend_.width()), static_cast<float>(height_)};
@@ -123,6 +131,12 @@ void UiRenderer::DrawGraphic(const ui::WalkNode& n, const ui::DrawContext& ctx) 
     const Texture* tex = part.texture.texture;
     if (part.texture.glyphPage >= 0) {
       auto page = static_cast<size_t>(part.texture.glyphPage);
+      // Text laid out just now may have put new glyphs into the atlas: upload before drawing, so
+      // a label shows on the frame it first appears in.
+      if (GlyphPageStale(page, ctx)) {
+        Flush();
+        SyncGlyphPages(ctx);
+      }
       if (page >= glyphPages_.size() || !glyphPages_[page]) continue;
       tex = glyphPages_[page].get();
     } else if (tex && grey) {

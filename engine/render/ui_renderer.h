@@ -19,7 +19,8 @@ namespace eng::render {
 // Draws the loaded scenes' canvases: runs their layout, walks each tree in order and turns the
 // graphics into batches for the backend, with masks as clip rectangles, canvas-group alpha,
 // transition tints, greying, rotation and scale. Glyph atlas pages of the text engine are
-// turned into textures whenever their version changes.
+// turned into textures whenever their version changes, also in the middle of a frame, when a
+// label laid out for this frame has added glyphs.
 class UiRenderer {
  public:
   explicit UiRenderer(RenderBackend& backend) : backend_(backend) {}
@@ -41,6 +42,7 @@ class UiRenderer {
 
  private:
   void SyncGlyphPages(const ui::DrawContext& ctx);
+  bool GlyphPageStale(size_t page, const ui::DrawContext& ctx) const;
   void DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx);
   void DrawGraphic(const ui::WalkNode& node, const ui::DrawContext& ctx);
   void Flush();

@@ -202,6 +202,14 @@ class Names {
   // Coin and gem only: gift currencies have no icon and give no value.
   static std::optional<std::string_view> GetCurrencyName(Currency currency);
 
+  // Captions of a table card (names_tables.cpp).
+  static std::string_view TableEntryCaption();
+  static std::string_view TablePrizeCaption();
+  static std::string_view TableFirstPrizeCaption();
+  static std::string_view TableSecondPrizeCaption();
+  static std::string_view TableMultiplierCaption();
+  static std::string_view TableOnlineCaption();
+
   // Formatters.
   static std::string KickConfirmationMessage(std::string_view username);
   static std::string PromoteConfirmationMessage(std::string_view username);

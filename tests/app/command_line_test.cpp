@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/scenes.h"
+
 namespace brimble {
 namespace {
 
@@ -24,19 +26,47 @@ TEST(CommandLine, ReadsRepeatedPressesTypingAndScreenshotSpacing) {
   EXPECT_EQ(o.serverUrl, "http://127.0.0.1:5000");
 }
 
-TEST(CommandLine, RefusesBadValuesWithAReason) {
-  const std::vector<std::vector<std::string>> cases = {
-      {"--frames", "0"}, {"--screenshot-every", "x"}, {"--press"},         {"--server", "ftp://a/"},
-      {"--what"},        {"--type", "no hint"},       {"--type", "=text"}, {"--wait", "0"},
-      {"--wait", "x"},
+TEST(CommandLine, RefusesBadValuesWithAReasonThatNamesTheFault) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;  // the reason given, or a part of it
   };
-  for (const auto& args : cases) {
-    SCOPED_TRACE(args.front());
+  const Case cases[] = {
+      {{"--frames", "0"}, "--frames needs a whole number of at least 1, not \"0\""},
+      {{"--screenshot-every", "x"}, "--screenshot-every needs a whole number"},
+      {{"--press"}, "--press needs a value"},
+      // A flag without its value, followed by another option (as scripts/run adds --server).
+      {{"--frames", "--server", "http://127.0.0.1:5000"}, "--frames needs a value"},
+      {{"--scene", "--headless"}, "--scene needs a value"},
+      {{"--server", "ftp://a/"}, "--server needs an http:// or https:// address"},
+      {{"--scene", "tabels"},
+       "there is no scene called \"tabels\"; the scenes are match, widgets, kit-buttons, "
+       "kit-popups, kit-lists, match-views, login, tables"},
+      {{"--screenshot-every", "5"}, "--screenshot-every needs --screenshot DIR"},
+      {{"--what"}, "unknown option \"--what\""},
+      {{"--type", "no hint"}, "--type needs HINT=TEXT"},
+      {{"--type", "=text"}, "--type needs HINT=TEXT"},
+      {{"--wait", "0"}, "--wait needs a number of seconds above 0"},
+      {{"--wait", "x"}, "--wait needs a number of seconds above 0, not \"x\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
     AppOptions o;
     std::string error;
-    EXPECT_FALSE(ParseCommandLine(args, &o, &error));
-    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(ParseCommandLine(c.args, &o, &error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
+}
+
+TEST(CommandLine, KnownScenesAndTheCheckOnlyFlagAreAccepted) {
+  for (const std::string& scene : DeveloperSceneNames()) {
+    AppOptions o;
+    std::string error;
+    EXPECT_TRUE(ParseCommandLine({"--scene", scene, "--check"}, &o, &error)) << error;
+    EXPECT_TRUE(o.check);
+    EXPECT_GE(DeveloperScene(scene), 0);
+  }
+  EXPECT_NE(UsageText().find("match-views"), std::string::npos);
 }
 
 }  // namespace
