@@ -11,6 +11,7 @@
 #include "app/app_version.h"
 #include "app/groups_page.h"
 #include "app/levelup_panel.h"
+#include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
@@ -78,10 +79,11 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* friends = features->AddComponent<FriendsController>();
-  friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
+  FriendsController* friends =
+      BuildMenuFriendsPage(pages.pages[kFriendsPage]->gameObject(), *screens, style, *pages.bar,
+                           pages.friendsBadge, *mainMenu, runtime.device());
   MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
@@ -108,6 +110,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style);
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  friends->notice = notice;
   platform::device::Device* device = &runtime.device();
   eng::Handle<ErrorHandler> linkErrors(errors);
   // A page address from the server opens only by the device's link rule; a refusal says so.

@@ -100,6 +100,8 @@ int main(int argc, char** argv) {
   world.search->RunSteps(2);
   // Group members answer and online counts follow a couple of seconds later.
   world.groups->RunSteps(2);
+  // The other players answer requests and messages about a second apart.
+  world.friends->RunSteps(1);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -113,5 +115,6 @@ int main(int argc, char** argv) {
   server.Stop();
   world.search->RunSteps(0);  // its timer reads the match's seats
   world.groups->RunSteps(0);
+  world.friends->RunSteps(0);
   return 0;
 }

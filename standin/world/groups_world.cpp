@@ -11,6 +11,7 @@
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
+#include "standin/world/hub_connections.h"
 #include "standin/world/world_clock.h"
 
 namespace standin {
@@ -147,7 +148,8 @@ void GroupsWorld::Register(Server& server, const std::shared_ptr<GroupsWorld>& s
   });
 
   hub_.OnInvocation("MarkMessagesAsSeen", [self](const Invocation& invocation) {
-    std::optional<int64_t> account = AccountOf(self->hub_, *self->state_, invocation.connectionId);
+    std::optional<int64_t> account =
+        AccountOfConnection(self->hub_, *self->state_, invocation.connectionId);
     if (!account) return Completion::Error("Not signed in.");
     std::lock_guard lock(self->mutex_);
     std::optional<WorldAccount> player = self->state_->Account(*account);

@@ -11,7 +11,7 @@
 
 #include "platform/json/date_time.h"
 #include "standin/http_types.h"
-#include "standin/world/world_hubs.h"
+#include "standin/world/step_timer.h"
 #include "standin/world/world_state.h"
 
 namespace standin {

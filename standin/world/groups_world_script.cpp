@@ -256,7 +256,7 @@ int GroupsWorld::Step() {
 }
 
 void GroupsWorld::RunSteps(double seconds) {
-  timer_.Run(seconds, [this] { Step(); });
+  timer_.Start(seconds, [this] { Step(); });
 }
 
 std::vector<GroupEventRecord> GroupsWorld::Events(int64_t groupId) const {

@@ -14,7 +14,8 @@ namespace {
 using account_wire::NotSignedIn;
 using brimble::ResultCode;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options) {
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options,
+                                          const SocialCounts& social) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -44,6 +45,8 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
   data.Settings.RegisterEmailGemReward = options.googleGemReward;
   data.HasActiveMatch = a.hasActiveMatch;
+  data.FriendshipRequestCount = social.friendshipRequests;
+  data.UnseenChatCount = social.unseenChats;
   d.HasGroup = a.groupId.has_value();
   return data;
 }
@@ -58,7 +61,7 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account, state->options()));
+    return ModelReply(GameDataOf(*account, state->options(), state->SocialCountsOf(account->id)));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

@@ -11,6 +11,7 @@
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
+#include "standin/world/hub_connections.h"
 #include "standin/world/match_world.h"
 
 namespace standin {
@@ -168,7 +169,7 @@ int SearchWorld::matchesStarted() const {
 }
 
 void SearchWorld::RunSteps(double seconds) {
-  timer_.Run(seconds, [this] { Step(); });
+  timer_.Start(seconds, [this] { Step(); });
 }
 
 std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr<WorldState> state,

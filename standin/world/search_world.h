@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "foundation/model/records.h"
+#include "standin/world/step_timer.h"
 #include "standin/world/tables_world.h"
-#include "standin/world/world_hubs.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -77,7 +77,7 @@ class SearchWorld {
   std::map<int64_t, Search> searches_;  // by account
   SeatSource seats_;
   int matches_ = 0;
-  StepTimer timer_;  // last: it stops first
+  StepTimer timer_;  // last: stopped before the rest goes
 };
 
 // The ranked search, its stop and the bot-game start on `server`, replacing the tables world's

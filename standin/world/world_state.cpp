@@ -64,13 +64,6 @@ std::optional<WorldAccount> WorldState::AccountByEmail(std::string_view email) c
   return std::nullopt;
 }
 
-std::vector<WorldAccount> WorldState::Accounts() const {
-  std::lock_guard lock(mutex_);
-  std::vector<WorldAccount> out;
-  for (const auto& [id, account] : accounts_) out.push_back(account);
-  return out;
-}
-
 std::optional<WorldAccount> WorldState::FindAccount(
     const std::function<bool(const WorldAccount&)>& match) const {
   std::lock_guard lock(mutex_);
@@ -91,6 +84,29 @@ bool WorldState::Update(int64_t id, const std::function<void(WorldAccount&)>& ch
 int WorldState::AccountCount() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(accounts_.size());
+}
+
+std::vector<WorldAccount> WorldState::Accounts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<WorldAccount> out;
+  out.reserve(accounts_.size());
+  for (const auto& [id, account] : accounts_) out.push_back(account);
+  return out;
+}
+
+void WorldState::SetSocialCounts(std::function<SocialCounts(int64_t)> counts) {
+  std::lock_guard lock(mutex_);
+  socialCounts_ = std::move(counts);
+}
+
+SocialCounts WorldState::SocialCountsOf(int64_t accountId) const {
+  std::function<SocialCounts(int64_t)> counts;
+  {
+    std::lock_guard lock(mutex_);
+    counts = socialCounts_;
+  }
+  // Asked outside the lock: the friends world looks accounts up while it counts.
+  return counts ? counts(accountId) : SocialCounts{};
 }
 
 std::string WorldState::NewSecret() {

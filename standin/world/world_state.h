@@ -85,6 +85,12 @@ struct WorldSession {
   std::chrono::steady_clock::time_point accessExpiry;
 };
 
+// What the player's data says of friends and chats.
+struct SocialCounts {
+  int32_t friendshipRequests = 0;  // requests waiting for the player's answer
+  int32_t unseenChats = 0;         // chats with messages the player has not seen
+};
+
 // The default world's accounts and sign-ins, for one stand-in process. Route handlers run on
 // the server's io thread and tests look in from theirs, so every member takes the lock.
 class WorldState {
@@ -100,13 +106,17 @@ class WorldState {
   std::optional<WorldAccount> Account(int64_t id) const;
   std::optional<WorldAccount> GuestOf(std::string_view deviceId) const;
   std::optional<WorldAccount> AccountByEmail(std::string_view email) const;
-  std::vector<WorldAccount> Accounts() const;
   // The first account that `match` accepts.
   std::optional<WorldAccount> FindAccount(
       const std::function<bool(const WorldAccount&)>& match) const;
   // Changes an account in place; false when there is none.
   bool Update(int64_t id, const std::function<void(WorldAccount&)>& change);
   int AccountCount() const;
+  std::vector<WorldAccount> Accounts() const;
+
+  // Where the player's data reads its friend and chat counts (the friends world); unset: none.
+  void SetSocialCounts(std::function<SocialCounts(int64_t accountId)> counts);
+  SocialCounts SocialCountsOf(int64_t accountId) const;
 
   // Sign-ins.
   brimble::Tokens SignIn(int64_t accountId, brimble::PublishPlatform platform,
@@ -150,6 +160,7 @@ class WorldState {
   int64_t nextAccountId_ = 1001;
   int64_t nextLoginId_ = 7001;
   std::mt19937_64 random_;
+  std::function<SocialCounts(int64_t)> socialCounts_;
 };
 
 // An envelope reply of a wire model: {"Code":0,"Message":"","Model":{...}}.
