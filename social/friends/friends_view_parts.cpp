@@ -5,7 +5,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_tree.h"
-#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/buttons/custom_scroll_rect.h"
 #include "foundation/ui/popups/popup_parts.h"
 
@@ -64,20 +63,8 @@ AvatarHolder* Avatar(GameObject& parent, Vec2 anchor, Vec2 offset, float size,
                      const PopupStyle& style) {
   GameObject* frame = At(parent, "Avatar", anchor, offset, {size, size});
   Paint(*frame, style.boxRaised, style.circle)->SetRaycastTarget(false);
-  GameObject* picture = popup_parts::Node(*frame, "Picture", {0, 0}, {size - 12, size - 12});
-  auto* image = picture->AddComponent<eng::ui::RawImage>();
-  image->SetRaycastTarget(false);
-  GameObject* crownNode =
-      popup_parts::Node(*frame, "Crown", {0, size * 0.52f}, {size * 0.5f, size * 0.32f});
-  eng::ui::Image* crown = Paint(*crownNode, Color::White(), nullptr);
-  crown->SetRaycastTarget(false);
-  crownNode->SetActive(false);
-  auto* holder = frame->AddComponent<AvatarHolder>();
-  holder->avatar = image;
-  holder->crown = crown;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    holder->crownTextures = assets->crownTextures;
-  return holder;
+  return popup_parts::AvatarParts(*frame, size - 12, {0, size * 0.52f},
+                                  {size * 0.5f, size * 0.32f});
 }
 
 ObjectPoolingForScroll* PooledList(GameObject& area, const char* name, float spacing,

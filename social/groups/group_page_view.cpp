@@ -11,7 +11,6 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_tree.h"
-#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
 #include "social/groups/badge_view.h"
@@ -81,19 +80,7 @@ AvatarHolder* Avatar(GameObject& parent, const char* name, Vec2 anchor, Vec2 at,
   RectTransform* rect = RectTransform::Of(*frame);
   rect->SetAnchors(anchor, anchor);
   Paint(*frame, style.boxRaised, style.circle);
-  GameObject* picture = Node(*frame, "Picture", {0, 0}, {kAvatar - 12, kAvatar - 12});
-  auto* image = picture->AddComponent<eng::ui::RawImage>();
-  image->SetRaycastTarget(false);
-  GameObject* crownNode = Node(*frame, "Crown", {0, kAvatar / 2 + 8}, {56, 38});
-  eng::ui::Image* crown = Paint(*crownNode, Color::White(), nullptr);
-  crown->SetRaycastTarget(false);
-  crownNode->SetActive(false);
-  auto* holder = frame->AddComponent<AvatarHolder>();
-  holder->avatar = image;
-  holder->crown = crown;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    holder->crownTextures = assets->crownTextures;
-  return holder;
+  return popup_parts::AvatarParts(*frame, kAvatar - 12, {0, kAvatar / 2 + 8}, {56, 38});
 }
 
 struct MessageBox {

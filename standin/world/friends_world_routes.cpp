@@ -1,7 +1,6 @@
 // The friends world's REST routes and its main hub invocation. Every route needs a live access
 // token; without one it answers ResultCode::InvalidToken, as the real servers do.
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <string_view>
 
@@ -10,6 +9,7 @@
 #include "standin/world/account_wire.h"
 #include "standin/world/friends_world.h"
 #include "standin/world/hub_connections.h"
+#include "standin/world/wire_members.h"
 
 namespace standin {
 namespace {
@@ -24,29 +24,14 @@ Reply Done(bool ok, const char* why) {
   return ok ? Reply::Envelope(kOk, "", true) : Reply::Envelope(kNotFound, why, false);
 }
 
-// A member of a JSON body, its name read without regard to case.
-const nlohmann::json* Member(const nlohmann::json& body, std::string_view name) {
-  if (!body.is_object()) return nullptr;
-  for (auto it = body.begin(); it != body.end(); ++it) {
-    const std::string& key = it.key();
-    if (key.size() == name.size() &&
-        std::equal(key.begin(), key.end(), name.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) ==
-                 std::tolower(static_cast<unsigned char>(b));
-        }))
-      return &it.value();
-  }
-  return nullptr;
-}
-
 std::optional<int64_t> IdIn(const nlohmann::json& body, std::string_view name) {
-  const nlohmann::json* v = Member(body, name);
+  const nlohmann::json* v = MemberIgnoringCase(body, name);
   if (!v || !v->is_number_integer()) return std::nullopt;
   return v->get<int64_t>();
 }
 
 std::optional<std::string> TextIn(const nlohmann::json& body, std::string_view name) {
-  const nlohmann::json* v = Member(body, name);
+  const nlohmann::json* v = MemberIgnoringCase(body, name);
   if (!v || !v->is_string()) return std::nullopt;
   return v->get<std::string>();
 }

@@ -3,7 +3,6 @@
 #include "standin/world/groups_world.h"
 
 #include <algorithm>
-#include <cctype>
 #include <functional>
 #include <utility>
 
@@ -12,6 +11,7 @@
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
 #include "standin/world/hub_connections.h"
+#include "standin/world/wire_members.h"
 #include "standin/world/world_clock.h"
 
 namespace standin {
@@ -28,25 +28,9 @@ Reply Refused(int code, const char* message) {
   return Reply::Envelope(code, message);
 }
 
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-// A member of a request body, its name read without regard to case.
-const json* Member(const json& body, std::string_view name) {
-  if (!body.is_object()) return nullptr;
-  const std::string wanted = Lower(name);
-  for (auto it = body.begin(); it != body.end(); ++it)
-    if (Lower(it.key()) == wanted) return &it.value();
-  return nullptr;
-}
-
 template <class T>
 T Value(const json& body, std::string_view name, T fallback) {
-  const json* m = Member(body, name);
+  const json* m = MemberIgnoringCase(body, name);
   if (!m || m->is_null()) return fallback;
   try {
     return m->get<T>();
@@ -253,7 +237,7 @@ json GroupsWorld::UserGroupOf(const WorldAccount& player, const Group& group) co
     if (it->id > player.groupSeenEventId && it->type != kMessage) ++unseen;
     if (it->id > player.groupSeenEventId && it->type == kMessage) {
       const json payload = json::parse(it->payload, nullptr, false);
-      const json* user = payload.is_discarded() ? nullptr : Member(payload, "User");
+      const json* user = payload.is_discarded() ? nullptr : MemberIgnoringCase(payload, "User");
       if (!user || Value<int64_t>(*user, "Id", 0) != player.id) ++unseen;
     }
     if (static_cast<int>(events.size()) >= kHistoryPage) continue;
@@ -317,7 +301,7 @@ Reply GroupsWorld::Search(const json& filter) {
   const std::string title = Value<std::string>(filter, "Title", "");
   const int minMembers = Value<int>(filter, "MinMemberCount", 0);
   const int maxMembers = Value<int>(filter, "MaxMemberCount", 1 << 30);
-  const json* status = Member(filter, "JoiningStatus");
+  const json* status = MemberIgnoringCase(filter, "JoiningStatus");
   const bool canJoin = Value<bool>(filter, "CanJoin", false);
   json rows = json::array();
   for (const auto& [id, group] : groups_) {
@@ -341,7 +325,7 @@ Reply GroupsWorld::CreateGroup(const WorldAccount& player, const json& body) {
   group.uniqueId = "G" + std::to_string(group.id);
   group.title = Value<std::string>(body, "Title", "");
   group.description = Value<std::string>(body, "Description", "");
-  if (const json* badge = Member(body, "Badge")) {
+  if (const json* badge = MemberIgnoringCase(body, "Badge")) {
     group.iconId = Value<int32_t>(*badge, "IconId", 1);
     group.frameId = Value<int32_t>(*badge, "FrameId", 1);
     group.color = Value<int32_t>(*badge, "color", 0);
@@ -366,7 +350,7 @@ Reply GroupsWorld::EditGroup(const WorldAccount& player, const json& body) {
   if (player.groupRole > kCoLeader) return Refused(kNotAllowed, "اجازه این کار را نداری");
   group->title = Value<std::string>(body, "Title", group->title);
   group->description = Value<std::string>(body, "Description", group->description);
-  if (const json* badge = Member(body, "Badge")) {
+  if (const json* badge = MemberIgnoringCase(body, "Badge")) {
     group->iconId = Value<int32_t>(*badge, "IconId", group->iconId);
     group->frameId = Value<int32_t>(*badge, "FrameId", group->frameId);
     group->color = Value<int32_t>(*badge, "color", group->color);
@@ -443,7 +427,7 @@ Reply GroupsWorld::SetJoinRequestResult(const WorldAccount& player, const json& 
   if (request == group->events.end() || settled) return Refused(kNotFound, "درخواست پیدا نشد");
   group->settledRequests.push_back(eventId);
   const json payload = json::parse(request->payload, nullptr, false);
-  const json* user = payload.is_discarded() ? nullptr : Member(payload, "User");
+  const json* user = payload.is_discarded() ? nullptr : MemberIgnoringCase(payload, "User");
   const json applicant = user ? *user : json::object();
   const bool accepted = Value<bool>(body, "Accepted", false);
   AddEvent(*group, kJoiningResult,
@@ -561,7 +545,7 @@ Reply GroupsWorld::DeleteMessage(const WorldAccount& player, const json& body) {
       [eventId](const GroupEventRecord& e) { return e.id == eventId && e.type == kMessage; });
   if (message == group->events.end()) return Refused(kNotFound, "پیام پیدا نشد");
   const json payload = json::parse(message->payload, nullptr, false);
-  const json* user = payload.is_discarded() ? nullptr : Member(payload, "User");
+  const json* user = payload.is_discarded() ? nullptr : MemberIgnoringCase(payload, "User");
   const int64_t author = user ? Value<int64_t>(*user, "Id", 0) : 0;
   const int32_t authorRole = user ? Value<int32_t>(*user, "GroupRole", kMember) : kMember;
   if (author != player.id && authorRole <= player.groupRole)

@@ -40,16 +40,8 @@ class FriendsWorldTest : public ::testing::Test {
 
   json Call(const std::string& method, const std::string& path, const json& body = nullptr,
             std::string bearer = "") {
-    platform::HttpRequest request;
-    request.method = method;
-    request.url = server.url("api/v1/" + path);
-    if (!body.is_null()) request.body = body.dump();
-    if (bearer.empty()) bearer = token;
-    request.headers.push_back({"Authorization", "Bearer " + bearer});
-    request.timeoutSeconds = 5;
-    std::optional<platform::HttpResponse> got = testing::Exchange(http, request);
-    EXPECT_TRUE(got.has_value()) << path;
-    return got ? json::parse(got->body, nullptr, false) : json();
+    return testing::JsonExchange(http, method, server.url("api/v1/" + path), body,
+                                 bearer.empty() ? token : bearer);
   }
   json Get(const std::string& path) { return Call("GET", path); }
   int Post(const std::string& path, const json& body) {
@@ -63,18 +55,13 @@ class FriendsWorldTest : public ::testing::Test {
 
   // The player's main hub connection; what it hears is kept as "target args".
   void Connect() {
-    platform::HubOptions options;
-    options.headers = {{"Authorization", "Bearer " + token}};
-    hub = std::make_unique<platform::HubConnection>(server.url("hubs/main"), options,
-                                                    actions.Executor());
-    for (const char* target : {"FriendshipAccepted", "FriendshipRequestReceived", "MessageReceived",
-                               "MessagesSeen", "ChatDeleted", "Marker"})
-      hub->On(target, [this, target](const json& args) {
-        heard.push_back(std::string(target) + " " + args.dump());
-      });
-    bool started = false;
-    hub->Start([&](std::optional<std::string> error) { started = !error; });
-    ASSERT_TRUE(actions.PumpUntil([&] { return started; }));
+    hub = testing::StartListening(server.url("hubs/main"), token, actions,
+                                  {"FriendshipAccepted", "FriendshipRequestReceived",
+                                   "MessageReceived", "MessagesSeen", "ChatDeleted", "Marker"},
+                                  [this](const char* target, const json& args) {
+                                    heard.push_back(std::string(target) + " " + args.dump());
+                                  });
+    ASSERT_TRUE(hub);
   }
   // What arrived since the last call, up to a marker sent now.
   std::vector<std::string> Heard() {

@@ -48,15 +48,7 @@ class GroupsWorldTest : public ::testing::Test {
   }
   json Call(const std::string& method, const std::string& path, const json& body,
             const std::string& bearer) {
-    platform::HttpRequest request;
-    request.method = method;
-    request.url = server.url(path);
-    if (method == "POST") request.body = body.dump();
-    if (!bearer.empty()) request.headers.push_back({"Authorization", "Bearer " + bearer});
-    request.timeoutSeconds = 5;
-    std::optional<platform::HttpResponse> got = testing::Exchange(http, request);
-    EXPECT_TRUE(got.has_value());
-    return got ? json::parse(got->body, nullptr, false) : json();
+    return testing::JsonExchange(http, method, server.url(path), body, bearer);
   }
   json Post(const std::string& path, const json& body, const std::string& bearer) {
     return Call("POST", path, body, bearer);
@@ -67,15 +59,11 @@ class GroupsWorldTest : public ::testing::Test {
   // A hub connection of `bearer` that keeps every message of `targets` in arrival order.
   void Listen(const std::string& path, const std::string& bearer,
               std::vector<const char*> targets) {
-    platform::HubOptions options;
-    options.headers = {{"Authorization", "Bearer " + bearer}};
-    auto hub =
-        std::make_unique<platform::HubConnection>(server.url(path), options, actions.Executor());
-    for (const char* target : targets)
-      hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
-    bool started = false;
-    hub->Start([&](std::optional<std::string> error) { started = !error; });
-    ASSERT_TRUE(actions.PumpUntil([&] { return started; }));
+    auto hub = testing::StartListening(server.url(path), bearer, actions, targets,
+                                       [this](const char* target, const json& args) {
+                                         heard.push_back({target, args});
+                                       });
+    ASSERT_TRUE(hub);
     hubs.push_back(std::move(hub));
   }
   bool Heard(const std::string& target) {

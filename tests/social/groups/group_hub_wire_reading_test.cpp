@@ -9,17 +9,7 @@
 namespace brimble {
 namespace {
 
-using testing_support::ExpectSameReading;
-using testing_support::Mutations;
-
-template <class T>
-void ExpectAgreement(const T& value) {
-  for (auto names : {platform::json::JsonCase::Camel, platform::json::JsonCase::Declared}) {
-    const std::string text = platform::json::ToJson(value, names);
-    EXPECT_TRUE(ExpectSameReading<T>(text)) << "the hub's own form is read fast: " << text;
-    for (const std::string& near : Mutations(text)) ExpectSameReading<T>(near);
-  }
-}
+using testing_support::ExpectAgreement;
 
 TEST(GroupHubWireReading, EveryGroupHubModelReadsAlikeWithBothReaders) {
   GroupEventModel message;
