@@ -10,11 +10,14 @@
 #include "platform/json/json.h"
 #include "standin/hub.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
+#include "standin/world/hub_connections.h"
 #include "standin/world/match_world.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using brimble::GameStartPlayerModel;
 using brimble::ResultCode;
 
@@ -22,10 +25,6 @@ constexpr int32_t kRankedGame = 0;   // GameType::Ranked on the wire
 constexpr int32_t kEventGame = 3;    // GameType::Event
 constexpr int32_t kEventTable = -1;  // event searches count apart from every table
 constexpr int kBotsWaiting = 3;
-
-Reply NotSignedIn() {
-  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
-}
 
 // The table type of a search start's body, member name read without regard to case.
 std::optional<int32_t> TableTypeOf(const std::string& body) {
@@ -61,12 +60,7 @@ SearchWorld::SearchWorld(Server& server, std::shared_ptr<WorldState> state,
 }
 
 SearchWorld::~SearchWorld() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (timer_.joinable()) timer_.join();
+  timer_.Stop();
 }
 
 void SearchWorld::Register(Server& server, const std::shared_ptr<SearchWorld>& self) {
@@ -131,7 +125,7 @@ void SearchWorld::SendCount() {
     const int count = perTable[search.tableType] + kBotsWaiting;
     const char* message =
         search.event ? "EventSearchingPlayerCountUpdated" : "RankedGameSearchingPlayerCountUpdated";
-    for (const std::string& id : ConnectionsOf(account))
+    for (const std::string& id : ConnectionsOf(mainHub_, *state_, account))
       mainHub_.Invoke(id, message, nlohmann::json::array({count}));
   }
 }
@@ -145,7 +139,7 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
   });
   std::optional<WorldAccount> player = state_->Account(accountId);
   if (!paid || !player) {
-    for (const std::string& id : ConnectionsOf(accountId))
+    for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
       mainHub_.Invoke(id, search.event ? "EventSearchStopped" : "RankedGameSearchStopped");
     return false;
   }
@@ -154,23 +148,11 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
     seats.push_back(
         nlohmann::json::parse(platform::json::ToJson(seat, platform::json::JsonCase::Camel)));
   const int32_t gameType = search.event ? kEventGame : kRankedGame;
-  for (const std::string& id : ConnectionsOf(accountId))
+  for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
     mainHub_.Invoke(id, "GameStarted", nlohmann::json::array({gameType, seats}));
   ++matches_;
   if (search.event && onEventMatch_) onEventMatch_(accountId);
   return true;
-}
-
-std::vector<std::string> SearchWorld::ConnectionsOf(int64_t accountId) const {
-  std::vector<std::string> ids;
-  for (const HubConnectionInfo& c : mainHub_.connections()) {
-    if (!c.open || !c.handshaken) continue;
-    Request upgrade;
-    upgrade.headers = c.headers;
-    std::optional<WorldSession> session = state_->Authorized(upgrade);
-    if (session && session->accountId == accountId) ids.push_back(c.connectionId);
-  }
-  return ids;
 }
 
 std::vector<GameStartPlayerModel> SearchWorld::SeatsFor(const WorldAccount& player) const {
@@ -208,26 +190,7 @@ int SearchWorld::matchesStarted() const {
 }
 
 void SearchWorld::RunSteps(double seconds) {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (timer_.joinable()) timer_.join();
-  stopping_ = false;
-  if (seconds > 0) timer_ = std::thread([this, seconds] { RunTimer(seconds); });
-}
-
-void SearchWorld::RunTimer(double seconds) {
-  const auto period = std::chrono::duration<double>(seconds);
-  std::unique_lock lock(mutex_);
-  while (!stopping_) {
-    wake_.wait_for(lock, period, [this] { return stopping_; });
-    if (stopping_) break;
-    lock.unlock();
-    Step();
-    lock.lock();
-  }
+  timer_.Start(seconds, [this] { Step(); });
 }
 
 std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr<WorldState> state,
