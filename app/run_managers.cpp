@@ -20,8 +20,6 @@
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/errors/notice.h"
 #include "foundation/ui/popups/popup_parts.h"
-#include "platform/analytics/json_lines_sink.h"
-#include "platform/analytics/recording_sink.h"
 
 namespace brimble {
 namespace {
@@ -103,16 +101,6 @@ void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::pa
 
 void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   if (GameAnalyticsManager::InstanceOrNull()) return;
-  if (!analyticsSink_) {
-    if (dataFolder_.empty()) {
-      analyticsSink_ = std::make_unique<platform::analytics::RecordingAnalyticsSink>();
-    } else {
-      std::error_code ec;
-      std::filesystem::create_directories(dataFolder_, ec);
-      analyticsSink_ = std::make_unique<platform::analytics::JsonLinesAnalyticsSink>(
-          dataFolder_ / platform::analytics::JsonLinesAnalyticsSink::kFileName);
-    }
-  }
   GameObject* managers = scene.CreateObject("RunManagers");
   managers->AddComponent<GameAnalyticsManager>(*analyticsSink_,
                                                analyticsSettings_.AttributionAppId);

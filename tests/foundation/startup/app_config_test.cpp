@@ -2,16 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "engine/core/log.h"
+#include "support/source_tree.h"
 
 namespace brimble {
 namespace {
 
 std::filesystem::path ShippedSettings() {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  return std::filesystem::path(root ? root : ".") / "config" / "brimble.json";
+  return eng::testing::SourcePath("config/brimble.json");
 }
 
 TEST(AppConfig, ShippedFileHoldsTheBuiltInValues) {
