@@ -101,7 +101,7 @@ void AppRuntime::AddAppManagers(eng::Scene& scene, const PopupStyle& style) {
   auto* rest = managers->AddComponent<RequestHandler>();
   rest->apiData = &apiData_;
   rest->developerAccount = config_.developerAccount;
-  managers->AddComponent<SetFPS>();
+  managers->AddComponent<SetFPS>()->targetFrameRate = config_.targetFrameRate;
   managers->AddComponent<ErrorDisplayer>();
   managers->AddComponent<PanelController>();
   AddRunManagers(scene, style);
