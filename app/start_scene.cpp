@@ -8,17 +8,22 @@
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
 #include "app/app_version.h"
+#include "app/gem_reminder_popup.h"
 #include "app/levelup_panel.h"
+#include "app/match_entry.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
+#include "app/settings_popup.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
+#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/popups/popup_parts.h"
 #include "shop/controller/shop_controller.h"
+#include "shop/views/shop_view.h"
 #include "social/friends/friends_controller.h"
 #include "social/groups/group_manager.h"
 
@@ -61,6 +66,21 @@ void WireMenuLinks(GameDataManager& data, ChangeName& rename, Rate& rate, GroupM
   links.errorSink = [errorsHandle]() -> ErrorSink* { return errorsHandle.get(); };
 }
 
+// Entering a match plays the entry animation, whose end loads the match; the remote pictures
+// go along.
+void ConnectMatchEntry(MainMenuManager& menu, SceneLoadingManager& entry) {
+  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
+    entry.remoteAssets = &assets->gameObject();
+  eng::Handle<SceneLoadingManager> handle(&entry);
+  menu.enterMatch = [handle] {
+    if (SceneLoadingManager* e = handle.get()) {
+      e->LoadSceneWithAnimation();
+    } else {
+      ChangeScene(1);
+    }
+  };
+}
+
 }  // namespace
 
 void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& style,
@@ -81,8 +101,19 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
-  ConnectMenuScreens(*mainMenu, BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
-                                                canvas, theme, style, runtime, *data, *pages.bar));
+  const MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
+                                                  canvas, theme, style, runtime, *data, *pages.bar);
+  ConnectMenuScreens(*mainMenu, menuScreens);
+  // The shop page's section jumps, which the currency popups lead to.
+  auto* shopView = pages.pages[kShopPage]->gameObject().AddComponent<ShopView>();
+  if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
+    notEnough->shopController = shopView;
+  GemBuyReminder* gemReminder = BuildGemBuyReminder(*screens, theme, style);
+  gemReminder->BottomBarBehaviour = pages.bar;
+  gemReminder->ShopController = shopView;
+  data->gemReminder = &gemReminder->gameObject();
+  BuildSettings(data->gameObject(), canvas, theme, style);
+  ConnectMatchEntry(*mainMenu, *BuildMatchEntry(canvas, theme, style));
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -96,9 +127,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   levelup->onClaimApi = config.Route("LevelupAnimation", "onClaimApi");
   levelup->gameDataManager = data;
   data->levelupAnimation = levelup;
-  Notice* notice = BuildNotice(canvas, style);
-  platform::device::Device* device = &runtime.device();
-  notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
+  Notice* notice = BuildNotice(canvas, style, &runtime.device());
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
 
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);

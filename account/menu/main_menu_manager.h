@@ -39,6 +39,8 @@ class MainMenuManager : public eng::Component, public SceneHubOwner {
   eng::Handle<ErrorHandler> errorHandler;  // unset: the error access point's popup
   GroupMembershipLinks groupManager;
   std::string startBotGameApi = "Games/StartBotGame";
+  // The match-entry animation, whose end loads the match; unset: the match loads at once.
+  std::function<void()> enterMatch;
 
   // Connects the main hub with the stored access token; `onStart` runs on the main thread once
   // it is connected. A failed connection shows the connect error with restart; a connection
@@ -66,6 +68,7 @@ class MainMenuManager : public eng::Component, public SceneHubOwner {
   void OnApplicationQuit() override;
 
  private:
+  void EnterMatch();
   ErrorHandler* Errors() const;
   eng::Component& Runner();
   // The table whose fee the match costs: the ranked screen's searched table for a ranked or

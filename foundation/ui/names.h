@@ -137,6 +137,11 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The settings popup of the menu.
+  static std::string_view SettingsTitle();
+  static std::string_view MusicSetting();
+  static std::string_view SoundsSetting();
+
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
   static std::string_view GetRoleName(GroupRole role);  // empty when unknown
