@@ -15,15 +15,6 @@ using eng::ui::RectTransform;
 
 constexpr eng::ui::Vec2 kTrack{400, 44};
 
-void Shape(GameObject& parent, eng::ui::Vec2 at, eng::ui::Vec2 size, eng::ui::Color color,
-           const std::shared_ptr<eng::render::Sprite>& sprite, float degrees = 0) {
-  GameObject* o = Node(parent, "Shape", at, size);
-  if (degrees != 0) RectTransform::Of(*o)->SetLocalRotationZ(degrees);
-  eng::ui::Image* image = Paint(*o, color, sprite);
-  image->SetType(eng::ui::Image::Type::Simple);
-  image->SetRaycastTarget(false);
-}
-
 // What the on/off button switches: a note for the music, loudness bars for the sounds.
 void Pictogram(GameObject& button, AudioType type, eng::ui::Color ink, const Theme& theme) {
   if (type == AudioType::Music) {

@@ -8,7 +8,7 @@
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
 #include "app/app_version.h"
-#include "app/gem_reminder_popup.h"
+#include "app/currency_popups.h"
 #include "app/levelup_panel.h"
 #include "app/match_entry.h"
 #include "app/menu_pages.h"
