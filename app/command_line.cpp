@@ -33,7 +33,15 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       if (!value(i, a, &o->screenshotDir)) return false;
     } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back(v);
+      o->presses.push_back({v, std::nullopt});
+    } else if (a == "--type") {
+      if (!value(i, a, &v)) return false;
+      const size_t eq = v.find('=');
+      if (eq == std::string::npos || eq == 0) {
+        *error = "--type needs HINT=TEXT, not \"" + v + "\"";
+        return false;
+      }
+      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1)});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
     } else if (a == "--server") {
@@ -53,7 +61,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL]...\n"
+         "[--server URL] [--press LABEL | --type HINT=TEXT]...\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -62,7 +70,9 @@ std::string UsageText() {
          "                    kit-lists, match-views, login, tables)\n"
          "  --server URL      use this game server\n"
          "  --press LABEL     tap the button showing LABEL once it is on screen; repeat the\n"
-         "                    option to tap several in turn\n";
+         "                    option to tap several in turn\n"
+         "  --type HINT=TEXT  in turn with the taps, tap the entry showing the hint HINT and\n"
+         "                    type TEXT into it\n";
 }
 
 }  // namespace brimble

@@ -105,10 +105,11 @@ SettingsParts BuildSettings(GameObject& topBar, GameObject& canvas, const Theme&
   });
   parts.popup = root;
 
-  // On the top bar's left end, beside the balances.
-  GameObject* open = Node(topBar, "Settings", {-445, 0}, {140, 84});
-  Paint(*open, theme.surfaceRaised, theme.pill);
-  Label(*open, "Label", Names::SettingsTitle(), 30, style.text)->SetBold(true);
+  // Under the top bar's left end (the account button holds the end itself), beside the page's
+  // title; it fades with the bar.
+  GameObject* open = Node(topBar, "Settings", {-455, -215}, {120, 120});
+  Paint(*open, theme.surfaceRaised, theme.circle);
+  Label(*open, "Label", Names::SettingsTitle(), 26, style.text)->SetBold(true);
   parts.open = open->AddComponent<CustomButton>();
   parts.open->onClick().AddListener([popup] {
     if (GameObject* p = popup.get()) p->SetActive(true);

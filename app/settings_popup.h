@@ -14,7 +14,7 @@ struct SettingsParts {
   AdjustVolume* sounds = nullptr;
 };
 
-// The menu's settings: a button on `topBar` that opens a popup over `canvas` with one volume
+// The menu's settings: a button under `topBar` that opens a popup over `canvas` with one volume
 // control (a slider and an on/off button) for the music and one for the sound effects.
 SettingsParts BuildSettings(eng::GameObject& topBar, eng::GameObject& canvas, const Theme& theme,
                             const PopupStyle& style);

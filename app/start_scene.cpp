@@ -7,6 +7,7 @@
 #include "account/menu/main_menu_manager.h"
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
+#include "app/account_screen.h"
 #include "app/app_version.h"
 #include "app/currency_popups.h"
 #include "app/levelup_panel.h"
@@ -21,6 +22,7 @@
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/errors/error_views.h"
+#include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
 #include "shop/controller/shop_controller.h"
 #include "shop/views/shop_view.h"
@@ -121,15 +123,24 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
   Login* login = BuildLoginScreen(canvas, style).login;
   ConfigureLogin(*login, config);
+  login->platform = kPublishPlatform;
   login->platformVersion = kAppVersion;
   login->gameObject().SetActive(false);
+  // The account popups sit above the menu and below the notice and the error popup.
+  GameObject* accountLayer = popup_parts::Filler(canvas, "Account");
   LevelupAnimation* levelup = BuildLevelupPanel(canvas, theme, style);
   levelup->onClaimApi = config.Route("LevelupAnimation", "onClaimApi");
   levelup->gameDataManager = data;
   data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style, &runtime.device());
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  // A page address from the server opens only by the device's link rule; a refusal says so.
+  eng::Handle<ErrorHandler> linkErrors(errors);
+  if (LinkButton* link = notice->linkOpener.get())
+    link->errorSink = [linkErrors]() -> ErrorSink* { return linkErrors.get(); };
 
+  BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
+                     runtime);
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

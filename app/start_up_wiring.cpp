@@ -15,6 +15,7 @@ void WireStartUp(StartUp& startUp, AppRuntime& runtime, const StartUpTargets& ta
   startUp.apiData = &runtime.apiData();
   startUp.startUpAPI = config.Route("StartUp", "startUpAPI");
   startUp.appVersion = kAppVersion;
+  startUp.platform = kPublishPlatform;
   startUp.serverDirectoryUrl = config.serverDirectoryUrl;
   startUp.connectivityProbeUrl = config.connectivityProbeUrl;
 

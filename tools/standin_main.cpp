@@ -22,7 +22,8 @@ void Usage() {
                "usage: brimble-standin [--port N] [--host ADDRESS] [--main-hub PATH]\n"
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
-               "                       [--current-server URL] [--state FILE]\n");
+               "                       [--current-server URL] [--state FILE]\n"
+               "                       [--sms-code CODE]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -51,6 +52,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.world.currentServer = value;
     } else if (flag == "--state") {
       o.world.stateFile = value;
+    } else if (flag == "--sms-code") {
+      // Every verification gets this code, so that a scripted run can type it.
+      o.world.smsCode = value;
     } else {
       return false;
     }

@@ -142,6 +142,41 @@ class Names {
   static std::string_view MusicSetting();
   static std::string_view SoundsSetting();
 
+  // The account popup, the phone-number and code popup and the browser sign-in.
+  static std::string_view AccountButton();
+  static std::string_view AccountTitle();
+  static std::string_view MobileNumberLabel();
+  static std::string_view GoogleAccountLabel();
+  static std::string_view SubmitPhoneNumber();
+  static std::string_view ChangePassword();
+  static std::string_view SubmitGoogleAccount();
+  static std::string_view ChangeAccount();
+  static std::string_view EnterPhoneNumberTitle();
+  static std::string_view EnterCodeTitle();
+  static std::string_view NewPasswordTitle();
+  static std::string_view LoginWithPhoneTitle();
+  static std::string_view SelectLoginMethodTitle();
+  static std::string_view PhoneNumberHint();
+  static std::string_view SmsCodeHint();
+  static std::string_view PasswordHint();
+  static std::string_view RepeatPasswordHint();
+  static std::string_view OldPasswordHint();
+  static std::string_view NewPasswordHint();
+  static std::string_view RepeatNewPasswordHint();
+  static std::string_view SendCode();
+  static std::string_view SubmitCode();
+  static std::string_view EditPhoneNumber();
+  static std::string_view SavePassword();
+  static std::string_view SignIn();
+  static std::string_view ForgotPassword();
+  static std::string_view LoginWithPhoneNumber();
+  static std::string_view LoginWithGoogle();
+  static std::string_view PhoneNumberOfAnotherAccount();
+  static std::string_view GoogleAccountOfAnotherAccount();
+  static std::string_view SignInToThatAccount();
+  static std::string_view LinkNotSafe();
+  static std::string_view LinkNotOpened();
+
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
   static std::string_view GetRoleName(GroupRole role);  // empty when unknown
