@@ -18,7 +18,7 @@
 #include "match/engine/match_table_builder.h"
 #include "match/engine/player_cards_manager.h"
 #include "match/engine/player_hand_adapter.h"
-#include "shop/inventory/inventory_request_handler.h"
+#include "shop/catalogue/inventory_request_handler.h"
 
 namespace brimble {
 namespace {

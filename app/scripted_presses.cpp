@@ -14,6 +14,8 @@ namespace {
 // About half a second at 60 frames: long enough for a popup's scale-in.
 constexpr int kSettleFrames = 30;
 constexpr int kPointerId = 9;
+constexpr int kDragFrames = 30;  // moving
+constexpr int kHoldFrames = 8;   // still, before letting go
 
 using eng::ui::Vec2;
 
@@ -68,6 +70,12 @@ std::optional<Target> FindEntry(eng::Engine& engine, eng::ui::EventSystem& event
 void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
   if (Done()) return;
   const ScriptedStep& step = steps_[next_];
+  if (step.drag) {
+    if (!Drag(*step.drag, events)) return;
+    ++next_;
+    seenFrames_ = dragFrame_ = 0;
+    return;
+  }
   std::optional<Target> target =
       step.typed ? FindEntry(engine, events, step.label) : FindButton(engine, events, step.label);
   if (!target) {
@@ -81,6 +89,31 @@ void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
   if (step.typed) events.TextInput(*step.typed);
   ++next_;
   seenFrames_ = 0;
+}
+
+bool ScriptedPresses::Drag(const ScriptedStep::Drag& drag, eng::ui::EventSystem& events) {
+  if (++seenFrames_ < kSettleFrames) return false;
+  const Vec2 from{drag.fromX, drag.fromY}, to{drag.toX, drag.toY};
+  const int frame = dragFrame_++;
+  if (frame == 0) {
+    eng::Log::Info("dragging from " + std::to_string(static_cast<int>(from.x)) + "," +
+                   std::to_string(static_cast<int>(from.y)) + " to " +
+                   std::to_string(static_cast<int>(to.x)) + "," +
+                   std::to_string(static_cast<int>(to.y)));
+    events.PointerDown(kPointerId, from);
+    return false;
+  }
+  if (frame <= kDragFrames) {
+    events.PointerMove(kPointerId,
+                       eng::ui::Lerp(from, to, static_cast<float>(frame) / kDragFrames));
+    return false;
+  }
+  if (frame <= kDragFrames + kHoldFrames) {
+    events.PointerMove(kPointerId, to);
+    return false;
+  }
+  events.PointerUp(kPointerId, to);
+  return true;
 }
 
 }  // namespace brimble

@@ -16,6 +16,7 @@
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
 #include "app/settings_popup.h"
+#include "app/shop_page.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
 #include "engine/ui/ui_tree.h"
@@ -24,8 +25,6 @@
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
-#include "shop/controller/shop_controller.h"
-#include "shop/views/shop_view.h"
 #include "social/friends/friends_controller.h"
 #include "social/groups/group_manager.h"
 
@@ -97,22 +96,21 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* shop = features->AddComponent<ShopController>();
   auto* groups = features->AddComponent<GroupManager>();
   auto* friends = features->AddComponent<FriendsController>();
   friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
-  const MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
-                                                  canvas, theme, style, runtime, *data, *pages.bar);
+  MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
+                                            canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
-  // The shop page's section jumps, which the currency popups lead to.
-  auto* shopView = pages.pages[kShopPage]->gameObject().AddComponent<ShopView>();
+  ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
-    notEnough->shopController = shopView;
+    notEnough->shopController = shop.view;
+  // After a gem check failed in a match, the menu leads to the shop's gems.
   GemBuyReminder* gemReminder = BuildGemBuyReminder(*screens, theme, style);
   gemReminder->BottomBarBehaviour = pages.bar;
-  gemReminder->ShopController = shopView;
+  gemReminder->ShopController = shop.view;
   data->gemReminder = &gemReminder->gameObject();
   BuildSettings(data->gameObject(), canvas, theme, style);
   ConnectMatchEntry(*mainMenu, *BuildMatchEntry(canvas, theme, style));
@@ -153,7 +151,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   startUp.noticeBoard = notice;
   startUp.error = errors;
   startUp.gameDataManager = data;
-  WireStartUp(startUp, runtime, {mainMenu, shop, login});
+  WireStartUp(startUp, runtime, {mainMenu, shop.controller, login});
 }
 
 }  // namespace brimble

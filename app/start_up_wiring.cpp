@@ -6,7 +6,7 @@
 #include "account/menu/main_menu_manager.h"
 #include "app/app_version.h"
 #include "app/runtime.h"
-#include "shop/controller/shop_controller.h"
+#include "shop/catalogue/shop_controller.h"
 
 namespace brimble {
 

@@ -122,6 +122,11 @@ void Display::Handle(const SDL_Event& e, Engine& engine, ui::EventSystem* events
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause(true);
       if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.Pause(false);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && events) events->SetScreen(screen());
+      // What the window showed may be gone: the next frame is drawn even if unchanged.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED)
+        backend_->MarkLost();
       return;
     default:
       break;

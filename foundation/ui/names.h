@@ -142,6 +142,20 @@ class Names {
   static std::string_view MusicSetting();
   static std::string_view SoundsSetting();
 
+  // The shop page's section titles and labels.
+  static std::string_view ShopCoinsTitle();
+  static std::string_view ShopGemsTitle();
+  static std::string_view ShopAvatarsTitle();
+  static std::string_view ShopEmotesTitle();
+  static std::string_view ShopEmojisTitle();
+  static std::string_view ShopGiftsTitle();
+  static std::string_view ShopStarterPacksTitle();
+  static std::string_view ShopSpecialOffersTitle();
+  static std::string_view ShopLimitedOffersTitle();
+  static std::string_view ShopDetails();
+  static std::string_view ShopOfferEnded();
+  static std::string_view ShopRotationLabel();  // before the time to the next rotation
+
   // The account popup, the phone-number and code popup and the browser sign-in.
   static std::string_view AccountButton();
   static std::string_view AccountTitle();
@@ -188,6 +202,14 @@ class Names {
   static std::optional<std::string_view> GetGiftIcon(GiftType type);
   // Coin and gem only: gift currencies have no icon and give no value.
   static std::optional<std::string_view> GetCurrencyName(Currency currency);
+
+  // Captions of a table card (names_tables.cpp).
+  static std::string_view TableEntryCaption();
+  static std::string_view TablePrizeCaption();
+  static std::string_view TableFirstPrizeCaption();
+  static std::string_view TableSecondPrizeCaption();
+  static std::string_view TableMultiplierCaption();
+  static std::string_view TableOnlineCaption();
 
   // Formatters.
   static std::string KickConfirmationMessage(std::string_view username);

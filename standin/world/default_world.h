@@ -3,6 +3,7 @@
 
 #include "standin/world/assets_world.h"
 #include "standin/world/search_world.h"
+#include "standin/world/shop_world.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -14,12 +15,13 @@ struct DefaultWorld {
   std::shared_ptr<WorldState> state;
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
+  std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with
 // its version gate, guest and e-mail sign-in with token refresh, the player's data with a
-// level-up reward to claim, the picture catalogue and the three hubs. Accounts live as long as
-// the process. Register before Start.
+// level-up reward to claim, the picture catalogue, the shop and the three hubs. Accounts live as
+// long as the process. Register before Start.
 DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options = {});
 
 // The parts, each on its own routes.

@@ -26,8 +26,9 @@
 #include "foundation/services/audio/audio_clip_manager.h"
 #include "foundation/ui/buttons/bottom_bar_behaviour.h"
 #include "foundation/ui/buttons/two_direction_scroll.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
-#include "shop/views/shop_view.h"
+#include "shop/catalogue/shop_view.h"
 
 namespace brimble::testing {
 namespace {
@@ -219,13 +220,19 @@ TEST_F(MenuTest, AGemCheckFailedInAMatchLeadsBackInTheMenuToTheShopsGems) {
   auto* reminder = run.Find<GemBuyReminder>();
   ASSERT_NE(reminder, nullptr);
   ASSERT_TRUE(reminder->gameObject().activeInHierarchy());
+  auto* shop = run.Find<ShopView>();
+  ASSERT_NE(shop, nullptr);
+  const int scrolls = shop->scrollsStarted();
   ASSERT_TRUE(Tap(reminder->goToShopButton->gameObject()));
   run.RunFor(0.5);
   EXPECT_FALSE(reminder->gameObject().activeInHierarchy());
   EXPECT_EQ(ShownPage(), kShopPage);
-  auto* shop = run.Find<ShopView>();
-  ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->lastSection(), ShopSections::Tab::Gem);
+  // The shop's list was scrolled to its gems.
+  EXPECT_EQ(shop->scrollsStarted(), scrolls + 1);
+  std::optional<eng::ui::Vec2> gems = UiExtensions::GetNormalizedPosOfObject(
+      shop->scrollRect.get(), eng::ui::RectTransform::Of(*shop->gemHolder));
+  ASSERT_TRUE(gems);
+  EXPECT_NEAR(shop->scrollRect->normalizedPosition().y, gems->y, 1e-3);
   // Shown once per failed check.
   EXPECT_FALSE(run.prefs().ShouldRemindToBuyGem());
 }

@@ -2,11 +2,10 @@
 #include "engine/core/component.h"
 #include "foundation/player/menu_links.h"
 
-namespace brimble {
+namespace brimble::testing {
 
-// The shop page's section jumps. Until the shop page is built they only remember the section
-// asked for.
-class ShopView : public eng::Component, public ShopSections {
+// The shop page's section jumps as the currency popups call them: remembers the last section.
+class FakeShopSections : public eng::Component, public ShopSections {
  public:
   void GoToCoin() override { last_ = Tab::Coin; }
   void GoToGem() override { last_ = Tab::Gem; }
@@ -24,4 +23,4 @@ class ShopView : public eng::Component, public ShopSections {
   Tab last_ = Tab::Coin;
 };
 
-}  // namespace brimble
+}  // namespace brimble::testing

@@ -1,4 +1,4 @@
-#include "shop/inventory/inventory_request_handler.h"
+#include "shop/catalogue/inventory_request_handler.h"
 
 #include <string>
 #include <utility>
