@@ -176,6 +176,9 @@ class InputFieldTest : public Widgets {
     field->onSubmit().AddListener([&](const std::string& s) { submitted.push_back(s); });
     field->onEndEdit().AddListener([&](const std::string& s) { ended.push_back(s); });
   }
+  // The field ends its editing when the engine goes, after these members: it must not reach
+  // them then.
+  void TearDown() override { field->onEndEdit().RemoveAllListeners(); }
   InputField* field = nullptr;
   Text* placeholder = nullptr;
   std::vector<std::string> changed, submitted, ended;
