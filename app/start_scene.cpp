@@ -10,8 +10,10 @@
 #include "app/account_screen.h"
 #include "app/app_version.h"
 #include "app/currency_popups.h"
+#include "app/groups_page.h"
 #include "app/levelup_panel.h"
 #include "app/match_entry.h"
+#include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
@@ -96,11 +98,11 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* groups = features->AddComponent<GroupManager>();
-  auto* friends = features->AddComponent<FriendsController>();
-  friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
+  FriendsController* friends =
+      BuildMenuFriendsPage(pages.pages[kFriendsPage]->gameObject(), *screens, style, *pages.bar,
+                           pages.friendsBadge, *mainMenu, runtime.device());
   MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
@@ -114,6 +116,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   data->gemReminder = &gemReminder->gameObject();
   BuildSettings(data->gameObject(), canvas, theme, style);
   ConnectMatchEntry(*mainMenu, *BuildMatchEntry(canvas, theme, style));
+  GroupManager* groups =
+      BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -132,10 +136,12 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style, &runtime.device());
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  friends->notice = notice;
   // A page address from the server opens only by the device's link rule; a refusal says so.
   eng::Handle<ErrorHandler> linkErrors(errors);
   if (LinkButton* link = notice->linkOpener.get())
     link->errorSink = [linkErrors]() -> ErrorSink* { return linkErrors.get(); };
+  SetGroupsPopups(*groups, errors, notice);
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);

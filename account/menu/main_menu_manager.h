@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
+#include "engine/ui/event.h"
 #include "foundation/model/game_enums.h"
 #include "foundation/model/records.h"
 #include "foundation/startup/scene_loader.h"
@@ -41,6 +42,9 @@ class MainMenuManager : public eng::Component, public SceneHubOwner {
   std::string startBotGameApi = "Games/StartBotGame";
   // The match-entry animation, whose end loads the match; unset: the match loads at once.
   std::function<void()> enterMatch;
+  // Raised with each new hub client before it connects, for the screens that bind its messages
+  // (the friends page).
+  eng::ui::Event<MainHubSignalR&> HubCreated;
 
   // Connects the main hub with the stored access token; `onStart` runs on the main thread once
   // it is connected. A failed connection shows the connect error with restart; a connection
