@@ -176,8 +176,7 @@ class InputFieldTest : public Widgets {
     field->onSubmit().AddListener([&](const std::string& s) { submitted.push_back(s); });
     field->onEndEdit().AddListener([&](const std::string& s) { ended.push_back(s); });
   }
-  // The field ends its editing when the engine goes, after these members: it must not reach
-  // them then.
+  // A focused field ends its edit when the scene goes down, after these lists are gone.
   void TearDown() override { field->onEndEdit().RemoveAllListeners(); }
   InputField* field = nullptr;
   Text* placeholder = nullptr;
