@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/core/log.h"
 #include "support/source_tree.h"
 
