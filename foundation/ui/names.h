@@ -137,6 +137,11 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The settings popup of the menu.
+  static std::string_view SettingsTitle();
+  static std::string_view MusicSetting();
+  static std::string_view SoundsSetting();
+
   // The groups page and its feed (names_groups.cpp).
   static std::string_view NoGroupMessage();
   static std::string_view SearchGroups();
