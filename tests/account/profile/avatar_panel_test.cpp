@@ -133,7 +133,7 @@ TEST_F(AvatarPanelTest, ALostPurchaseReplyIsCheckedBeforeBuyingAgain) {
 TEST_F(AvatarPanelTest, ARefusedChangeLeavesTheOldAvatarEverywhere) {
   Answer("POST", "Users/SetAvatar", standin::Reply::Envelope(40, "no"));
   TapTile(1);
-  ASSERT_TRUE(RunCalls());
+  ASSERT_TRUE(RunUntil([&] { return !errors.shown.empty(); }));
   EXPECT_EQ(data->avatarHolder->AvatarId, kMyAvatar);
   EXPECT_EQ(panel().selectedAvatar->AvatarId, kMyAvatar);
   EXPECT_EQ(Label(kMyAvatar), Names::Selected());
@@ -142,8 +142,7 @@ TEST_F(AvatarPanelTest, ARefusedChangeLeavesTheOldAvatarEverywhere) {
 
   Answer("POST", "Users/SetAvatar", standin::Reply::Envelope(0));
   TapTile(1);
-  ASSERT_TRUE(RunCalls());
-  EXPECT_EQ(data->avatarHolder->AvatarId, 1);
+  ASSERT_TRUE(RunUntil([&] { return data->avatarHolder->AvatarId == 1; }));
   EXPECT_EQ(Label(1), Names::Selected());
   EXPECT_EQ(Label(kMyAvatar), Names::Select());
 }

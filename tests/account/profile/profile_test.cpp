@@ -83,7 +83,9 @@ TEST_F(ProfileTest, ARepliedProfileIsShownForWhoeverItBelongsTo) {
     EXPECT_EQ(TextOf(profile().playerId), "BR" + std::to_string(c.id));
     EXPECT_EQ(profile().avatar->AvatarId, 7);
     EXPECT_EQ(profile().groupHolder->gameObject().activeSelf(), c.groupShown);
-    if (c.groupShown) EXPECT_EQ(TextOf(profile().groupName), "شیرها");
+    if (c.groupShown) {
+      EXPECT_EQ(TextOf(profile().groupName), "شیرها");
+    }
     EXPECT_EQ(profile().sendGiftButton->gameObject().activeSelf(), c.giftShown);
     EXPECT_EQ(screens.changeNameButton->gameObject().activeSelf(), c.ownButtons);
   }

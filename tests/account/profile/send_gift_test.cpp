@@ -72,7 +72,9 @@ TEST_F(SendGiftTest, AmountsAreCheckedBeforeAnythingIsSent) {
       ASSERT_EQ(errors.shown.size(), 1u);
       EXPECT_EQ(errors.shown[0].message, *c.error);
     }
-    if (c.shortOf) EXPECT_EQ(shortPopup->opened, std::vector<ShopType>{*c.shortOf});
+    if (c.shortOf) {
+      EXPECT_EQ(shortPopup->opened, std::vector<ShopType>{*c.shortOf});
+    }
     popup().gameObject().SetActive(false);
   }
 }
