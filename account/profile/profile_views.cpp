@@ -338,9 +338,9 @@ ChangeName* BuildRename(const Kit& k, GameObject& layer, ProfileScreens& out) {
 ProfileScreens BuildProfileScreens(GameObject& layer, const PopupStyle& style, bool ownAccount) {
   const Kit k{style};
   ProfileScreens out;
-  // Drawn in this order: the avatar panel under the profile, the gift and rename above it.
-  if (ownAccount) out.avatars = BuildAvatarPanel(k, layer);
+  // Drawn in this order: the profile, then the panel and popups it opens above it.
   out.profile = BuildProfile(k, layer, out, ownAccount);
+  if (ownAccount) out.avatars = BuildAvatarPanel(k, layer);
   out.sendGift = BuildSendGift(k, layer);
   out.profile->sendGiftPopup = out.sendGift;
   if (ownAccount) {
