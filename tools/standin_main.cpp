@@ -107,6 +107,7 @@ int main(int argc, char** argv) {
   // An event match is decided by the match the game hub serves.
   world.events->SetPlaceSource(standin::PlaceIn(*match));
   world.events->SetRequiredLevel(options.eventLevel);
+  world.profiles->AddSource(standin::MatchBotProfile);
   world.search->RunSteps(2);
   // Group members answer and online counts follow a couple of seconds later.
   world.groups->RunSteps(2);

@@ -7,6 +7,7 @@
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
+#include "standin/world/profile_world.h"
 
 namespace standin {
 namespace {
@@ -42,7 +43,7 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   auto date = [](int64_t utc) { return platform::DateTime(utc, platform::DateTimeKind::Utc); };
   if (events.startUtc) data.ActiveEventStartDate = date(*events.startUtc);
   if (events.endUtc) data.ActiveEventEndDate = date(*events.endUtc);
-  data.Settings.BuyingRenameCoin = 200;
+  data.Settings.BuyingRenameCoin = kRenamePrice;
   data.Settings.CreatingGroupGemCost = 50;
   data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
   data.Settings.RegisterEmailGemReward = options.googleGemReward;
