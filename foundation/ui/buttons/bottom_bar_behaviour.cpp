@@ -99,6 +99,7 @@ void BottomBarBehaviour::ChangePage(int index) {
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::InstanceOrNull())
       analytics->ShopChecked();
   currentMenuId = i;
+  pageChosen_ = true;
 
   if (RectTransform* strip = menu.get(); strip && pageCount > 0) {
     eng::ui::KillTweens(*strip);
@@ -167,10 +168,11 @@ void BottomBarBehaviour::Start() {
 }
 
 // Once the screen's layout has settled: the middle page, without an event and without moving
-// the strip.
+// the strip; a page asked for meanwhile (the event page after an event match) stays.
 eng::Task BottomBarBehaviour::ShowStartPage() {
   co_await eng::EndOfFrame{};
   co_await eng::EndOfFrame{};
+  if (pageChosen_) co_return;
   currentMenuId = pageCount / 2;
   if (Icon* icon = IconAt(currentMenuId)) {
     RectTransform& rect = *RectTransform::Of(icon->gameObject());

@@ -55,6 +55,7 @@ class BottomBarBehaviour : public eng::Component {
   eng::ui::RectTransform* SlotAt(int page) const;
 
   int currentMenuId = 0;
+  bool pageChosen_ = false;  // a page was asked for before the start page showed
 };
 
 }  // namespace brimble

@@ -52,6 +52,15 @@ TEST_F(BottomBarTest, StartsOnTheMiddlePageWithoutAnEventOrAMove) {
   EXPECT_EQ(menu.StripX(), 0);
 }
 
+TEST_F(BottomBarTest, APageAskedForBeforeTheStartPageShowsStays) {
+  menu.Frames(1);
+  bar().ChangePage(4);  // e.g. back from an event match while the menu is still settling
+  menu.Frames(3);
+  EXPECT_EQ(bar().CurrentPage(), 4);
+  menu.Settle();
+  EXPECT_NEAR(menu.StripX(), Menu::kPageStep * -2.0f, 0.5f);
+}
+
 TEST_F(BottomBarTest, ChangingPagesRaisesTheAskedIndexAndClampsThePage) {
   struct Case {
     int asked;
