@@ -326,7 +326,7 @@ void PlayerCardsManager::RunPlayRules() {
   if (Defusing) {
     if (c.Type == CardType::Defuse && c.Id) {
       if (HandPlayLink* link = playLink.get()) link->Defuse(*c.Id);
-      SetPending(card);
+      SetPending(card, false);
       DragEnded(false);
     } else {
       refuse(Names::MustPlayDefuse());

@@ -5,6 +5,7 @@
 #include "engine/render/shapes.h"
 #include "engine/ui/ui_tree.h"
 #include "match/engine/card_art_canvas.h"
+#include "match/engine/view_parts.h"
 
 namespace brimble {
 
@@ -13,18 +14,11 @@ using eng::ui::Color;
 using eng::ui::RectTransform;
 using eng::ui::Vec2;
 
+using view_parts::Node;
+
 namespace {
 
-GameObject* Node(GameObject& parent, const char* name, Vec2 pos, Vec2 size, Vec2 anchor,
-                 Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* o = eng::ui::CreateUiObject(parent, name);
-  RectTransform* r = RectTransform::Of(*o);
-  r->SetAnchors(anchor, anchor);
-  r->SetPivot(pivot);
-  r->SetAnchoredPosition(pos);
-  r->SetSizeDelta(size);
-  return o;
-}
+constexpr std::string_view kCantDefuseLabel = "خنثی کننده ندارم";
 
 // The felt: darker towards the rim, with rounded corners.
 std::shared_ptr<eng::render::Texture> PaintFelt(Color felt) {
@@ -175,6 +169,7 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   cantImage->SetType(eng::ui::Image::Type::Sliced);
   cantImage->SetColor(style.danger);
   hand.CantDefuseButton = cant->AddComponent<eng::ui::Button>();
+  view_parts::Words(*cant, "Label", kCantDefuseLabel, {0, 2}, {340, 86}, 34, style.text);
   cant->SetActive(false);
 }
 

@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/player/result_code_name.h"
+#include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/names.h"
 #include "match/engine/cards_manager.h"
 #include "match/engine/hierarchy_position.h"
+#include "match/engine/player_cards_manager.h"
 
 namespace brimble {
 
@@ -36,6 +41,21 @@ void Player::Start() {
   if (eng::ui::Button* b = muteVoiceButton.get())
     b->onClick().AddListener([this] { ToggleMuteVoice(); });
   if (eng::ui::Button* b = muteButton.get()) b->onClick().AddListener([this] { ToggleMute(); });
+  if (eng::ui::Button* b = addFriendButton.get())
+    b->onClick().AddListener([this] { SendFriendRequest(); });
+  eng::ui::Button* report = reportButton.get();
+  if (report && reportPanel) {
+    eng::Handle<eng::ui::Button> button(report);
+    report->onClick().AddListener([this, button] {
+      if (ReportPanelLink* panel = reportPanel.get())
+        panel->OpenReportPanel(*this, [button] {
+          if (eng::ui::Button* b = button.get()) b->SetInteractable(false);
+        });
+    });
+  } else if (report) {
+    // Without a report popup in the scene there is nothing to open.
+    report->gameObject().SetActive(false);
+  }
 }
 
 void Player::Update() {
@@ -46,8 +66,11 @@ void Player::Update() {
 }
 
 void Player::SetAvatar(int id) {
+  AvatarHolder* a = avatarHolder.get();
+  // The widget opens this seat's profile when tapped.
+  if (a) a->StoreUserId(Id);
   if (id == avatar_) return;
-  if (AvatarLink* a = avatarHolder.get()) a->SetAvatar(id, crown_);
+  if (a) a->SetAvatar(id, crown_);
   avatar_ = id;
 }
 
@@ -58,7 +81,8 @@ void Player::SetDisplayName(const std::string& name) {
 }
 
 void Player::SetCrown(std::optional<int> crown) {
-  if (AvatarLink* a = avatarHolder.get()) a->SetCrown(crown);
+  if (crown != crown_)
+    if (AvatarHolder* a = avatarHolder.get()) a->SetCrown(crown);
   crown_ = crown;
 }
 
@@ -166,7 +190,17 @@ void Player::DrawnFromBottom(const Card& card) {
 void Player::BombDrawn(const Card& card, float remainingTime) {
   StopRemainingTimeBar();
   if (CardsManager* hand = cardsManager.get()) hand->CardDrawn(card);
-  if (BombPresentationLink* bomb = bombBurnAnimation.get()) bomb->AddSkipDuration(remainingTime);
+  SetBombDeadline(remainingTime);
+}
+
+void Player::SetBombDeadline(float remainingTime) {
+  if (BombPresentationLink* bomb = bombBurnAnimation.get()) {
+    bomb->AddSkipDuration(remainingTime);
+    return;
+  }
+  // No presentation to wait for: the local player may defuse now.
+  if (auto* local = dynamic_cast<PlayerCardsManager*>(cardsManager.get()))
+    if (!local->Defusing) local->StartDefusing();
 }
 
 void Player::CardPlayed(const Card& card, Player* target) {
@@ -179,11 +213,13 @@ void Player::Killed() {
   Show(Burned, true);
   Rect().SetLocalScale(OriginalScale);
   if (isDead_) return;
-  if (VisualSeat != 0) {
+  if (VisualSeat != 0 && HasHierarchyPosition(gameObject())) {
     RestoreParent(gameObject());
     RestoreSiblingIndex(gameObject());
-    if (eng::GameObject* dead = deadNpcs.get()) Rect().SetParent(dead, true);
   }
+  // The local seat goes there too: first among the table's children it would lie under the
+  // felt.
+  if (eng::GameObject* dead = deadNpcs.get()) Rect().SetParent(dead, true);
   if (eng::ui::RawImage* burned = burnedAvatar.get()) {
     if (MatchDriverLink* driver = gameplayManager.get())
       burned->SetTexture(driver->GetBurnedAvatar());
@@ -192,11 +228,15 @@ void Player::Killed() {
   if (eng::ui::Text* t = remainingTurnDisplayer.get()) t->SetText("");
   isDead_ = true;
   if (CardsManager* hand = cardsManager.get()) hand->Killed();
-  if (AvatarLink* a = avatarHolder.get()) a->AvatarNode().SetActive(false);
+  if (AvatarHolder* a = avatarHolder.get()) a->gameObject().SetActive(false);
 }
 
 void Player::HideBomb() {
-  if (BombPresentationLink* bomb = bombBurnAnimation.get()) bomb->Hide();
+  if (BombPresentationLink* bomb = bombBurnAnimation.get()) {
+    bomb->Hide();
+  } else if (CardsManager* hand = cardsManager.get()) {
+    hand->RevealHeldBomb();
+  }
 }
 
 void Player::ShowConnectionState(bool hasLeftGame, bool isConnected) {
@@ -308,6 +348,54 @@ void Player::ToggleMute() {
     t->SetText(std::string(muted_ ? Names::UnMute() : Names::Mute()));
 }
 
+void Player::SendFriendRequest() {
+  SeatFriendsLink* friends = friendRepo.get();
+  if (!friends) return;
+  eng::Handle<Player> self(this);
+  friends->RequestFriendship(Id, [self](ResultCode code) {
+    Player* seat = self.get();
+    if (!seat) return;
+    if (code != ResultCode::Ok) {
+      RaiseError(ErrorDisplayer::CurrentErrorSink(),
+                 std::string(Names::HttpUnknownError()) + ResultCodeName(code), ErrorType::Close);
+    } else if (Notice* notice = ErrorDisplayer::InstanceOrNull()
+                                    ? ErrorDisplayer::InstanceOrNull()->Notice()
+                                    : nullptr) {
+      notice->Announcement(Names::RequestSent(), {});
+    } else {
+      eng::Log::Info(std::string(Names::RequestSent()));
+    }
+    if (eng::ui::Button* b = seat->addFriendButton.get()) b->SetInteractable(false);
+  });
+}
+
+eng::ui::Vec3 Player::BubblePosition() const {
+  if (eng::ui::RectTransform* at = stickerStartPos.get()) return at->position();
+  return Rect().position();
+}
+
+void Player::StickerPlayed(int id) {
+  if (muted_) return;
+  StickerPanelLink* panel = stickerPanel.get();
+  std::optional<StickerInfo> sticker = panel ? panel->FindSticker(id) : std::nullopt;
+  SpeechBubbleLink* bubble = stickerDisplayer.get();
+  if (!sticker || !bubble) {
+    eng::Log::Info("sticker " + std::to_string(id) + " on seat " + std::to_string(VisualSeat));
+    return;
+  }
+  if (id > kMaxStickerId) {
+    bubble->PlayStickerAnimation(id, BubblePosition(), sticker->duration);
+  } else {
+    bubble->PlayMessageAnimation(sticker->text, BubblePosition(), kStickerTextSeconds);
+  }
+}
+
+void Player::MessageSent(const std::string& message) {
+  if (muted_ || tableType == TableType::Beginner) return;
+  if (SpeechBubbleLink* bubble = stickerDisplayer.get())
+    bubble->PlayMessageAnimation(message, BubblePosition(), kMessageSeconds);
+}
+
 void Player::SetVacant(bool vacant) {
   vacant_ = vacant;
   gameObject().SetActive(!vacant);
@@ -319,11 +407,11 @@ bool Player::HasOptionsMenu() const {
 }
 
 bool Player::TouchIsOnAvatar() const {
-  AvatarLink* a = avatarHolder.get();
+  AvatarHolder* a = avatarHolder.get();
   eng::ui::EventSystem* events = eng::ui::EventSystem::Find(engine());
   if (!a || !events) return false;
   eng::GameObject* hit = events->RaycastTop(events->GetTouchPosition());
-  eng::GameObject& node = a->AvatarNode();
+  eng::GameObject& node = a->gameObject();
   return hit && (hit == &node || hit->IsChildOf(&node));
 }
 

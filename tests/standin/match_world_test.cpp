@@ -39,7 +39,7 @@ class MatchWorldTest : public ::testing::Test {
   // A hub client whose messages are kept in arrival order.
   void Connect() {
     hub = std::make_unique<platform::HubConnection>(server.url("hubs/game"), platform::HubOptions{},
-                                                actions.Executor());
+                                                    actions.Executor());
     for (const char* target :
          {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen", "BombResulted2", "BombPlaced"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
@@ -82,8 +82,8 @@ TEST_F(MatchWorldTest, DealsEachPlayerADefuseAndHidesABombLessThanThePlayers) {
     int defuses = 0;
     for (const json& c : w->localCards()) defuses += c["Type"] == 1 ? 1 : 0;
     EXPECT_GE(defuses, 1);
-    // 25 action cards and one spare defuse, less the dealt ones, plus the bombs.
-    EXPECT_EQ(w->drawPileCount(), 26 - 4 * players + players - 1);
+    // 33 action cards and one spare defuse, less the dealt ones, plus the bombs.
+    EXPECT_EQ(w->drawPileCount(), 34 - 4 * players + players - 1);
     EXPECT_EQ(s["Game"]["Event"]["PlayerId"], s["Game"]["Players"][0]["Id"]);
   }
 }

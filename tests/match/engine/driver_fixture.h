@@ -172,9 +172,11 @@ class DriverFixture : public ::testing::Test {
     std::sort(ids.begin(), ids.end());
     return ids;
   }
+  // The cards the local hand holds; a drawn bomb on show is not one of them.
   std::vector<Card> LocalCards() {
     std::vector<Card> cards;
-    for (CardHolder* v : hand->ActiveCardHolders()) cards.push_back(v->Card());
+    for (CardHolder* v : hand->ActiveCardHolders())
+      if (!CardsManager::IsBombBeingDrawn(*v)) cards.push_back(v->Card());
     return cards;
   }
   CardHolder* FindCard(int32_t id) {

@@ -193,45 +193,67 @@ TEST_F(MatchWorldPlayTest, ADrawnBombIsDefusedAndHiddenBack) {
   ExpectInStep();
 }
 
-TEST_F(MatchWorldPlayTest, AMatchPlaysOnTurnAfterTurnInStepWithTheWorld) {
-  standin::MatchWorldOptions options;
-  options.seed = 11;
-  Start(options);
-  bool play = true;
-  for (int move = 0; move < 30 && !world->over(); ++move) {
-    SCOPED_TRACE("move " + std::to_string(move));
-    if (world->turnPlayerId() != kMe) {
-      ASSERT_TRUE(world->Step());
-    } else {
-      const auto& event = driver->LastGameModel()->Game.Event;
-      std::optional<int32_t> card, defuse;
-      for (const Card& c : LocalCards()) {
-        if (c.Type == CardType::Defuse) {
-          defuse = c.Id;
-        } else {
-          card = c.Id;
+// The whole deck, played to the end: the local player answers whatever the world asks of it
+// and the table agrees with the world after every move.
+TEST_F(MatchWorldPlayTest, AWholeMatchPlaysToItsEndInStepWithTheWorld) {
+  {
+    standin::MatchWorldOptions options;
+    options.seed = 11;
+    Start(options);
+    int turn = 0;
+    for (int move = 0; move < 600 && !world->over(); ++move) {
+      SCOPED_TRACE("move " + std::to_string(move));
+      if (world->waitingOn() != kMe || world->dead(kMe)) {
+        ASSERT_TRUE(world->Step());
+        AwaitSnapshot();
+        ExpectInStep();
+        continue;
+      }
+      nlohmann::json event = world->Snapshot()["Game"]["Event"];
+      switch (world->waiting()) {
+        case standin::MatchWorld::Waiting::Defuse: {
+          std::optional<int32_t> defuse;
+          for (const Card& c : LocalCards())
+            if (c.Type == CardType::Defuse) defuse = c.Id;
+          if (defuse) {
+            driver->Defuse(*defuse);
+          } else {
+            driver->SkipDefuse();
+          }
+          break;
+        }
+        case standin::MatchWorld::Waiting::Place:
+          driver->PlaceBomb(1 + move % 3);
+          break;
+        case standin::MatchWorld::Waiting::Favor:
+          driver->GiveForFavor(*LocalCards().front().Id);
+          break;
+        case standin::MatchWorld::Waiting::Pick:
+          driver->ObservedCardChoosen(event["SeenCards"][0]["Id"].get<int32_t>());
+          break;
+        default: {
+          // By turns a play (aimed at the first living opponent with cards) and a draw.
+          std::optional<Card> card;
+          for (const Card& c : LocalCards())
+            if (c.Type != CardType::Defuse && c.Type != CardType::Copy) card = c;
+          std::optional<int64_t> target;
+          for (Player* seat : parts.seats)
+            if (seat->VisualSeat != 0 && !seat->Vacant() && !seat->IsDead() &&
+                seat->GetCardsManager()->HeldCardCount() > 0)
+              target = seat->Id;
+          if (++turn % 2 == 1 && card && target) {
+            driver->PlayCard(*card->Id, target);
+          } else {
+            engine.StepFrames(70);
+            driver->AskToDrawCard({}, {});
+          }
         }
       }
-      if (event && event->DrawnCard && IsBomb(*event->DrawnCard)) {
-        if (event->BombDefused == true) {
-          driver->PlaceBomb(1);
-        } else if (defuse) {
-          driver->Defuse(*defuse);
-        } else {
-          driver->SkipDefuse();
-        }
-      } else if (play && card) {
-        driver->PlayCard(*card, std::nullopt);
-      } else {
-        engine.StepFrames(70);
-        driver->AskToDrawCard({}, {});
-      }
-      play = !play;
+      AwaitSnapshot();
+      ExpectInStep();
     }
-    AwaitSnapshot();
-    ExpectInStep();
+    EXPECT_TRUE(world->over());
   }
-  EXPECT_TRUE(localHand->returned.empty()) << "every play was confirmed";
 }
 
 TEST_F(MatchWorldPlayTest, ATwoPlayerMatchHidesTheEmptySeats) {

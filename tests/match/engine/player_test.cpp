@@ -15,9 +15,7 @@ using testing::MatchViewFixture;
 class Seats : public MatchViewFixture {
  protected:
   Player& seat(int k) { return *parts.seats[static_cast<size_t>(k)]; }
-  PlaceholderAvatar& avatar(int k) {
-    return *seat(k).gameObject().GetComponentInChildren<PlaceholderAvatar>(true);
-  }
+  AvatarHolder& avatar(int k) { return *seat(k).avatarHolder; }
   bool Active(const eng::Handle<eng::GameObject>& o) { return o->activeSelf(); }
 };
 
@@ -41,20 +39,22 @@ TEST_F(Seats, NamesShowAsTypedEvenWithTags) {
   EXPECT_EQ(wanted, typed.size());
 }
 
-TEST_F(Seats, AvatarIsAppliedOnlyWhenItChanges) {
+TEST_F(Seats, AvatarIsAppliedOnlyWhenItChangesAndOpensThatPlayersProfile) {
   engine.StepFrames(1);
-  PlaceholderAvatar& a = avatar(2);
-  a.SetAvatar(99, std::nullopt);  // the scene's default picture
-  seat(2).SetAvatar(0);           // the first id 0 is not applied
-  EXPECT_EQ(a.avatarId(), 99);
-  seat(2).SetCrown(4);
+  AvatarHolder& a = avatar(2);
+  std::vector<std::string> opened;
+  a.profile = [&](const std::string& id, std::optional<int32_t>) { opened.push_back(id); };
+  a.UpdateAvatar(99);    // the scene's default picture
+  seat(2).SetAvatar(0);  // the first id 0 is not applied
+  EXPECT_EQ(a.AvatarId, 99);
+  seat(2).Id = 2003;
   seat(2).SetAvatar(7);
-  EXPECT_EQ(a.avatarId(), 7);
-  EXPECT_EQ(a.crownId(), 4);
-  EXPECT_TRUE(a.crown->activeSelf());
-  a.SetAvatar(1, std::nullopt);
+  EXPECT_EQ(a.AvatarId, 7);
+  a.UpdateAvatar(1);
   seat(2).SetAvatar(7);  // the same id again is not re-applied
-  EXPECT_EQ(a.avatarId(), 1);
+  EXPECT_EQ(a.AvatarId, 1);
+  a.button()->onClick().Invoke();
+  EXPECT_EQ(opened, (std::vector<std::string>{"2003"}));
 }
 
 TEST_F(Seats, TurnCountShowsOnlyAboveOne) {
@@ -156,9 +156,13 @@ TEST_F(Seats, DeathBurnsTheSeatOnce) {
   s.CanBeTargetted([] {});
   EXPECT_FALSE(s.targetIcon->gameObject().activeSelf());
 
-  // The local seat stays where it is.
+  // The local seat joins the dead ones, above the felt (first under the table it would lie
+  // behind it).
   seat(0).Killed();
-  EXPECT_NE(seat(0).gameObject().parent(), seat(0).deadNpcs.get());
+  EXPECT_EQ(seat(0).gameObject().parent(), seat(0).deadNpcs.get());
+  eng::GameObject* rim = parts.table->FindChild("Rim");
+  ASSERT_NE(rim, nullptr);
+  EXPECT_GT(seat(0).deadNpcs->siblingIndex(), rim->siblingIndex());
 }
 
 TEST_F(Seats, TargetIconRunsOnlyTheLatestAction) {

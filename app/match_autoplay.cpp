@@ -1,0 +1,202 @@
+#include "app/match_autoplay.h"
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "match/engine/card_identity.h"
+#include "match/engine/player.h"
+#include "match/engine/player_card_holder.h"
+
+namespace brimble {
+namespace {
+
+bool Shown(const eng::Component* c) {
+  return c && c->gameObject().activeInHierarchy();
+}
+
+bool Aimed(const Card& card) {
+  for (CardType t : {CardType::Favor, CardType::TargetedAttack, CardType::Spy, CardType::Swap,
+                     CardType::BurnSame})
+    if (card.Type == t || card.CopiedType == t) return true;
+  return false;
+}
+
+}  // namespace
+
+void MatchAutoPlayer::Start() {
+  StartTask(Run());
+}
+
+bool MatchAutoPlayer::Shot(const std::string& name) {
+  if (!shot_.insert(name).second) return true;
+  eng::Log::Info("auto-player sees " + name);
+  if (capture) capture(name);
+  // The first time, the picture is taken before anything is touched.
+  return false;
+}
+
+void MatchAutoPlayer::Click(eng::ui::Button* button) {
+  if (button && button->gameObject().activeInHierarchy()) button->onClick().Invoke();
+}
+
+eng::Task MatchAutoPlayer::Run() {
+  double leaveAt = -1;
+  for (;;) {
+    co_await eng::Seconds{thinkSeconds};
+    GameplayManager* d = driver.get();
+    if (!d || !d->LastGameModel()) continue;
+    if (d->MatchEnded()) {
+      // A look at the table once it is over, then out through the exit button.
+      if (leaveAt < 0) leaveAt = time().time() + 5;
+      if (time().time() < leaveAt) continue;
+      if (!Shot("match-over")) continue;
+      if (panels.confirmLeavePanel && panels.confirmLeavePanel->activeInHierarchy()) {
+        if (Shot("match-leave")) Click(panels.confirmLeave);
+      } else {
+        Click(panels.exitButton);
+      }
+      continue;
+    }
+    if (eng::GameObject* popup = notEnoughCurrency.get(); popup && popup->activeInHierarchy()) {
+      if (Shot("match-not-enough-gems")) popup->SetActive(false);
+      continue;
+    }
+    if (ConfirmPurchasePopup* popup = purchase.get();
+        popup && popup->gameObject().activeInHierarchy()) {
+      if (Shot("match-special-draw")) Click(popup->confirmButton.get());
+      continue;
+    }
+    // An error that only asks to be read (a move that came too late) is closed.
+    if (ErrorDisplayer* errors = ErrorDisplayer::InstanceOrNull())
+      if (ErrorHandler* popup = errors->ErrorHandler(); popup && popup->IsShown()) {
+        if (Shot("match-error")) {
+          Click(popup->returnButton.get());
+          Click(popup->tryAgainButton.get());
+        }
+        continue;
+      }
+    if (aiming_ || Answer(*d)) continue;
+    if (d->MyTurn()) TakeTurn(*d);
+  }
+}
+
+// The questions the server waits on, in the order a player would meet them.
+bool MatchAutoPlayer::Answer(GameplayManager& d) {
+  PlayerCardsManager* hand = table.localHand;
+  if (PlaceBombPanel* panel = panels.placeBombPanel; Shown(panel)) {
+    if (!panel->submitButton || !panel->submitButton->gameObject().activeSelf()) return true;
+    if (!Shot("match-place-bomb")) return true;
+    panel->DragBomb(-40.0f * static_cast<float>(engine().random().Range(0, 12)));
+    Click(panel->submitButton.get());
+    return true;
+  }
+  if (FavorManager* favor = panels.favorManager; Shown(favor)) {
+    if (!favor->ShouldPlayerGiveCardForFavor()) {
+      Shot("match-favor-asked");
+      return false;
+    }
+    if (!Shot("match-favor-give")) return true;
+    std::vector<int32_t> cards;
+    for (CardHolder* v : hand->ActiveCardHolders())
+      if (v->Card().Id && !IsBomb(v->Card())) cards.push_back(*v->Card().Id);
+    if (cards.empty()) return true;
+    if (favor->givingBox) favor->DraggingCard(favor->givingBox->position());
+    d.GiveForFavor(
+        cards[static_cast<size_t>(engine().random().Range(0, static_cast<int>(cards.size())))]);
+    favor->CardWasGivenAway();
+    return true;
+  }
+  if (CardBehaviour* view = panels.cardBehaviour; Shown(view)) {
+    std::vector<CardHolder*> shown = view->Shown();
+    bool mine = !shown.empty() && !shown.front()->Card().Hidden;
+    Shot(std::string(mine ? "match-cards-mine" : "match-cards-other"));
+    if (mine && view->WaitsForPick()) {
+      if (!Shot("match-observe")) return true;
+      view->Tap(*shown[static_cast<size_t>(engine().random().Range(0, 3))]);
+    }
+    return mine;
+  }
+  if (hand && hand->Defusing) {
+    if (hand->CantDefuseButton && hand->CantDefuseButton->gameObject().activeSelf()) {
+      if (Shot("match-cant-defuse")) Click(hand->CantDefuseButton.get());
+      return true;
+    }
+    if (!Shot("match-defuse")) return true;
+    for (CardHolder* v : hand->ActiveCardHolders())
+      if (v->Card().Type == CardType::Defuse && v->Card().Id) {
+        d.Defuse(*v->Card().Id);
+        break;
+      }
+    return true;
+  }
+  return false;
+}
+
+void MatchAutoPlayer::TakeTurn(GameplayManager& d) {
+  PlayerCardsManager* hand = table.localHand;
+  if (!hand || hand->PlayingCard()) return;
+  const UserGameModel& m = *d.LastGameModel();
+  if (m.Game.Event && m.Game.Event->DrawnCard && IsBomb(*m.Game.Event->DrawnCard)) return;
+  Shot("match-my-turn");
+  ++turnMoves_;
+  // Now and then a special draw, else a card (aimed ones through the targeting panel), else a
+  // draw; never more than two plays in one turn.
+  if (turnMoves_ % 7 == 3 && panels.specialDrawButton &&
+      panels.specialDrawButton->gameObject().activeSelf()) {
+    Click(panels.specialDrawButton);
+    return;
+  }
+  std::vector<CardHolder*> playable;
+  for (CardHolder* v : hand->ActiveCardHolders()) {
+    const Card& c = v->Card();
+    if (!c.Id || !c.Type || IsBomb(c) || c.Type == CardType::Defuse) continue;
+    if (c.Type == CardType::Copy &&
+        (!c.CopiedType || c.CopiedType == CardType::Copy || c.CopiedType == CardType::Defuse))
+      continue;
+    playable.push_back(v);
+  }
+  if (!playable.empty() && turnMoves_ % 3 != 0) {
+    CardHolder* v = playable[static_cast<size_t>(
+        engine().random().Range(0, static_cast<int>(playable.size())))];
+    if (Aimed(v->Card())) {
+      StartTask(Aim(*v->Card().Id, v));
+    } else {
+      d.PlayCard(*v->Card().Id, std::nullopt);
+    }
+    return;
+  }
+  if (DrawPile* pile = table.drawPile) pile->DrawCard();
+}
+
+// The targeting panel opens for the card; a moment later the auto-player taps a seat.
+eng::Task MatchAutoPlayer::Aim(int32_t cardId, eng::Handle<CardHolder> view) {
+  TargettingPanel* panel = table.targettingPanel;
+  CardHolder* card = view.get();
+  if (!panel || !card) co_return;
+  aiming_ = true;
+  auto chosen = std::make_shared<std::optional<int64_t>>();
+  auto refused = std::make_shared<bool>(false);
+  panel->ActivateTargettingPanel([chosen](int64_t id) { *chosen = id; },
+                                 [refused] { *refused = true; }, *card);
+  if (!*refused) {
+    Shot("match-targeting");
+    co_await eng::Seconds{thinkSeconds};
+    std::vector<Player*> targets;
+    for (Player* seat : table.seats)
+      if (seat->targetIcon && seat->targetIcon->gameObject().activeInHierarchy())
+        targets.push_back(seat);
+    if (!targets.empty())
+      Click(
+          targets[static_cast<size_t>(engine().random().Range(0, static_cast<int>(targets.size())))]
+              ->targetIcon.get());
+  }
+  if (panel->IsOpen()) panel->DeactivateTargettingPanel();
+  aiming_ = false;
+  GameplayManager* d = driver.get();
+  if (d && *chosen && d->MyTurn()) d->PlayCard(cardId, *chosen);
+}
+
+}  // namespace brimble

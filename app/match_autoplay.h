@@ -1,0 +1,45 @@
+#pragma once
+#include <functional>
+#include <set>
+#include <string>
+
+#include "engine/core/component.h"
+#include "foundation/ui/popups/confirm_purchase_popup.h"
+#include "match/engine/gameplay_manager.h"
+#include "match/engine/match_panels_builder.h"
+#include "match/engine/match_table_builder.h"
+
+namespace brimble {
+
+// Plays the local seat by itself, for unattended runs (BRIMBLE_MATCH_AUTOPLAY=1), through the
+// match's own panels: it defuses or accepts the explosion, hides a defused bomb at some depth,
+// gives a card for a favor, picks an observed card, aims targeted cards through the targeting
+// panel, buys special draws, plays and draws by turns, and leaves through the exit button once
+// the match has ended. Each panel is captured once when it first shows (`capture`).
+class MatchAutoPlayer : public eng::Component {
+ public:
+  eng::Handle<GameplayManager> driver;
+  MatchTableParts table;
+  MatchPanelsParts panels;
+  eng::Handle<ConfirmPurchasePopup> purchase;
+  eng::Handle<eng::GameObject> notEnoughCurrency;
+  std::function<void(const std::string& name)> capture;
+  double thinkSeconds = 0.6;
+
+  void Start() override;
+
+ private:
+  eng::Task Run();
+  eng::Task Aim(int32_t cardId, eng::Handle<CardHolder> view);
+  bool Answer(GameplayManager& d);
+  void TakeTurn(GameplayManager& d);
+  // False the first time `name` shows: it is captured then, and acted on next time.
+  bool Shot(const std::string& name);
+  static void Click(eng::ui::Button* button);
+
+  std::set<std::string> shot_;
+  int turnMoves_ = 0;
+  bool aiming_ = false;
+};
+
+}  // namespace brimble
