@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "foundation/model/records.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/player/game_data_models.h"
@@ -55,6 +56,10 @@ void SeedDirectStart(PlayerPrefsManager& prefs) {
 void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& theme,
                      const eng::ui::GalleryStyle& style, AppRuntime& runtime) {
   PopupStyle popups = PopupStyle::From(style);
+  if (eng::ui::EventSystem* events = eng::ui::EventSystem::Find(scene.engine())) {
+    popups.coin = events->sprites().Find("Coin");
+    popups.gem = events->sprites().Find("Gem");
+  }
   PlayerPrefsManager& prefs = Prefs();
   // Started directly, the match brings the app-wide managers the menu would have made.
   bool direct = !RequestHandler::InstanceOrNull();

@@ -332,6 +332,8 @@ bool CardsManager::CheckForBomb(CardHolder& holder) {
 }
 
 void CardsManager::HandOverBomb(CardHolder& bomb) {
+  // A result that came while the bomb was still turning over has taken it out already.
+  if (IndexOf(&bomb) < 0 || !IsBombBeingDrawn(bomb)) return;
   eng::Handle<CardsManager> self(this);
   eng::Handle<CardHolder> view(&bomb);
   if (BombPresentationLink* presentation = bombBurnAnimation.get()) {
@@ -354,7 +356,12 @@ void CardsManager::RevealBomb(CardHolder& bomb) {
 }
 
 void CardsManager::RevealHeldBomb() {
-  if (CardHolder* bomb = heldBomb_.get()) RevealBomb(*bomb);
+  if (bombBurnAnimation) return;  // the presentation reveals its own
+  std::vector<CardHolder*> bombs;
+  for (CardHolder* view : activeCardHolders_)
+    if (IsBombBeingDrawn(*view)) bombs.push_back(view);
+  for (CardHolder* view : bombs) RevealBomb(*view);
+  heldBomb_ = nullptr;
 }
 
 void CardsManager::BombResulted(const std::optional<Card>& defusedCard,

@@ -154,7 +154,6 @@ eng::Task GameplayManager::Leave() {
   HttpRequestService service;
   service.response = [self](const std::string& body) {
     if (!self) return;
-    self->leaving_ = false;
     ApiResultModel<> reply;
     platform::json::ReadError error;
     if (!ReadEnvelope(body, reply, error)) reply.Code = ResultCode::GeneralError;
@@ -163,6 +162,7 @@ eng::Task GameplayManager::Leave() {
       self->LoadScene(0);
       return;
     }
+    self->leaving_ = false;
     RaiseError(self->Errors(), std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code),
                ErrorType::Restart);
   };
@@ -181,7 +181,6 @@ eng::Task GameplayManager::Leave() {
   };
   eng::Task post = service.PostHttpRequest(apiData->CreateApi(leaveApi), "");
   co_await std::move(post);
-  leaving_ = false;
 }
 
 // The end.
@@ -196,6 +195,7 @@ void GameplayManager::GameResulted(const GameResultModel& result) {
   // Nothing stays open over the result.
   if (LocalHandLink* hand = localHand.get()) hand->DeactivateTargettingPanelIfActive();
   HideEffects(std::nullopt);
+  if (eng::GameObject* button = specialDrawButton.get()) button->SetActive(false);
   HideableEffect* late[] = {placeBombPanel.get(), npcPlaceBombPanel.get(), cardBehaviour.get(),
                             spyAnimation.get()};
   for (HideableEffect* effect : late)

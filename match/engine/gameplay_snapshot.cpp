@@ -138,7 +138,7 @@ void GameplayManager::ResetToDefault(const UserGameModel& model) {
     arrows->UpdateTurnDirection(game.Direction, true);
   if (eng::GameObject* button = specialDrawButton.get()) {
     int used = model.Player.UsedSpecialDrawCount;
-    button->SetActive(!game.SpecialDrawCosts.empty() && used >= 0 &&
+    button->SetActive(!matchEnded_ && !game.SpecialDrawCosts.empty() && used >= 0 &&
                       used < static_cast<int>(game.SpecialDrawCosts.size()));
   }
 }

@@ -23,6 +23,7 @@
 #include "foundation/ui/loading_screen.h"
 
 #include "match/engine/gameplay_manager.h"
+#include "match/engine/match_panels_builder.h"
 #include "match/engine/match_table_builder.h"
 #include "match/engine/player_cards_manager.h"
 #include "match/engine/player_hand_adapter.h"
@@ -73,6 +74,7 @@ class RecordingHand : public PlayerHandAdapter {
 class DriverFixture : public ::testing::Test {
  protected:
   static constexpr int64_t kMe = 1001;
+  static constexpr int64_t kClockBase = 638000000000000000;
 
   void SetUp() override {
     ASSERT_TRUE(server.Start());
@@ -85,7 +87,9 @@ class DriverFixture : public ::testing::Test {
     prefs.SetAccessToken("access-1");
   }
 
-  void Build(bool connect) {
+  // With `panels` the match's own panels are built and wired as in the scene; without, the
+  // favor panel is a fake.
+  void Build(bool connect, bool panels = false) {
     eng::Engine::ConstructionScope scope(engine);
     eng::GameObject* managers = engine.CreateObject("managers");
     auto* pump = managers->AddComponent<HttpPump>();
@@ -109,6 +113,14 @@ class DriverFixture : public ::testing::Test {
     if (connect) driver->apiData = &api;
     driver->getGameApi = "Games/GetGame";
     driver->leaveApi = "Games/LeaveGame";
+    driver->links.errorSink = [this] { return &errors; };
+    driver->links.loadScene = [this](int scene) { loadedScenes.push_back(scene); };
+    driver->links.bugEvent = [this](const std::string& m) { bugs.push_back(m); };
+    if (panels) {
+      this->panels = BuildMatchPanels(*root, TestStyle(), parts, options.cardTextures);
+      WireMatchDriver(*driver, parts, this->panels);
+      return;
+    }
     for (Player* seat : parts.seats) driver->players.emplace_back(seat);
     driver->playerCardsManager = parts.hands[0];
     driver->localHand = localHand;
@@ -117,9 +129,6 @@ class DriverFixture : public ::testing::Test {
     driver->drawPile = parts.drawPile;
     driver->discardPile = parts.discardPile;
     driver->remainingCards = parts.remainingCards;
-    driver->links.errorSink = [this] { return &errors; };
-    driver->links.loadScene = [this](int scene) { loadedScenes.push_back(scene); };
-    driver->links.bugEvent = [this](const std::string& m) { bugs.push_back(m); };
     parts.drawPile->gameplayManager = driver;
     favor = engine.CreateObject("Favor")->AddComponent<FakeFavor>();
     driver->favorManager = favor;
@@ -198,7 +207,12 @@ class DriverFixture : public ::testing::Test {
   standin::Server server;
   platform::HttpClient http;
   eng::MemoryKeyValueStore store;
-  LocalTime localTime;
+  // Server time runs on the engine's clock, which the tests step.
+  LocalTime localTime{[this] {
+    return platform::DateTime(
+        kClockBase + static_cast<int64_t>(engine.clock().unscaledTime() * 1e7),
+        platform::DateTimeKind::Local);
+  }};
   PlayerPrefsManager prefs{store, localTime,
                            CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
                            [] { return std::string("device-0"); }};
@@ -209,6 +223,7 @@ class DriverFixture : public ::testing::Test {
   std::vector<int> loadedScenes;
   std::vector<std::string> bugs;
   MatchTableParts parts;
+  MatchPanelsParts panels;
   PlayerCardsManager* hand = nullptr;
   RecordingHand* localHand = nullptr;
   FakeFavor* favor = nullptr;
