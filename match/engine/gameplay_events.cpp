@@ -261,9 +261,11 @@ void GameplayManager::BombResultedFor(int64_t playerId, const std::optional<Card
 
 void GameplayManager::GaveForFavor(int64_t giverId, int64_t takerId, const Card& card) {
   if (!isInitialized_) return;
+  // One missing seat is reported (and fetched for) once.
   Player* giver = FindPlayer(giverId);
+  if (!giver) return;
   Player* taker = FindPlayer(takerId);
-  if (!giver || !taker) return;
+  if (!taker) return;
   if (CardsManager* hand = giver->GetCardsManager()) hand->GaveCardForFavor(card, *taker);
 }
 
@@ -315,9 +317,11 @@ void GameplayManager::PickedAfterObserve(int64_t playerId, const Card& card) {
 
 void GameplayManager::SpyPlayed(int64_t playerId, int64_t targetPlayerId,
                                 const std::vector<Card>& cards) {
+  // One missing seat is reported (and fetched for) once.
   Player* spier = FindPlayer(playerId);
+  if (!spier) return;
   Player* spied = FindPlayer(targetPlayerId);
-  if (!spier || !spied) return;
+  if (!spied) return;
   SpyAnimationLink* spy = spyAnimation.get();
   if (!spy) {
     eng::Log::Info("spy from seat " + std::to_string(spier->VisualSeat) + " on seat " +
@@ -342,9 +346,11 @@ void GameplayManager::ApplyHands(const std::vector<PlayerCardModel>& hands) {
 
 void GameplayManager::SwapPlayed(int64_t playerId, int64_t targetPlayerId,
                                  const std::vector<PlayerCardModel>& hands) {
+  // One missing seat is reported (and fetched for) once.
   Player* player = FindPlayer(playerId);
+  if (!player) return;
   Player* target = FindPlayer(targetPlayerId);
-  if (!player || !target) return;
+  if (!target) return;
   SwapAnimationLink* swap = swapAnimation.get();
   if (!swap) return ApplyHands(hands);
   std::vector<SwapModel> models;

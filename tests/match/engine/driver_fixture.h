@@ -72,7 +72,7 @@ class RecordingHand : public PlayerHandAdapter {
 // load, over local state, the REST client and a stand-in server (started, no routes). With
 // `connect` false the driver has no addresses, so no hub client: tests hand it snapshots.
 class DriverFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr int64_t kMe = 1001;
   static constexpr int64_t kClockBase = 638000000000000000;
 
@@ -100,6 +100,7 @@ class DriverFixture : public ::testing::Test {
     managers->AddComponent<ExternalCoroutineStarter>();
 
     eng::GameObject* root = engine.CreateObject("Canvas");
+    canvasRoot = root;
     eng::ui::RectTransform::Of(*root);
     root->AddComponent<eng::ui::Canvas>()->Refresh();
     MatchTableOptions options;
@@ -222,6 +223,7 @@ class DriverFixture : public ::testing::Test {
   DriverErrors errors;
   std::vector<int> loadedScenes;
   std::vector<std::string> bugs;
+  eng::GameObject* canvasRoot = nullptr;
   MatchTableParts parts;
   MatchPanelsParts panels;
   PlayerCardsManager* hand = nullptr;

@@ -13,7 +13,7 @@ namespace brimble::testing {
 
 // The driver against the stand-in's match world over real sockets, scripted move by move.
 class MatchWorldFixture : public DriverFixture {
- protected:
+ public:
   void Start(standin::MatchWorldOptions options = {}, bool withPanels = false) {
     options.localPlayerId = kMe;
     world = standin::RegisterMatchWorld(server, options);
