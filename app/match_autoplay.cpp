@@ -55,8 +55,12 @@ eng::Task MatchAutoPlayer::Run() {
       if (!Shot("match-over")) continue;
       if (panels.confirmLeavePanel && panels.confirmLeavePanel->activeInHierarchy()) {
         if (Shot("match-leave")) Click(panels.confirmLeave);
-      } else {
+      } else if (!d->Leaving()) {
         Click(panels.exitButton);
+      }
+      if (quitAfterLeaving && d->Leaving()) {
+        eng::Log::Info("auto-player leaves the ended match");
+        engine().Quit();
       }
       continue;
     }

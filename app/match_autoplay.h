@@ -25,6 +25,8 @@ class MatchAutoPlayer : public eng::Component {
   eng::Handle<eng::GameObject> notEnoughCurrency;
   std::function<void(const std::string& name)> capture;
   double thinkSeconds = 0.6;
+  // After leaving the ended match, quit the app instead of going on to the menu.
+  bool quitAfterLeaving = false;
 
   void Start() override;
 

@@ -105,7 +105,7 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
     seat->friendRepo = friends;
     if (AvatarHolder* avatar = seat->avatarHolder.get()) {
       avatar->profile = profile->OpenAction();
-      avatar->crownTextures = crowns;
+      if (crowns) avatar->crownTextures = crowns;
     }
   }
 
@@ -115,13 +115,15 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
   BuildNotice(canvas, popups);
 
   const char* autoplay = std::getenv("BRIMBLE_MATCH_AUTOPLAY");
-  if (autoplay && std::string_view(autoplay) == "1") {
+  // "1" plays and goes back to the menu after the end; "quit" quits there instead.
+  if (autoplay && (std::string_view(autoplay) == "1" || std::string_view(autoplay) == "quit")) {
     auto* player = driver->gameObject().AddComponent<MatchAutoPlayer>();
     player->driver = driver;
     player->table = parts;
     player->panels = panels;
     player->purchase = driver->confirmationPopup;
     player->notEnoughCurrency = &notEnough->gameObject();
+    player->quitAfterLeaving = std::string_view(autoplay) == "quit";
     player->capture = [&runtime](const std::string& name) {
       if (runtime.captureScreen) runtime.captureScreen(name);
     };

@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,7 @@ namespace {
 struct Options {
   standin::ServerOptions server;
   standin::WorldOptions world;
+  std::optional<uint32_t> matchSeed;
 };
 
 void Usage() {
@@ -22,7 +25,8 @@ void Usage() {
                "usage: brimble-standin [--port N] [--host ADDRESS] [--main-hub PATH]\n"
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
-               "                       [--current-server URL] [--state FILE]\n");
+               "                       [--current-server URL] [--state FILE]\n"
+               "                       [--match-seed N]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -51,6 +55,11 @@ bool Parse(int argc, char** argv, Options& o) {
       o.world.currentServer = value;
     } else if (flag == "--state") {
       o.world.stateFile = value;
+    } else if (flag == "--match-seed") {
+      char* end = nullptr;
+      const unsigned long seed = std::strtoul(value, &end, 10);
+      if (*end != '\0') return false;
+      o.matchSeed = static_cast<uint32_t>(seed);
     } else {
       return false;
     }
@@ -76,8 +85,21 @@ int main(int argc, char** argv) {
   standin::Server server(options.server);
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
   standin::DefaultWorld world = standin::RegisterDefaultWorld(server, options.world);
-  auto match =
-      standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
+  standin::MatchWorldOptions matchOptions = standin::LocalPlayMatchOptions(options.world.gameHub);
+  if (options.matchSeed) matchOptions.seed = *options.matchSeed;
+  // A special draw is paid from the player's account; a player the world does not know (a
+  // match scene started on its own) draws for free.
+  std::shared_ptr<standin::WorldState> state = world.state;
+  matchOptions.spendGems = [state](int64_t id, int32_t gems) {
+    bool paid = false;
+    bool known = state->Update(id, [&](standin::WorldAccount& account) {
+      if (account.gems < gems) return;
+      account.gems -= gems;
+      paid = true;
+    });
+    return !known || paid;
+  };
+  auto match = standin::RegisterMatchWorld(server, std::move(matchOptions));
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
   world.search->RunSteps(2);

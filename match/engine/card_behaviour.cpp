@@ -6,28 +6,19 @@
 #include "engine/core/engine.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
+#include "match/engine/angles.h"
 #include "match/engine/card_holder.h"
 #include "match/engine/card_identity.h"
 #include "match/engine/cards_manager.h"
 #include "match/engine/circular_time_displayer.h"
 #include "match/engine/draw_pile.h"
+#include "match/engine/hide_later.h"
 #include "match/engine/player.h"
 
 namespace brimble {
 
 using eng::ui::RectTransform;
 using eng::ui::Vec3;
-
-namespace {
-
-float Wrap180(float degrees) {
-  float z = std::fmod(degrees, 360.0f);
-  if (z > 180) z -= 360;
-  if (z < -180) z += 360;
-  return z;
-}
-
-}  // namespace
 
 void CardBehaviour::Bug(int severity, std::string_view message) {
   if (bugEvent) {
@@ -78,13 +69,8 @@ void CardBehaviour::OnDisable() {
   if (MatchAudioLink* sound = audio.get()) sound->Stop(MatchSound::SeeTheFuture);
 }
 
-eng::Task CardBehaviour::HideLater(float seconds) {
-  co_await eng::Seconds{seconds};
-  Hide();
-}
-
 void CardBehaviour::HideAfter(float seconds) {
-  if (IsShown()) StartTask(HideLater(seconds));
+  StartHidingLater(*this, *this, seconds);
 }
 
 // Turning toward the seat and the shade.

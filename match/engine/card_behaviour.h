@@ -88,7 +88,6 @@ class CardBehaviour : public eng::Component,
   eng::ui::RectTransform* PileTop() const;
   std::shared_ptr<eng::render::Texture> Face(std::optional<CardType> type) const;
   void Bug(int severity, std::string_view message);
-  eng::Task HideLater(float seconds);
 
   std::map<CardHolder*, std::function<void()>> cardEvents_;
 };

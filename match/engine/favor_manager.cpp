@@ -7,6 +7,7 @@
 #include "match/engine/card_holder.h"
 #include "match/engine/circular_time_displayer.h"
 #include "match/engine/discard_pile.h"
+#include "match/engine/hide_later.h"
 #include "match/engine/hierarchy_position.h"
 #include "match/engine/player.h"
 #include "match/engine/player_cards_manager.h"
@@ -278,13 +279,8 @@ void FavorManager::Hide() {
   Finish();
 }
 
-eng::Task FavorManager::HideLater(float seconds) {
-  co_await eng::Seconds{seconds};
-  Hide();
-}
-
 void FavorManager::HideAfter(float seconds) {
-  if (IsShown()) StartTask(HideLater(seconds));
+  StartHidingLater(*this, *this, seconds);
 }
 
 }  // namespace brimble

@@ -86,7 +86,6 @@ class FavorManager : public eng::Component, public FavorPanelLink, public FavorG
   eng::Task Onlooker();
   eng::Task NpcGave();
   eng::Task LocalGave(eng::Handle<CardHolder> holder);
-  eng::Task HideLater(float seconds);
   void Lift();
   void PutBack();
   void Finish();

@@ -84,6 +84,15 @@ std::shared_ptr<eng::render::Texture> PaintTurnArrow(int size, Color ink) {
   return c.ToTexture();
 }
 
+// A triangle pointing up or down.
+std::shared_ptr<eng::render::Texture> PaintChevron(int size, bool up, Color ink) {
+  CardArtCanvas c(size, size);
+  float s = static_cast<float>(size), top = up ? s * 0.2f : s * 0.8f,
+        base = up ? s * 0.8f : s * 0.2f;
+  c.FillPolygon({{s / 2, top}, {s * 0.1f, base}, {s * 0.9f, base}}, ink);
+  return c.ToTexture();
+}
+
 // A player's avatar and crown as the panels show them.
 AvatarHolder* AvatarWidget(GameObject& parent, const char* name, Vec2 pos, float size,
                            const MatchTableStyle& style) {
@@ -100,8 +109,9 @@ AvatarHolder* AvatarWidget(GameObject& parent, const char* name, Vec2 pos, float
   auto* avatar = node->AddComponent<AvatarHolder>();
   avatar->avatar = image;
   avatar->crown = crownImage;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    avatar->crownTextures = assets->crownTextures;
+  AddressableManager* assets = AddressableManager::InstanceOrNull();
+  avatar->crownTextures =
+      assets && assets->crownTextures ? assets->crownTextures : std::make_shared<CrownTextures>();
   return avatar;
 }
 
@@ -162,8 +172,8 @@ PlaceBombPanel* BuildPlaceBombPanel(GameObject& canvas, const MatchTableStyle& s
   panel->originalBomb =
       eng::render::Sprite::Create(textures.FindTextureForCardType(CardType::Bomb));
   panel->scrollingBomb = SideBomb();
-  Badge(*bombNode, "Up", {150, 26}, 40, style.primary, style, "▲");
-  Badge(*bombNode, "Down", {150, -26}, 40, style.primary, style, "▼");
+  Picture(*bombNode, "Up", {150, 24}, {40, 40}, PaintChevron(40, true, kGlow));
+  Picture(*bombNode, "Down", {150, -24}, {40, 40}, PaintChevron(40, false, kGlow));
   GameObject* place = Node(*node, "Place", {330, 60}, {220, 220});
   Fill(*place, style.surfaceRaised, style.circle);
   panel->placeNumber = Label(*place, "Number", {0, 4}, {200, 160}, 110, kGlow);

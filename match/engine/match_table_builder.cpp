@@ -19,6 +19,7 @@ using view_parts::Node;
 namespace {
 
 constexpr std::string_view kCantDefuseLabel = "خنثی کننده ندارم";
+constexpr std::string_view kDefuseHintLabel = "کارت خنثی کننده رو بنداز!";
 
 // The felt: darker towards the rim, with rounded corners.
 std::shared_ptr<eng::render::Texture> PaintFelt(Color felt) {
@@ -155,11 +156,13 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   hand.invalidActionNotice = text;
   hand.invalidActionNoticeHolder = bg;
 
-  GameObject* hint = Node(table, "DefuseHint", {0, 720}, {90, 90}, {0.5f, 0});
+  GameObject* hint = Node(table, "DefuseHint", {0, 720}, {560, 96}, {0.5f, 0});
   auto* hintImage = hint->AddComponent<eng::ui::Image>();
-  hintImage->SetSprite(style.circle);
-  hintImage->SetColor(style.primary.WithAlpha(0.8f));
+  hintImage->SetSprite(style.pill);
+  hintImage->SetType(eng::ui::Image::Type::Sliced);
+  hintImage->SetColor(style.primary.WithAlpha(0.9f));
   hintImage->SetRaycastTarget(false);
+  view_parts::Words(*hint, "Label", kDefuseHintLabel, {0, 2}, {540, 86}, 34, style.text);
   hint->SetActive(false);
   hand.defuseHint = hint;
 

@@ -159,6 +159,8 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
   auto* avatar = avatarNode->AddComponent<AvatarHolder>();
   avatar->avatar = pictureImage;
   avatar->crown = crownImage;
+  // Until the app hands over the crowns of the remote pictures, none shows.
+  avatar->crownTextures = std::make_shared<CrownTextures>();
   seat->avatarHolder = avatar;
 
   GameObject* burned = Node(*node, "Burned", avatarAt, {164, 164});

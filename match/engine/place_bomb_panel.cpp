@@ -8,6 +8,7 @@
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "match/engine/circular_time_displayer.h"
 #include "match/engine/draw_pile.h"
+#include "match/engine/hide_later.h"
 
 namespace brimble {
 
@@ -335,13 +336,8 @@ void PlaceBombPanel::Hide() {
   gameObject().SetActive(false);
 }
 
-eng::Task PlaceBombPanel::HideLater(float seconds) {
-  co_await eng::Seconds{seconds};
-  Hide();
-}
-
 void PlaceBombPanel::HideAfter(float seconds) {
-  if (IsShown()) StartTask(HideLater(seconds));
+  StartHidingLater(*this, *this, seconds);
 }
 
 }  // namespace brimble

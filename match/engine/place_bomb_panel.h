@@ -92,7 +92,6 @@ class PlaceBombPanel : public eng::Component,
   void Move(float dy);
   void Rearrange();
   eng::Task CloseLater();
-  eng::Task HideLater(float seconds);
 
   std::vector<eng::ui::Image*> cards_;
   std::vector<eng::ui::Image*> cardsBeforeBomb_;

@@ -203,6 +203,14 @@ class DriverFixture : public ::testing::Test {
       Frame();
     });
   }
+  // The same with the clock held still: what arrives from the server is applied, and no
+  // animation or timer moves on however long the wait takes.
+  bool ReceiveUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
+    return standin::WaitUntil(condition, timeoutSeconds, [this] {
+      http.WaitForActivity(2);
+      Frame(0);
+    });
+  }
   void Settle(double seconds = 2) { engine.StepFrames(static_cast<int>(seconds * 60) + 1); }
 
   standin::Server server;

@@ -46,7 +46,7 @@ class MatchEvents : public testing::MatchWorldFixture {
   }
   // Every snapshot the world sent has come and the table has settled: it agrees with the world.
   void Await() {
-    ASSERT_TRUE(RunUntil([&] { return snapshots == world->snapshotsSent(); }));
+    ASSERT_TRUE(ReceiveUntil([&] { return snapshots == world->snapshotsSent(); }));
     Settle(2);
     ExpectInStep();
   }
@@ -166,28 +166,38 @@ const EventCase kEvents[] = {
     {"the local player sees the future",
      {{MC::SeeTheFuture}, {}, {}, {}},
      1,
-     [](MatchEvents& t) { t.Play(CardType::SeeTheFuture); },
      [](MatchEvents& t) {
+       t.driver->PlayCard(t.LocalId(CardType::SeeTheFuture), std::nullopt);
+       ASSERT_TRUE(t.ReceiveUntil([&] { return t.panels.cardBehaviour->IsShown(); }));
+       t.Settle(1.5);
        std::vector<CardHolder*> shown = t.panels.cardBehaviour->Shown();
        ASSERT_EQ(shown.size(), 3u);
        EXPECT_EQ(shown[2]->Card().Type, CardType::Skip) << "the top of the pile, dealt last";
-       EXPECT_TRUE(t.driver->MyTurn());
-     }},
+       EXPECT_FALSE(shown[0]->Card().Hidden);
+       t.Await();
+     },
+     [](MatchEvents& t) { EXPECT_TRUE(t.driver->MyTurn()); }},
     {"a bot sees the future",
      {{MC::SeeTheFuture}, {}, {}, {}},
      2,
-     [](MatchEvents& t) { t.Bot(kFirstBot, PlayAt(MC::SeeTheFuture)); },
      [](MatchEvents& t) {
-       std::vector<CardHolder*> shown = t.panels.cardBehaviour->Shown();
-       ASSERT_EQ(shown.size(), 3u);
-       EXPECT_TRUE(shown[0]->Card().Hidden);
-     }},
+       t.world->ScriptBot(kFirstBot, {PlayAt(MC::SeeTheFuture)});
+       ASSERT_TRUE(t.world->Step());
+       ASSERT_TRUE(t.ReceiveUntil([&] { return t.panels.cardBehaviour->IsShown(); }));
+       t.Settle(1.5);
+       ASSERT_EQ(t.panels.cardBehaviour->Shown().size(), 3u);
+       EXPECT_TRUE(t.panels.cardBehaviour->Shown()[0]->Card().Hidden);
+       t.Await();
+     },
+     [](MatchEvents&) {}},
     {"the local player observes and picks",
      {{MC::ObserveAndPick}, {}, {}, {}},
      1,
      [](MatchEvents& t) {
        t.driver->PlayCard(t.LocalId(CardType::ObserveAndPick), std::nullopt);
-       ASSERT_TRUE(t.RunUntil([&] { return t.panels.cardBehaviour->WaitsForPick(); }));
+       ASSERT_TRUE(t.ReceiveUntil([&] { return t.panels.cardBehaviour->IsShown(); }));
+       t.Settle(1.5);
+       ASSERT_TRUE(t.panels.cardBehaviour->WaitsForPick());
        EXPECT_TRUE(t.panels.ring->IsShown());
        CardHolder& second = *t.panels.cardBehaviour->Shown()[1];
        t.panels.cardBehaviour->Tap(second);
@@ -325,7 +335,9 @@ TEST_F(MatchEvents, ALiveBombIsDefusedOnceAndHiddenWhereThePlayerChose) {
   EXPECT_EQ(Sent("Defuse2"), 1u);
   EXPECT_FALSE(hand->Defusing);
   PlaceBombPanel& panel = *panels.placeBombPanel;
-  ASSERT_TRUE(RunUntil([&] { return panel.submitButton->gameObject().activeSelf(); }));
+  ASSERT_TRUE(ReceiveUntil([&] { return panel.IsShown(); }));
+  Settle(2);
+  ASSERT_TRUE(panel.submitButton->gameObject().activeSelf());
   EXPECT_TRUE(panels.ring->IsShown());
   int seconds = panels.ring->shownSeconds();
   Settle(2);
@@ -372,7 +384,9 @@ TEST_F(MatchEvents, AFavorNotGivenInTimeIsTakenAndThePanelGivesTheHandBack) {
 TEST_F(MatchEvents, AnObservedPickNotMadeInTimeTakesTheFirstAndTheViewCloses) {
   Open({{MC::ObserveAndPick}, {}, {}, {}});
   driver->PlayCard(LocalId(CardType::ObserveAndPick), std::nullopt);
-  ASSERT_TRUE(RunUntil([&] { return panels.cardBehaviour->WaitsForPick(); }));
+  ASSERT_TRUE(ReceiveUntil([&] { return panels.cardBehaviour->IsShown(); }));
+  Settle(1.5);
+  ASSERT_TRUE(panels.cardBehaviour->WaitsForPick());
   ASSERT_TRUE(world->ExpireDecision());
   Await();
   EXPECT_FALSE(panels.cardBehaviour->IsShown());

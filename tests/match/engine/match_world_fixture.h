@@ -58,7 +58,7 @@ class MatchWorldFixture : public DriverFixture {
   // the animations end.
   void AwaitSnapshot() {
     int before = snapshots;
-    ASSERT_TRUE(RunUntil([&] { return snapshots > before; }));
+    ASSERT_TRUE(ReceiveUntil([&] { return snapshots > before; }));
     ExpectOpponentCounts();
     Settle(1.5);
   }
