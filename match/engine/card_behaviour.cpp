@@ -95,7 +95,8 @@ eng::Task CardBehaviour::Lighten() {
   eng::ui::Image* shade = darkenedBackground.get();
   if (!shade) co_return;
   eng::Handle<eng::ui::Image> handle(shade);
-  co_await eng::ui::DoFade(*shade, 0, 0.4f);
+  eng::Tween fade = eng::ui::DoFade(*shade, 0, 0.4f);
+  co_await fade;
   if (eng::ui::Image* s = handle.get()) s->gameObject().SetActive(false);
 }
 
@@ -196,10 +197,15 @@ eng::Task CardBehaviour::RunSeeTheFuture(eng::Handle<Player> player, std::vector
   std::reverse(cards.begin(), cards.end());
   bool mine = !cards.front().Hidden;
   Darken();
-  co_await DrawCards(cards, seeTheFuturePositions, mine);
+  // Child tasks are named locals: a temporary with a destructor inside a co_await expression
+  // is not safe with every compiler.
+  eng::Task deal = DrawCards(cards, seeTheFuturePositions, mine);
+  co_await std::move(deal);
   co_await eng::Seconds{seeDuration};
-  co_await ReturnCardsToDrawPile(cards, mine);
-  co_await Lighten();
+  eng::Task back = ReturnCardsToDrawPile(cards, mine);
+  co_await std::move(back);
+  eng::Task lighten = Lighten();
+  co_await std::move(lighten);
 }
 
 // Observe and pick.
@@ -222,7 +228,8 @@ eng::Task CardBehaviour::RunObserveAndPick(eng::Handle<Player> player, std::vect
   std::reverse(cards.begin(), cards.end());
   bool mine = !cards.front().Hidden;
   Darken();
-  co_await DrawCards(cards, observeAndPickPositions, mine);
+  eng::Task deal = DrawCards(cards, observeAndPickPositions, mine);
+  co_await std::move(deal);
   if (mine)
     if (CircularTimeDisplayer* ring = timeDisplayer.get()) {
       if (RectTransform* at = timeDisplayPosition.get()) ring->PlaceAt(*at);

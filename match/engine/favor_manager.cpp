@@ -84,16 +84,18 @@ eng::Task FavorManager::OpenBox(bool userMustGive) {
   if (!box) co_return;
   Vec2 size =
       (userMustGive ? givingBoxOriginalSizeDelta_ : askingBoxOriginalSizeDelta_) * screenRatio_;
-  co_await eng::ui::DoSizeDelta(*box, size, openingAnimation.Duration)
-      .SetEase(openingAnimation.Ease);
+  eng::Tween motion =
+      eng::ui::DoSizeDelta(*box, size, openingAnimation.Duration).SetEase(openingAnimation.Ease);
+  co_await motion;
 }
 
 eng::Task FavorManager::CloseBox(bool gave) {
   if (CircularTimeDisplayer* ring = timeDisplayer.get()) ring->StopTime();
   RectTransform* box = gave ? givingBox.get() : askingBox.get();
   if (!box) co_return;
-  co_await eng::ui::DoSizeDelta(*box, {0, 0}, closingAnimation.Duration)
-      .SetEase(closingAnimation.Ease);
+  eng::Tween motion =
+      eng::ui::DoSizeDelta(*box, {0, 0}, closingAnimation.Duration).SetEase(closingAnimation.Ease);
+  co_await motion;
 }
 
 void FavorManager::ShowShade(bool white) {
@@ -108,7 +110,9 @@ eng::Task FavorManager::FadeShadeOut() {
   eng::ui::Image* shade = background.get();
   if (!shade) co_return;
   shade->SetColor({0, 0, 0, shade->color().a});
-  co_await eng::ui::DoFade(*shade, 0, fadeAnimation.Duration).SetEase(fadeAnimation.Ease);
+  eng::Tween motion =
+      eng::ui::DoFade(*shade, 0, fadeAnimation.Duration).SetEase(fadeAnimation.Ease);
+  co_await motion;
 }
 
 // Lifting the local hand and the discard pile above the shade, and putting them back.
@@ -168,7 +172,8 @@ void FavorManager::ShowFavorPanel(Player& asker) {
 eng::Task FavorManager::Request() {
   if (gesture_) gesture_.Kill();
   ShowShade(false);
-  co_await OpenBox(true);
+  eng::Task box = OpenBox(true);
+  co_await std::move(box);
   if (RectTransform* text = playerAskedText.get()) {
     eng::Sequence pop = engine().tweens().CreateSequence();
     pop.Append(
@@ -178,9 +183,11 @@ eng::Task FavorManager::Request() {
                    .SetLoops(4, eng::LoopType::Yoyo));
     pop.SetTarget(text).SetLink(text->AliveToken());
   }
-  if (RectTransform* hand = playerAskerHand.get())
-    co_await eng::ui::DoAnchorPos(*hand, {0, 0}, playerAskedHandAnimation.Duration)
-        .SetEase(playerAskedHandAnimation.Ease);
+  if (RectTransform* hand = playerAskerHand.get()) {
+    eng::Tween motion = eng::ui::DoAnchorPos(*hand, {0, 0}, playerAskedHandAnimation.Duration)
+                            .SetEase(playerAskedHandAnimation.Ease);
+    co_await motion;
+  }
   if (RectTransform* motion = playerAskedHandMotion.get())
     gesture_ = eng::ui::DoLocalRotate(*motion, {0, 0, -12}, 0.25f)
                    .SetEase(eng::EaseType::InOutSine)
@@ -205,10 +212,13 @@ void FavorManager::DraggingCard(eng::ui::Vec3 position) {
 
 eng::Task FavorManager::Onlooker() {
   ShowShade(true);
-  co_await OpenBox(false);
-  if (RectTransform* hand = askerHand.get())
-    co_await eng::ui::DoAnchorPos(*hand, {0, 0}, askerHandAnimation.Duration)
-        .SetEase(askerHandAnimation.Ease);
+  eng::Task box = OpenBox(false);
+  co_await std::move(box);
+  if (RectTransform* hand = askerHand.get()) {
+    eng::Tween motion = eng::ui::DoAnchorPos(*hand, {0, 0}, askerHandAnimation.Duration)
+                            .SetEase(askerHandAnimation.Ease);
+    co_await motion;
+  }
 }
 
 // Closing.
@@ -220,12 +230,15 @@ void FavorManager::PlayNPCCardGivenAnimation() {
 }
 
 eng::Task FavorManager::NpcGave() {
-  if (RectTransform* hand = giverHand.get())
-    co_await eng::ui::DoAnchorPos(*hand, {0, 0}, giverHandAnimation.Duration)
-        .SetEase(giverHandAnimation.Ease);
+  if (RectTransform* hand = giverHand.get()) {
+    eng::Tween motion = eng::ui::DoAnchorPos(*hand, {0, 0}, giverHandAnimation.Duration)
+                            .SetEase(giverHandAnimation.Ease);
+    co_await motion;
+  }
   co_await eng::Seconds{closePopupDelay};
   StartTask(FadeShadeOut());
-  co_await CloseBox(false);
+  eng::Task box = CloseBox(false);
+  co_await std::move(box);
   Hide();
 }
 
@@ -250,7 +263,8 @@ eng::Task FavorManager::LocalGave(eng::Handle<CardHolder> holder) {
     picture.SetAsLastSibling();
   }
   StartTask(FadeShadeOut());
-  co_await CloseBox(true);
+  eng::Task box = CloseBox(true);
+  co_await std::move(box);
   Hide();
 }
 

@@ -32,6 +32,7 @@ void Show(const eng::Handle<eng::GameObject>& node, bool on) {
 }  // namespace
 
 void Player::Start() {
+  if (eng::ui::Image* g = greenGlow.get()) glowColor_ = g->color();
   SetAvatarFrame(startGameType);
   OriginalScale = Rect().localScale().x;
   if (eng::ui::Button* gift = giftButton.get()) {
@@ -113,8 +114,9 @@ void Player::ShowNotPlayerTurn() {
 void Player::DoHighlight() {
   eng::ui::Image* g = greenGlow.get();
   if (!g) return;
-  g->SetColor(Color::White().WithAlpha(0));
-  eng::ui::DoColor(*g, Color::White(), 0.8f);
+  // From transparent to the glow's own colour, which the next turn's glow keeps.
+  g->SetColor(glowColor_.WithAlpha(0));
+  eng::ui::DoColor(*g, glowColor_, 0.8f);
 }
 
 void Player::ShowRemainingTimeBar() {

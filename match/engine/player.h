@@ -166,6 +166,7 @@ class Player : public eng::Component,
 
   int avatar_ = 0;
   std::optional<int> crown_;
+  eng::ui::Color glowColor_ = eng::ui::Color::White();
   std::string displayName_;
   int remainingTurnCount_ = 0;
   bool isDead_ = false;

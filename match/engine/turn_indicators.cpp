@@ -32,7 +32,8 @@ void YourTurnBanner::OnEnable() {
 eng::Task YourTurnBanner::Run() {
   eng::ui::RectTransform& r = *eng::ui::RectTransform::Of(gameObject());
   r.SetLocalScale(0.6f);
-  co_await eng::ui::DoScale(r, 1.0f, 0.3f).SetEase(eng::EaseType::OutBack);
+  eng::Tween pop = eng::ui::DoScale(r, 1.0f, 0.3f).SetEase(eng::EaseType::OutBack);
+  co_await pop;
   co_await eng::Seconds{holdSeconds};
   gameObject().SetActive(false);
 }

@@ -238,3 +238,39 @@ TEST_F(GameplayEffects, AnEventForAnUnknownSeatFetchesAFreshSnapshot) {
 
 }  // namespace
 }  // namespace brimble
+
+namespace brimble {
+namespace {
+
+class Arrows : public eng::Component, public TurnDirectionLink {
+ public:
+  std::vector<std::pair<TurnDirection, bool>> directions;
+  std::vector<int> turns;
+  void UpdateTurnDirection(TurnDirection d, bool noAnimation) override {
+    directions.push_back({d, noAnimation});
+  }
+  void TurnUpdated(int visualSeat) override { turns.push_back(visualSeat); }
+};
+
+TEST_F(GameplayEffects, EverySnapshotSetsTheDirectionAndANewTurnIsHighlighted) {
+  Arrows* arrows = nullptr;
+  {
+    eng::Engine::ConstructionScope scope(engine);
+    arrows = engine.CreateObject("Arrows")->AddComponent<Arrows>();
+  }
+  driver->reverseAnimation = arrows;
+  Initialise(Snapshot(1, 4, 1));
+  driver->GameUpdated(Snapshot(1, 4, 1));  // the same player: no highlight
+  UserGameModel next = Snapshot(1, 4, 3);
+  next.Game.Direction = TurnDirection::counterClockwise;
+  driver->GameUpdated(next);
+  EXPECT_EQ(arrows->turns, (std::vector<int>{2}));
+  ASSERT_EQ(arrows->directions.size(), 3u);
+  EXPECT_EQ(arrows->directions.back(), std::make_pair(TurnDirection::counterClockwise, true));
+  // A reverse played turns the arrows with their animation, the other way from the last one.
+  driver->CardPlayed(2003, MakeCard(CardType::Reverse, 8), std::nullopt, std::nullopt, false);
+  EXPECT_EQ(arrows->directions.back(), std::make_pair(TurnDirection::clockwise, false));
+}
+
+}  // namespace
+}  // namespace brimble
