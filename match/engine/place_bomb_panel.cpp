@@ -86,6 +86,8 @@ void PlaceBombPanel::SetDefaults() {
     r.SetSizeDelta(bombOriginalSizeDelta_);
     r.SetAsLastSibling();
   }
+  // A deal or fold cut short leaves no flight behind that would land later.
+  for (Image* card : cards_) eng::ui::KillTweens(RectOf(*card));
   cardsBeforeBomb_.clear();
   cardsAfterBomb_.clear();
   image_ = gameObject().GetComponent<Image>();

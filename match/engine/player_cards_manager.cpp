@@ -457,12 +457,9 @@ eng::Task PlayerCardsManager::ShowReceivedFavorCard(eng::Handle<CardHolder> hand
   Vec3 centre = canvas ? canvas->position() : view->CardPosition().position();
   auto arrived = std::make_shared<bool>(false);
   view->GoToPosition(centre, cardDrawDuration, ease, [arrived] { *arrived = true; });
-  // The wait holds plain pointers: a temporary with a destructor inside a co_await expression
-  // is not safe with every compiler.
-  const bool* landed = arrived.get();
-  const PlayerCardsManager* hand = this;
-  CardHolder* flying = view;
-  co_await eng::WaitUntil{[landed, hand, flying] { return *landed || hand->IndexOf(flying) < 0; }};
+  // A plain loop rather than a WaitUntil: a temporary with a destructor inside a co_await
+  // expression is not safe with this compiler.
+  while (!*arrived && IndexOf(view) >= 0) co_await eng::NextFrame{};
   co_await eng::Seconds{favorSeeReceivedCardDuration};
   if (CardHolder* v = handle.get()) {
     v->AllowRotation = true;
