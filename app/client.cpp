@@ -133,6 +133,10 @@ int RunClient(const AppOptions& options) {
     }
   }
   engine.Quit();
+  for (const std::string& label : presses.Missed()) {
+    Log::Error("never pressed \"" + label + "\": no button showed it");
+    exitCode = 1;
+  }
   runtime->captureScreen = nullptr;
   return exitCode;
 }

@@ -1,22 +1,38 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace brimble {
 
-// What the client was started with.
-struct AppOptions {
-  bool headless = false;             // draw offscreen: no window, no display needed
-  int frames = 0;                    // stop after this many frames; 0 runs until closed
-  std::string screenshotDir;         // write PNGs of the first and last frame here
-  int screenshotEvery = 0;           // and of every this many frames between; 0: none
-  std::string scene;                 // a named scene to open instead of the start scene
-  std::string serverUrl;             // the game server to use instead of the configured one
-  std::vector<std::string> presses;  // button labels to tap in turn, for runs without a player
-  bool help = false;
+// One step of a run without a player: tap the button showing `label`, or, with `typed`, tap
+// the text entry whose hint shows `label` and type `typed` into it, or, with `drag`, drag in
+// screen pixels from the lower-left corner.
+struct ScriptedStep {
+  struct Drag {
+    float fromX = 0, fromY = 0, toX = 0, toY = 0;
+    bool operator==(const Drag&) const = default;
+  };
+  std::string label;
+  std::optional<std::string> typed;
+  std::optional<Drag> drag;
+  bool operator==(const ScriptedStep&) const = default;
 };
 
-// False with `error` set for an unknown option or a bad value.
+// What the client was started with.
+struct AppOptions {
+  bool headless = false;              // draw offscreen: no window, no display needed
+  int frames = 0;                     // stop after this many frames; 0 runs until closed
+  std::string screenshotDir;          // write PNGs of the first and last frame here
+  int screenshotEvery = 0;            // and of every this many frames between; 0: none
+  std::string scene;                  // a named scene to open instead of the start scene
+  std::string serverUrl;              // the game server to use instead of the configured one
+  std::vector<ScriptedStep> presses;  // taps, typing and drags in turn, for runs without a player
+  bool help = false;
+  bool check = false;  // only check the arguments (scripts/run does, before it starts a server)
+};
+
+// False with `error` set for an unknown option, a missing or bad value or an unknown scene.
 bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* options,
                       std::string* error);
 std::string UsageText();

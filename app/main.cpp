@@ -17,5 +17,6 @@ int main(int argc, char** argv) {
     std::fputs(brimble::UsageText().c_str(), stdout);
     return 0;
   }
+  if (options.check) return 0;
   return brimble::RunClient(options);
 }

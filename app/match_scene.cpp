@@ -24,7 +24,7 @@
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/match_panels_builder.h"
 #include "match/engine/match_table_builder.h"
-#include "shop/inventory/inventory_request_handler.h"
+#include "shop/catalogue/inventory_request_handler.h"
 
 namespace brimble {
 namespace {

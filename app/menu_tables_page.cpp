@@ -95,13 +95,12 @@ MenuScreens BuildTablesPage(GameObject& page, GameObject& screens, GameObject& c
 
   eng::ui::Canvas* c = eng::ui::Canvas::Of(canvas);
   eng::Handle<GameDataManager> dataHandle(&data);
-  auto cardTextures =
-      std::make_shared<CardTextures>(MakeCardArtEntries(c ? c->textEngine() : nullptr),
-                                     [dataHandle]() -> std::optional<AbTestGroup> {
-                                       if (GameDataManager* d = dataHandle.get())
-                                         return d->GameData.AbTestGroup.Art;
-                                       return std::nullopt;
-                                     });
+  auto cardTextures = std::make_shared<CardTextures>(
+      CardArtTypes(), MakeCardArtPainter(c ? c->textEngine() : nullptr),
+      [dataHandle]() -> std::optional<AbTestGroup> {
+        if (GameDataManager* d = dataHandle.get()) return d->GameData.AbTestGroup.Art;
+        return std::nullopt;
+      });
   TablesViewParts tables = BuildTablesView(screens, eng::ui::RectTransform::Of(canvas), style,
                                            std::move(cardTextures), &data);
   out.tables = tables.page;

@@ -66,7 +66,13 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
   rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher);
   rt->http_ = std::make_unique<platform::HttpClient>();
   rt->spawner_ = std::make_unique<platform::device::PosixProcessSpawner>();
-  rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_);
+#ifdef BRIMBLE_DEVELOPMENT
+  // A development build also opens the local stand-in's pages (its Google sign-in page).
+  constexpr auto kLinkRule = platform::device::LinkRule::Development;
+#else
+  constexpr auto kLinkRule = platform::device::LinkRule::Release;
+#endif
+  rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_, kLinkRule);
   rt->services_.emplace(AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
   return rt;
 }

@@ -1,5 +1,8 @@
 #include "app/scenes.h"
 
+#include <string_view>
+#include <vector>
+
 #include "app/assets.h"
 #include "app/login_screen.h"
 #include "app/match_scene.h"
@@ -90,15 +93,38 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   });
 }
 
+namespace {
+
+struct NamedScene {
+  std::string_view name;
+  int scene;
+};
+
+// Every scene the command line opens by name, in the order --help lists them.
+std::vector<NamedScene> NamedScenes() {
+  return {{"match", kMatchScene},
+          {"widgets", kWidgetsScene},
+          {"kit-buttons", kButtonsGalleryScene},
+          {kPopupsGalleryName, kPopupsGalleryScene},
+          {"kit-lists", kKitListsScene},
+          {"match-views", kMatchViewsScene},
+          {kLoginSceneName, kLoginScene},
+          {kTablesSceneName, kTablesScene}};
+}
+
+}  // namespace
+
 int DeveloperScene(const std::string& name) {
-  if (name == "kit-buttons") return kButtonsGalleryScene;
-  if (name == kPopupsGalleryName) return kPopupsGalleryScene;
-  if (name == "match-views") return kMatchViewsScene;
-  if (name == "match" || name == "1") return kMatchScene;
-  if (name == "kit-lists") return kKitListsScene;
-  if (name == kLoginSceneName) return kLoginScene;
-  if (name == kTablesSceneName) return kTablesScene;
-  return name == "widgets" ? kWidgetsScene : -1;
+  if (name == "1") return kMatchScene;
+  for (const NamedScene& s : NamedScenes())
+    if (s.name == name) return s.scene;
+  return -1;
+}
+
+std::vector<std::string> DeveloperSceneNames() {
+  std::vector<std::string> names;
+  for (const NamedScene& s : NamedScenes()) names.emplace_back(s.name);
+  return names;
 }
 
 }  // namespace brimble

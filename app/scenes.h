@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "app/theme.h"
 
@@ -18,7 +19,9 @@ class AppRuntime;
 
 // Registers every scene with the engine.
 void RegisterScenes(eng::Engine& engine, const Theme& theme, AppRuntime& runtime);
-// The number of a developer scene by its command-line name, or -1.
+// The number of a scene by its command-line name (the match or a developer scene), or -1.
 int DeveloperScene(const std::string& name);
+// Those names, for --help and for the error about a name that is not one of them.
+std::vector<std::string> DeveloperSceneNames();
 
 }  // namespace brimble

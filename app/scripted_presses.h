@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "app/command_line.h"
 
 namespace eng {
 class Engine;
@@ -12,20 +15,32 @@ class EventSystem;
 namespace brimble {
 
 // For runs without a player (headless checks, screenshots): taps buttons by the text on them,
-// one label after the other, through the same pointer road a finger takes. A label is tapped
-// once a button showing it has been on screen, interactable and uncovered for a moment, so
-// popups have finished coming in.
+// types into text entries found by their hint and drags, one step after the other, through the
+// same pointer and text road a finger and a keyboard take. A step runs once its button or entry
+// has been on screen, interactable and uncovered for a moment, so popups have finished coming
+// in; a drag waits as long, moves evenly and holds still before it lets go, so a list stops
+// where the finger did. What is typed never reaches the log: it may be a code or a password.
 class ScriptedPresses {
  public:
-  explicit ScriptedPresses(std::vector<std::string> labels) : labels_(std::move(labels)) {}
+  explicit ScriptedPresses(std::vector<ScriptedStep> steps) : steps_(std::move(steps)) {}
 
   void Step(eng::Engine& engine, eng::ui::EventSystem& events);
-  bool Done() const { return next_ >= labels_.size(); }
+  bool Done() const { return next_ >= steps_.size(); }
+  // The steps not taken yet, in order, by their labels or hints.
+  std::vector<std::string> Missed() const {
+    std::vector<std::string> missed;
+    for (size_t i = next_; i < steps_.size(); ++i) missed.push_back(steps_[i].label);
+    return missed;
+  }
 
  private:
-  std::vector<std::string> labels_;
+  // One frame of a drag; true once it has let go.
+  bool Drag(const ScriptedStep::Drag& drag, eng::ui::EventSystem& events);
+
+  std::vector<ScriptedStep> steps_;
   size_t next_ = 0;
   int seenFrames_ = 0;
+  int dragFrame_ = 0;
 };
 
 }  // namespace brimble

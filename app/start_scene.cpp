@@ -7,18 +7,20 @@
 #include "account/menu/main_menu_manager.h"
 #include "account/profile/change_name.h"
 #include "account/profile/rate.h"
+#include "app/account_screen.h"
 #include "app/app_version.h"
 #include "app/levelup_panel.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
+#include "app/shop_page.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/ui/errors/error_views.h"
+#include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
-#include "shop/controller/shop_controller.h"
 #include "social/friends/friends_controller.h"
 #include "social/groups/group_manager.h"
 
@@ -75,14 +77,17 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* shop = features->AddComponent<ShopController>();
   auto* groups = features->AddComponent<GroupManager>();
   auto* friends = features->AddComponent<FriendsController>();
   friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
-  ConnectMenuScreens(*mainMenu, BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
-                                                canvas, theme, style, runtime, *data, *pages.bar));
+  MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
+                                            canvas, theme, style, runtime, *data, *pages.bar);
+  ConnectMenuScreens(*mainMenu, menuScreens);
+  ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
+  if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
+    notEnough->shopController = shop.view;
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -90,17 +95,31 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
   Login* login = BuildLoginScreen(canvas, style).login;
   ConfigureLogin(*login, config);
+  login->platform = kPublishPlatform;
   login->platformVersion = kAppVersion;
   login->gameObject().SetActive(false);
+  // The account popups sit above the menu and below the notice and the error popup.
+  GameObject* accountLayer = popup_parts::Filler(canvas, "Account");
   LevelupAnimation* levelup = BuildLevelupPanel(canvas, theme, style);
   levelup->onClaimApi = config.Route("LevelupAnimation", "onClaimApi");
   levelup->gameDataManager = data;
   data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style);
-  platform::device::Device* device = &runtime.device();
-  notice->openLink = [device](const std::string& link) { device->OpenUrl(link); };
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  platform::device::Device* device = &runtime.device();
+  eng::Handle<ErrorHandler> linkErrors(errors);
+  // A page address from the server opens only by the device's link rule; a refusal says so.
+  notice->openLink = [device, linkErrors](const std::string& link) {
+    using platform::device::OpenUrlResult;
+    const OpenUrlResult opened = device->OpenUrl(link);
+    if (opened == OpenUrlResult::Opened || !linkErrors) return;
+    linkErrors->ShowErrorMessage(
+        opened == OpenUrlResult::Refused ? Names::LinkNotSafe() : Names::LinkNotOpened(),
+        ErrorType::Close);
+  };
 
+  BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
+                     runtime);
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };
@@ -113,7 +132,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   startUp.noticeBoard = notice;
   startUp.error = errors;
   startUp.gameDataManager = data;
-  WireStartUp(startUp, runtime, {mainMenu, shop, login});
+  WireStartUp(startUp, runtime, {mainMenu, shop.controller, login});
 }
 
 }  // namespace brimble

@@ -6,7 +6,7 @@
 #include "account/menu/main_menu_manager.h"
 #include "app/app_version.h"
 #include "app/runtime.h"
-#include "shop/controller/shop_controller.h"
+#include "shop/catalogue/shop_controller.h"
 
 namespace brimble {
 
@@ -15,6 +15,7 @@ void WireStartUp(StartUp& startUp, AppRuntime& runtime, const StartUpTargets& ta
   startUp.apiData = &runtime.apiData();
   startUp.startUpAPI = config.Route("StartUp", "startUpAPI");
   startUp.appVersion = kAppVersion;
+  startUp.platform = kPublishPlatform;
   startUp.serverDirectoryUrl = config.serverDirectoryUrl;
   startUp.connectivityProbeUrl = config.connectivityProbeUrl;
 

@@ -114,9 +114,9 @@ void BuildTablesScreen(eng::GameObject& canvas, const eng::ui::GalleryStyle& sty
   data->avatarHolder = avatar;
 
   eng::ui::Canvas* c = eng::ui::Canvas::Of(canvas);
-  auto textures =
-      std::make_shared<CardTextures>(MakeCardArtEntries(c ? c->textEngine() : nullptr),
-                                     [] { return std::optional<AbTestGroup>(AbTestGroup::A); });
+  auto textures = std::make_shared<CardTextures>(
+      CardArtTypes(), MakeCardArtPainter(c ? c->textEngine() : nullptr),
+      [] { return std::optional<AbTestGroup>(AbTestGroup::A); });
   TablesViewParts tables =
       BuildTablesView(canvas, eng::ui::RectTransform::Of(canvas), popups, textures, data);
   RankedSearchParts search = BuildRankedSearchScreen(canvas, popups);

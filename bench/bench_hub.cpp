@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "engine/core/main_thread_queue.h"
+#include "match/engine/match_models.h"
 #include "platform/hub/hub_connection.h"
+#include "platform/json/json.h"
 #include "standin/child_process.h"
 #include "standin/hub.h"
 #include "standin/server.h"
@@ -33,28 +35,42 @@ int64_t NowMicros() {
       .count();
 }
 
-// A game snapshot of about 2 KB, as the game hub's "GameUpdated" carries.
+// A game snapshot of about 2 KB, as the game hub's "GameUpdated" carries it (camel case).
 std::string Snapshot() {
-  nlohmann::json players = nlohmann::json::array();
-  for (int seat = 0; seat < 4; ++seat) {
-    nlohmann::json cards = nlohmann::json::array();
-    for (int c = 0; c < 7; ++c) cards.push_back({{"id", seat * 100 + c}, {"type", c % 12}});
-    players.push_back({{"id", 1000000 + seat},
-                       {"displayName", "بازیکن " + std::to_string(seat + 1)},
-                       {"avatar", seat + 3},
-                       {"seat", seat},
-                       {"isConnected", true},
-                       {"cards", cards}});
+  brimble::UserGameModel m;
+  m.Game.id = "bench-match-987654321";
+  m.Game.DrawPileRemainingCardCount = 23;
+  m.Game.Direction = brimble::TurnDirection::clockwise;
+  for (int seat = 1; seat <= 4; ++seat) {
+    brimble::GameModel::PlayerModel p;
+    p.Seat = seat;
+    p.Id = 1000000 + seat;
+    p.DisplayName = "بازیکن " + std::to_string(seat);
+    p.Avatar = seat + 3;
+    p.CardCount = 7;
+    p.IsConnected = true;
+    m.Game.Players.push_back(p);
   }
-  nlohmann::json snapshot = {{"gameId", 987654321},
-                             {"turnPlayerId", 1000002},
-                             {"drawPileCount", 23},
-                             {"direction", 1},
-                             {"remainingSeconds", 12.5},
-                             {"players", players},
-                             {"discarded", nlohmann::json::array()}};
-  while (snapshot.dump().size() < 2048) snapshot["discarded"].push_back({{"id", 900}, {"type", 4}});
-  return snapshot.dump();
+  brimble::GameModel::EventModel e;
+  e.PlayerId = 1000002;
+  e.TotalSeconds = 15;
+  e.RemainingSeconds = 12;
+  m.Game.Event = e;
+  for (int c = 0; c < 7; ++c) {
+    brimble::Card card;
+    card.Id = 100 + c;
+    card.Type = static_cast<brimble::CardType>(1 + c % 12);
+    m.Player.Cards.push_back(card);
+  }
+  std::string text;
+  for (int c = 0; (text = platform::json::ToJson(m, platform::json::JsonCase::Camel)).size() < 2048;
+       ++c) {
+    brimble::Card card;
+    card.Id = 900 + c;
+    card.Type = brimble::CardType::SeeTheFuture;
+    m.Game.DiscardPileCards.push_back(card);
+  }
+  return text;
 }
 
 // One "GameUpdated" record: the snapshot and the send time in steady-clock microseconds.
@@ -116,18 +132,20 @@ void RunOurs(benchmark::State& state, bool paced) {
   hub.SetPingInterval(0);
   if (!server.Start()) return state.SkipWithError("the stand-in did not start");
   eng::MainThreadQueue queue;
-  platform::HubConnection connection(server.url("hubs/game"), platform::HubOptions{},
-                                 [&queue](std::function<void()> f) { queue.Post(std::move(f)); });
+  platform::HubConnection connection(
+      server.url("hubs/game"), platform::HubOptions{},
+      [&queue](std::function<void()> f) { queue.Post(std::move(f)); });
   std::vector<double> latencies;
   latencies.reserve(count);
   int64_t firstSent = 0;
   int64_t lastReceived = 0;
-  connection.On("GameUpdated", [&](const nlohmann::json& args) {
-    lastReceived = NowMicros();
-    const int64_t sentAt = args[1].get<int64_t>();
-    if (latencies.empty()) firstSent = sentAt;
-    latencies.push_back(static_cast<double>(lastReceived - sentAt));
-  });
+  // Typed, as the game hub client reads it: the snapshot arrives decoded into its model.
+  connection.On<brimble::UserGameModel, int64_t>(
+      "GameUpdated", [&](const brimble::UserGameModel&, int64_t sentAt) {
+        lastReceived = NowMicros();
+        if (latencies.empty()) firstSent = sentAt;
+        latencies.push_back(static_cast<double>(lastReceived - sentAt));
+      });
   bool started = false;
   connection.Start([&](std::optional<std::string> error) { started = !error; });
   if (!standin::WaitUntil([&] { return started; }, 10, [&] { queue.Drain(); }) ||

@@ -1,6 +1,7 @@
-// A game snapshot from the hub's JSON text to the screen: decoding it, and applying it to a full
-// match table through the match driver (seats, counts, the local hand synced by id, piles),
-// with the frame that follows. Two snapshots alternate so that every run changes the hands.
+// A game snapshot from the hub's JSON text to the screen: decoding it (with the JSON helpers and
+// with the hub's On-Demand reader), and applying it to a full match table through the match
+// driver (seats, counts, the local hand synced by id, piles), decoded as the hub does, with the
+// frame that follows. Two snapshots alternate so that every run changes the hands.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -21,6 +22,7 @@
 #include "match/engine/player_cards_manager.h"
 #include "match/engine/player_hand_adapter.h"
 #include "platform/json/json.h"
+#include "platform/json/ondemand.h"
 
 namespace {
 
@@ -136,17 +138,35 @@ void BM_SnapshotDecode(benchmark::State& state) {
 }
 BENCHMARK(BM_SnapshotDecode);
 
+// As the hub's worker reads it: simdjson On-Demand straight into the model.
+void BM_SnapshotDecodeOnDemand(benchmark::State& state) {
+  const simdjson::padded_string text(SnapshotJson(1));
+  simdjson::ondemand::parser parser;
+  for (auto _ : state) {
+    UserGameModel m;
+    bool ok = platform::json::fast::ReadText(parser, text, m);
+    benchmark::DoNotOptimize(ok);
+    benchmark::DoNotOptimize(m);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_SnapshotDecodeOnDemand);
+
 void BM_SnapshotApply(benchmark::State& state) {
   eng::Log::SetMinimumLevel(eng::LogLevel::Warning);  // the driver logs each snapshot
   Match match;
-  const std::string texts[2] = {SnapshotJson(1), SnapshotJson(2)};
+  const simdjson::padded_string texts[2] = {simdjson::padded_string(SnapshotJson(1)),
+                                            simdjson::padded_string(SnapshotJson(2))};
+  simdjson::ondemand::parser parser;
   int i = 0;
   for (auto _ : state) {
     UserGameModel m;
-    platform::json::FromJson(nlohmann::json::parse(texts[i++ % 2]), m);
+    platform::json::fast::ReadText(parser, texts[i++ % 2], m);
     match.driver->GameUpdated(m);
     match.engine.Step(1.0 / 60.0);
   }
+  // Tweens still alive after the runs: what each Kill by target used to scan.
+  state.counters["live_tweens"] = match.engine.tweens().ActiveCount();
 }
 BENCHMARK(BM_SnapshotApply)->Unit(benchmark::kMicrosecond);
 

@@ -26,7 +26,7 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--match-seed N]\n");
+               "                       [--sms-code CODE] [--match-seed N]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -60,6 +60,9 @@ bool Parse(int argc, char** argv, Options& o) {
       const unsigned long seed = std::strtoul(value, &end, 10);
       if (*end != '\0') return false;
       o.matchSeed = static_cast<uint32_t>(seed);
+    } else if (flag == "--sms-code") {
+      // Every verification gets this code, so that a scripted run can type it.
+      o.world.smsCode = value;
     } else {
       return false;
     }

@@ -310,8 +310,7 @@ void Login::SubmitCodeClicked() {
   body.Code = loginCode ? loginCode->text() : std::string();
   body.EncryptedDeviceId = Prefs().GetDeviceId();
   body.LoginId = Prefs().GetLoginId();
-  // The e-mail confirmation always names the first store, whatever this build's.
-  body.Platform = PublishPlatform::Bazaar;
+  body.Platform = platform;
   body.PlatformVersion = platformVersion;
   StartTask(SubmitCode(std::move(body)));
 }

@@ -25,7 +25,9 @@ constexpr std::string_view kLoginInfo =
     "این دستگاه یک حساب مهمان دارد. وارد همین حساب "
     "می‌شوی؟";
 constexpr std::string_view kOverrideInfo =
-    "با ساختن حساب مهمان جدید، حساب مهمان فعلی این دستگاه از دست می‌رود. ادامه "
+    "با ساختن حساب مهمان جدید، حساب مهمان فعلی این دستگاه از دست "
+    "می‌رود. "
+    "ادامه "
     "می‌دهی؟";
 constexpr std::string_view kEnter = "ورود";
 constexpr std::string_view kCancel = "انصراف";
@@ -36,7 +38,10 @@ constexpr std::string_view kSendCode = "ارسال کد";
 constexpr std::string_view kEditEmail = "ویرایش ایمیل";
 constexpr std::string_view kClose = "×";
 
-// The heights the e-mail panel's background unfolds to, one per page.
+// The heights the e-mail panel's background unfolds to, one per page, and its top edge: just
+// below the screen's title, so that the title stays readable and the sign-in buttons are covered
+// whole. The panel unfolds downwards from that edge.
+constexpr float kEmailPanelTop = 290;
 constexpr float kEmailPageHeight = 720;
 constexpr float kCodePageHeight = 960;
 constexpr float kPanelWidth = 920;
@@ -72,6 +77,7 @@ struct Builder {
         Label(*o, "Placeholder", hint, 42, style.textMuted, eng::text::HAlign::Right);
     typed->rectTransform().Stretch({30, 0, 30, 0});
     typed->SetWrap(false);
+    typed->SetDirection(eng::text::TextDirection::LeftToRight);  // an address or a code
     placeholder->rectTransform().Stretch({30, 0, 30, 0});
     field->SetTextComponent(typed);
     field->SetPlaceholder(placeholder);
@@ -79,6 +85,14 @@ struct Builder {
     return field;
   }
 };
+
+// Pivot at the top edge, so that a change of height grows or shrinks the node downwards; with
+// `toParentTop`, also anchored to the parent's top edge.
+void HangFromTop(GameObject& node, bool toParentTop = false) {
+  RectTransform* r = RectTransform::Of(node);
+  r->SetPivot({0.5f, 1});
+  if (toParentTop) r->SetAnchors({0.5f, 1}, {0.5f, 1});
+}
 
 // Runs `action` on the panel when `button` is clicked.
 void OnClick(CustomButton& button, Login& login, void (Login::*action)()) {
@@ -139,13 +153,15 @@ GuestAccountDisplayer* BuildGuestPanel(const Builder& b, GameObject& parent, Log
 void BuildEmailPanel(const Builder& b, GameObject& parent, Login& login, LoginScreenParts& parts) {
   const PopupStyle& s = b.style;
   GameObject* root = ModalRoot(parent, "LoginByEmailPanel", s);
-  GameObject* box = Node(*root, "Background", {0, 0}, {kPanelWidth, kEmailPageHeight});
+  GameObject* box = Node(*root, "Background", {0, kEmailPanelTop}, {kPanelWidth, kEmailPageHeight});
+  HangFromTop(*box);
   Paint(*box, s.box, s.panel);
   box->AddComponent<eng::ui::RectMask>();  // the pages are cut while it folds
   login.loginByEmailPanel = root;
   login.background = RectTransform::Of(*box);
 
   GameObject* emailPage = Node(*box, "EmailLoginPage", {0, 0}, {kPanelWidth, kEmailPageHeight});
+  HangFromTop(*emailPage, true);
   login.emailLoginPage = emailPage;
   b.Line(*emailPage, "Title", kEmailLabel, {0, 250}, {800, 90}, 50, s.text)->SetBold(true);
   login.loginEmail = b.Field(*emailPage, "LoginEmail", kEmailHint, {0, 90});
@@ -157,6 +173,7 @@ void BuildEmailPanel(const Builder& b, GameObject& parent, Login& login, LoginSc
   login.exitButtonEmailPanel = &exitEmail->gameObject();
 
   GameObject* codePage = Node(*box, "EmailCodePage", {0, 0}, {kPanelWidth, kCodePageHeight});
+  HangFromTop(*codePage, true);
   login.emailCodePage = codePage;
   login.emailDisplay = b.Line(*codePage, "EmailDisplay", "", {0, 360}, {800, 90}, 44, s.text);
   parts.editEmailButton =

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "foundation/net/hub_arguments.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -38,22 +37,16 @@ void MainHubSignalR::CreateConnection(const std::string& url, const std::string&
   if (platform::HubConnection* c = connection()) AddListeners(*c);
 }
 
-// The connection runs its handlers on the main-thread queue, in arrival order, and drops them
-// once it is gone: each handler is already where the owners live.
+// The connection decodes each message on its worker and runs the handler on the main-thread
+// queue, in arrival order, dropping it once the connection is gone: each handler runs where the
+// owners live.
 template <class... Args, class F>
 void MainHubSignalR::Receive(platform::HubConnection& connection, const char* target,
                              const char* logLine, F deliver) {
-  connection.On(
-      target, [target, logLine, deliver = std::move(deliver)](const nlohmann::json& args) {
-        std::tuple<Args...> values;
-        std::string error;
-        if (!ReadHubArguments(args, values, error)) {
-          eng::Log::Error(std::string("Hub message '") + target + "' does not read: " + error);
-          return;
-        }
-        eng::Log::Info(logLine);
-        std::apply(deliver, std::move(values));
-      });
+  connection.On<Args...>(target, [logLine, deliver = std::move(deliver)](Args... values) {
+    eng::Log::Info(logLine);
+    deliver(std::move(values)...);
+  });
 }
 
 void MainHubSignalR::AddListeners(platform::HubConnection& c) {

@@ -38,7 +38,9 @@ eng::ui::Text* Hint(eng::GameObject& parent, Vec2 position, const PopupStyle& st
 }  // namespace
 
 MatchMakingPlayer* BuildReel(eng::GameObject& parent, const char* name, Vec2 position, float size,
-                             const PopupStyle& style) {
+                             const PopupStyle& style,
+                             std::shared_ptr<eng::render::CircleCuts> cuts) {
+  if (!cuts) cuts = std::make_shared<eng::render::CircleCuts>();
   eng::GameObject* frame = Node(parent, name, position, {size + 24, size + 24});
   Paint(*frame, style.boxRaised, style.panel);
   // The window shows one avatar; the strip hangs off its right edge.
@@ -64,6 +66,7 @@ MatchMakingPlayer* BuildReel(eng::GameObject& parent, const char* name, Vec2 pos
     picture->SetRaycastTarget(false);
     auto* holder = node->AddComponent<AvatarHolder>();
     holder->avatar = picture;
+    holder->roundCut = cuts;
     reel->movingAvatars.emplace_back(holder);
   }
   reel->ReturnToOriginalState();
@@ -79,10 +82,11 @@ RankedSearchParts BuildRankedSearchScreen(eng::GameObject& parent, const PopupSt
   parts.screen = screen;
   screen->hint = Hint(*root, {0, 420}, style);
   const float step = kReelSize + 40;
+  auto cuts = std::make_shared<eng::render::CircleCuts>();
   for (int i = 0; i < 4; ++i) {
     const std::string name = "Reel " + std::to_string(i);
     screen->playerList.emplace_back(BuildReel(
-        *root, name.c_str(), {(1.5f - static_cast<float>(i)) * step, 0}, kReelSize, style));
+        *root, name.c_str(), {(1.5f - static_cast<float>(i)) * step, 0}, kReelSize, style, cuts));
   }
   CustomButton* cancel = CancelButton(*root, {0, -420}, style);
   parts.cancelButton = cancel;
@@ -103,10 +107,11 @@ TeamSearchParts BuildTeamMatchmakingPage(eng::GameObject& parent, const PopupSty
   parts.page = page;
   page->hint = Hint(*root, {0, 560}, style);
   const float step = kReelSize + 60;
-  page->myTeam = {BuildReel(*root, "Me", {step / 2, 240}, kReelSize, style),
-                  BuildReel(*root, "Teammate", {-step / 2, 240}, kReelSize, style)};
-  page->opponentTeam = {BuildReel(*root, "Opponent 1", {step / 2, -160}, kReelSize, style),
-                        BuildReel(*root, "Opponent 2", {-step / 2, -160}, kReelSize, style)};
+  auto cuts = std::make_shared<eng::render::CircleCuts>();
+  page->myTeam = {BuildReel(*root, "Me", {step / 2, 240}, kReelSize, style, cuts),
+                  BuildReel(*root, "Teammate", {-step / 2, 240}, kReelSize, style, cuts)};
+  page->opponentTeam = {BuildReel(*root, "Opponent 1", {step / 2, -160}, kReelSize, style, cuts),
+                        BuildReel(*root, "Opponent 2", {-step / 2, -160}, kReelSize, style, cuts)};
   CustomButton* cancel = CancelButton(*root, {0, -560}, style);
   parts.cancelButton = cancel;
   page->backButtons.emplace_back(cancel);

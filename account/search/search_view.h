@@ -1,8 +1,11 @@
 #pragma once
+#include <memory>
+
 #include "account/search/match_making_player.h"
 #include "account/search/start_ranked_game.h"
 #include "account/search/team_matchmaking_page.h"
 #include "engine/core/game_object.h"
+#include "engine/render/circle_cut.h"
 #include "engine/ui/button.h"
 #include "engine/ui/geometry.h"
 #include "foundation/ui/popups/popup_style.h"
@@ -13,9 +16,11 @@ namespace brimble {
 // Avatars on each reel's strip.
 constexpr int kReelAvatars = 8;
 
-// A reel one avatar of `size` wide at `position`.
+// A reel one avatar of `size` wide at `position`. Its avatars are round, cut at their size;
+// reels of one screen share `cuts` (a reel without one gets its own).
 MatchMakingPlayer* BuildReel(eng::GameObject& parent, const char* name, eng::ui::Vec2 position,
-                             float size, const PopupStyle& style);
+                             float size, const PopupStyle& style,
+                             std::shared_ptr<eng::render::CircleCuts> cuts = nullptr);
 
 struct RankedSearchParts {
   StartRankedGame* screen = nullptr;  // hidden until a search starts

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 
 namespace brimble {
@@ -78,6 +79,11 @@ void CardsInfoDisplayer::GetCards(const DeckMap& cards) {
     }
   }
 
+  // Place the cells now: the layout is switched off on the next frame, which may come before the
+  // canvas lays itself out (a tap arrives between frames).
+  if (eng::ui::GridLayoutGroup* grid = cardGridLayoutGroup.get()) {
+    eng::ui::RebuildLayout(*eng::ui::RectTransform::Of(grid->gameObject()));
+  }
   // Once the layout has placed the cells they stay put, and the exit button goes back to where
   // the scene put it.
   UiExtensions::DelayTask(*this, [self] {

@@ -23,13 +23,30 @@ struct Stake {
   Color band;
 };
 
-// A text node of `size` at `position`.
+// A text node of `size` at `position`, on one line.
 eng::ui::Text* Caption(eng::GameObject& parent, const char* name, Vec2 position, Vec2 size,
-                       float fontSize, Color color) {
+                       float fontSize, Color color,
+                       eng::text::HAlign align = eng::text::HAlign::Center) {
   eng::GameObject* node = Node(parent, name, position, size);
-  eng::ui::Text* label = Label(*node, "Text", "", fontSize, color);
+  eng::ui::Text* label = Label(*node, "Text", "", fontSize, color, align);
   label->SetRichText(true);
+  label->SetWrap(false);
   return label;
+}
+
+eng::ui::Text* CoinIcon(eng::GameObject& parent, const char* name, Vec2 position, float size,
+                        Color color) {
+  eng::ui::Text* coin = Caption(parent, name, position, {size * 1.4f, size * 1.4f}, size, color);
+  coin->SetText(std::string(Names::CoinIcon()));
+  return coin;
+}
+
+// Controls of a card: a locked card is shown by its darkening, so their disabled state keeps
+// them opaque instead of letting the screen behind show through.
+void KeepOpaqueWhenDisabled(eng::ui::Selectable& control) {
+  eng::ui::Selectable::ColorBlock colors = control.colors();
+  colors.disabled = Color::White();
+  control.SetColors(colors);
 }
 
 CustomButton* IconButton(eng::GameObject& parent, const char* name, const char* glyph,
@@ -37,8 +54,25 @@ CustomButton* IconButton(eng::GameObject& parent, const char* name, const char* 
   eng::GameObject* node = Node(parent, name, position, {diameter, diameter});
   Paint(*node, color, style.circle);
   auto* button = node->AddComponent<CustomButton>();
-  Label(*node, "Glyph", glyph, diameter * 0.5f, style.onButton)->SetBold(true);
+  eng::ui::Text* label = Label(*node, "Glyph", glyph, diameter * 0.5f, style.onButton);
+  label->SetBold(true);
+  // A symbol, not a word: drawn as written, so that arrows are not mirrored.
+  label->SetDirection(eng::text::TextDirection::LeftToRight);
   return button;
+}
+
+// One line of the fee panel: its caption at the right, the amount with a coin at the left. The
+// caption and the coin hang under the amount's label, so that hiding the label hides the line.
+eng::ui::Text* AmountRow(eng::GameObject& panel, const char* name, std::string_view caption,
+                         float y, float amountSize, const PopupStyle& style) {
+  const float height = amountSize * 1.4f;
+  eng::ui::Text* amount = Caption(panel, name, {-150, y}, {280, height}, amountSize, style.text,
+                                  eng::text::HAlign::Right);
+  eng::GameObject& line = amount->gameObject();
+  CoinIcon(line, "Coin", {205, 0}, amountSize * 0.75f, style.text);
+  Caption(line, "Caption", {300, 0}, {280, height}, 44, style.text, eng::text::HAlign::Right)
+      ->SetText(std::string(caption));
+  return amount;
 }
 
 Table* BuildCard(eng::GameObject& row, const Stake& stake, const PopupStyle& style,
@@ -47,6 +81,7 @@ Table* BuildCard(eng::GameObject& row, const Stake& stake, const PopupStyle& sty
   eng::GameObject* card = Node(row, name.c_str(), {0, 0}, kCardSize);
   Paint(*card, Color::White(), style.ButtonIn(style.box));
   auto* select = card->AddComponent<eng::ui::Button>();
+  KeepOpaqueWhenDisabled(*select);
   auto* table = card->AddComponent<Table>();
   table->tableType = stake.type;
   table->maskablesParent = card;
@@ -54,39 +89,46 @@ Table* BuildCard(eng::GameObject& row, const Stake& stake, const PopupStyle& sty
   table->displayer = deckGrid;
   table->textDarkenedColor = {0.16f, 0.12f, 0.3f, 1};
 
-  // The stake's band with the multiplier and the players online.
-  eng::GameObject* band = Node(*card, "Band", {0, 480}, {700, 200});
+  // The stake's band: the score and experience multiplier at the right (read first), the
+  // players online at the left, each under its caption.
+  eng::GameObject* band = Node(*card, "Band", {0, 470}, {700, 220});
   Paint(*band, Color::White(), style.ButtonIn(stake.band));
+  Caption(*band, "Multiplier caption", {175, 50}, {330, 70}, 38, style.text)
+      ->SetText(std::string(Names::TableMultiplierCaption()));
   table->multiplierDisplayers.emplace_back(
-      Caption(*band, "Multiplier", {-230, 0}, {200, 120}, 72, style.text));
-  eng::GameObject* online = Node(*band, "Online", {200, 0}, {280, 120});
+      Caption(*band, "Multiplier", {175, -30}, {330, 100}, 72, style.text));
+  eng::GameObject* online = Node(*band, "Online", {-175, 0}, {330, 220});
   table->onlineUsers = online;
-  Paint(*Node(*online, "Dot", {-100, 0}, {36, 36}), Color::White(), style.ButtonIn(style.positive));
-  table->onlineUserCount = Caption(*online, "Count", {40, 0}, {200, 100}, 48, style.text);
+  Caption(*online, "Caption", {0, 50}, {330, 70}, 38, style.text)
+      ->SetText(std::string(Names::TableOnlineCaption()));
+  Paint(*Node(*online, "Dot", {-95, -30}, {32, 32}), Color::White(),
+        style.ButtonIn(style.positive));
+  table->onlineUserCount = Caption(*online, "Count", {25, -30}, {200, 90}, 56, style.text);
 
   // Fee and prizes on a light panel: their texts take the darkened colour.
-  eng::GameObject* panel = Node(*card, "Entry and prizes", {0, 20}, {640, 560});
+  eng::GameObject* panel = Node(*card, "Entry and prizes", {0, 70}, {660, 520});
   Paint(*panel, Color::White(), style.ButtonIn({0.95f, 0.93f, 1, 1}));
   table->entryAndPrizes = panel;
-  table->entry = Caption(*panel, "Entry", {0, 170}, {560, 140}, 84, style.text);
-  Caption(*panel, "Entry coin", {230, 170}, {100, 100}, 64, style.text)
-      ->SetText(std::string(Names::CoinIcon()));
-  table->prize = Caption(*panel, "Prize", {0, -90}, {560, 160}, 96, style.text);
-  Caption(table->prize->gameObject(), "Prize coin", {230, 0}, {100, 100}, 64, style.text)
-      ->SetText(std::string(Names::CoinIcon()));
-  eng::GameObject* prizes = Node(*panel, "Two prizes", {0, -90}, {600, 260});
+  table->entry = AmountRow(*panel, "Entry", Names::TableEntryCaption(), 170, 72, style);
+  table->prize = AmountRow(*panel, "Prize", Names::TablePrizeCaption(), -80, 88, style);
+  eng::GameObject* prizes = Node(*panel, "Two prizes", {0, -80}, {640, 320});
   table->multiplePrizes = prizes;
-  table->firstPrize = Caption(*prizes, "First", {0, 60}, {560, 120}, 80, style.text);
-  table->secondPrize = Caption(*prizes, "Second", {0, -70}, {560, 100}, 60, style.text);
-  Caption(*prizes, "First coin", {230, 60}, {100, 100}, 60, style.text)
-      ->SetText(std::string(Names::CoinIcon()));
-  Caption(*prizes, "Second coin", {230, -70}, {100, 100}, 48, style.text)
-      ->SetText(std::string(Names::CoinIcon()));
+  table->firstPrize = AmountRow(*prizes, "First", Names::TableFirstPrizeCaption(), 60, 72, style);
+  table->secondPrize =
+      AmountRow(*prizes, "Second", Names::TableSecondPrizeCaption(), -90, 60, style);
 
-  // The select button, the deck button and the level badge.
+  // The level badge between the panel and the buttons, so that it covers no amount.
+  eng::GameObject* badge = Node(*card, "Required level", {0, -255}, {520, 100});
+  Paint(*badge, Color::White(), style.ButtonIn(style.negative));
+  table->requiredLevel = badge;
+  table->requiredLevelText = Label(*badge, "Level", "", 56, style.onButton);
+  badge->SetActive(false);
+
+  // The select button and the deck button.
   eng::GameObject* go = Node(*card, "Select", {60, -420}, {460, 170});
   Paint(*go, Color::White(), style.ButtonIn(style.positive));
   auto* goButton = go->AddComponent<CustomButton>();
+  KeepOpaqueWhenDisabled(*goButton);
   table->button = Label(*go, "Label", Names::Select(), 64, style.onButton);
   table->button->SetBold(true);
   table->buttons = {select, goButton};
@@ -95,12 +137,6 @@ Table* BuildCard(eng::GameObject& row, const Stake& stake, const PopupStyle& sty
   Paint(*deck, Color::White(), style.ButtonIn(style.neutral));
   table->infoButton = deck->AddComponent<CustomButton>();
   Label(*deck, "Glyph", "i", 60, style.onButton)->SetBold(true);
-
-  eng::GameObject* badge = Node(*card, "Required level", {0, -200}, {520, 130});
-  Paint(*badge, Color::White(), style.ButtonIn(style.negative));
-  table->requiredLevel = badge;
-  table->requiredLevelText = Label(*badge, "Level", "", 60, style.onButton);
-  badge->SetActive(false);
   return table;
 }
 
@@ -111,16 +147,18 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
   eng::GameObject* root = ModalRoot(parent, "Deck grid", style);
   auto* displayer = root->AddComponent<CardsInfoDisplayer>();
   displayer->cardTextures = std::move(cardTextures);
-  eng::GameObject* box = Box(*root, {980, 1900}, style);
+  eng::GameObject* box = Box(*root, {980, 2040}, style);
 
   eng::GameObject* grid = Node(*box, "Grid", {0, 0}, {900, 1700});
   auto* layout = grid->AddComponent<eng::ui::GridLayoutGroup>();
   layout->SetConstraint(eng::ui::GridLayoutGroup::Constraint::FixedColumnCount);
   layout->SetConstraintCount(3);
   layout->SetCellSize({260, 364});
-  layout->SetSpacing({30, 64});
+  // Room under each row for its counts, also at four columns, where the spacing shrinks.
+  layout->SetSpacing({30, 80});
   layout->SetPadding({20, 20, 20, 20});
   layout->SetChildAlignment(eng::ui::TextAnchor::UpperCenter);
+  layout->SetStartCorner(eng::ui::GridLayoutGroup::Corner::UpperRight);  // read from the right
   auto* fitter = grid->AddComponent<eng::ui::ContentSizeFitter>();
   fitter->SetVerticalFit(eng::ui::ContentSizeFitter::FitMode::PreferredSize);
   displayer->cardGridLayoutGroup = layout;
@@ -134,7 +172,7 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
     cell->AddComponent<CustomButton>();
     // First child: the count; second child: the info icon.
     // The count sits under the card's picture.
-    eng::GameObject* count = Node(*cell, "Count", {0, -2}, {200, 56});
+    eng::GameObject* count = Node(*cell, "Count", {0, -1}, {200, 56});
     auto* countRect = eng::ui::RectTransform::Of(*count);
     countRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     countRect->SetPivot({0.5f, 1});
@@ -154,7 +192,7 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
     displayer->cardHolders.emplace_back(picture);
   }
 
-  CustomButton* exit = IconButton(*box, "Exit", "×", {430, 890}, 110, style.negative, style);
+  CustomButton* exit = IconButton(*box, "Exit", "×", {420, 960}, 110, style.negative, style);
   displayer->exitButton = eng::ui::RectTransform::Of(exit->gameObject());
   eng::Handle<eng::GameObject> rootHandle(root);
   exit->onClick().AddListener([rootHandle] {

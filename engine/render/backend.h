@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/render/texture.h"
 #include "engine/ui/geometry.h"
@@ -42,6 +43,13 @@ class RenderBackend {
   virtual void EndFrame() = 0;
   // Writes the last frame as a PNG file; false (with `error`) when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string* error = nullptr) = 0;
+  // Whether what was presented may be gone (a window uncovered), so that an unchanged frame
+  // must still be drawn again; reading it clears it.
+  bool TakeLost() { return std::exchange(lost_, false); }
+  void MarkLost() { lost_ = true; }
+
+ private:
+  bool lost_ = true;
 };
 
 // Draws nothing and counts what it was given; for tests.

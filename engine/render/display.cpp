@@ -115,7 +115,15 @@ void Display::Handle(const SDL_Event& e, Engine& engine, ui::EventSystem* events
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.Focus(true);
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.Focus(false);
+      // A minimised window is the desktop's app in the background.
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.Pause(true);
+      if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.Pause(false);
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && events) events->SetScreen(screen());
+      // What the window showed may be gone: the next frame is drawn even if unchanged.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+          e.window.event == SDL_WINDOWEVENT_RESTORED)
+        backend_->MarkLost();
       return;
     default:
       break;

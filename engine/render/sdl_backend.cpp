@@ -9,12 +9,21 @@
 #include "engine/core/log.h"
 
 namespace eng::render {
+namespace {
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+}  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : renderer_(renderer), surface_(surface) {}
+    : renderer_(renderer), surface_(surface) {
+  // A GPU stretches for free; only a software renderer gains from keeping stretched copies.
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 SdlBackend::~SdlBackend() {
   for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : scaled_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -40,7 +49,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Offscreen(int width, int height, std::st
     if (error) *error = "an offscreen image needs a size";
     return nullptr;
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  // The format SDL's fast blitters and fills serve best.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat);
   if (!s) {
     if (error) *error = SDL_GetError();
     return nullptr;
@@ -74,6 +84,10 @@ void SdlBackend::BeginFrame(ui::Color32 c) {
   SDL_RenderClear(renderer_);
 }
 
+Uint32 SdlBackend::TextureFormat() const {
+  return software_ ? kPixelFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+}
+
 SDL_Texture* SdlBackend::Resolve(const Texture& t) {
   if (t.width() <= 0 || t.height() <= 0) return nullptr;
   auto it = textures_.find(&t);
@@ -84,8 +98,8 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
     it = textures_.end();
   }
   if (it == textures_.end()) {
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32,
-                                         SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    SDL_Texture* tex =
+        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
     if (!tex) {
       Log::Error(std::string("texture upload failed: ") + SDL_GetError());
       return nullptr;
@@ -96,7 +110,16 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
   }
   Entry& e = it->second;
   if (e.version != t.version()) {
-    SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), t.width() * 4);
+    const int pitch = t.width() * 4;
+    if (software_) {
+      // Converted once per change, so that every copy is a same-format blit.
+      upload_.resize(t.pixels().size());
+      SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), pitch,
+                        kPixelFormat, upload_.data(), pitch);
+      SDL_UpdateTexture(e.texture, nullptr, upload_.data(), pitch);
+    } else {
+      SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), pitch);
+    }
     e.version = t.version();
   }
   return e.texture;
@@ -151,14 +174,60 @@ void SdlBackend::Draw(const DrawBatch& b) {
       SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
       SDL_RenderFillRectF(renderer_, &dst);
     } else {
-      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(tex, c.a);
-      SDL_RenderCopyF(renderer_, tex, &src, &dst);
-      SDL_SetTextureColorMod(tex, 255, 255, 255);
-      SDL_SetTextureAlphaMod(tex, 255);
+      const SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
+                        static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
+      SDL_Texture* scaled =
+          (to.w != src.w || to.h != src.h) ? ScaledCopy(*b.texture, tex, src, to.w, to.h) : nullptr;
+      SDL_Texture* from = scaled ? scaled : tex;
+      SDL_SetTextureColorMod(from, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(from, c.a);
+      if (scaled)
+        SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+      else
+        SDL_RenderCopyF(renderer_, tex, &src, &dst);
+      SDL_SetTextureColorMod(from, 255, 255, 255);
+      SDL_SetTextureAlphaMod(from, 255);
     }
   }
   flush(b.indexCount);
+}
+
+size_t SdlBackend::ScaledHash::operator()(const ScaledKey& k) const {
+  size_t h = std::hash<const void*>()(k.texture);
+  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+  return h;
+}
+
+SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
+                                    const SDL_Rect& src, int width, int height) {
+  if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > (8 << 20)) return nullptr;
+  Scaled& e = scaled_[{&texture, src.x, src.y, src.w, src.h, width, height}];
+  const bool asked = e.lastUsed + 1 >= frame_ && e.lastUsed != 0;
+  e.lastUsed = frame_ + 1;  // 0 stays "never"
+  if (e.texture && e.version == texture.version() && !e.alive.expired()) return e.texture;
+  if (!e.texture && !asked) return nullptr;  // the first frame at this size
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!e.texture) return nullptr;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  }
+  // Stretched once with the renderer's own filter, straight alpha kept as it is.
+  SDL_Rect clip;
+  const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return nullptr;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer_, source, &src, nullptr);
+  SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+  e.version = texture.version();
+  e.alive = texture.AliveToken();
+  return e.texture;
 }
 
 bool SdlBackend::UniformTexels(const Texture& t, const SDL_Rect& r, SDL_Color* colour) {
@@ -206,6 +275,15 @@ bool SdlBackend::UprightQuad(const SDL_Vertex* v, const int* idx, const Texture*
 
 void SdlBackend::EndFrame() {
   SDL_RenderPresent(renderer_);
+  ++frame_;
+  for (auto it = scaled_.begin(); it != scaled_.end();) {
+    if (it->second.lastUsed < frame_) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.alive.expired()) {
       SDL_DestroyTexture(it->second.texture);

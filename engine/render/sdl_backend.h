@@ -39,6 +39,7 @@ class SdlBackend : public RenderBackend {
  private:
   SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Resolve(const Texture& texture);
+  uint32_t TextureFormat() const;  // what textures are kept in
   bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,
                    SDL_Rect* src) const;
   static bool UniformTexels(const Texture& texture, const SDL_Rect& rect, SDL_Color* colour);
@@ -48,10 +49,35 @@ class SdlBackend : public RenderBackend {
     std::weak_ptr<char> alive;
     uint32_t version = 0;
   };
+  // A part of a texture kept at the size it is drawn at, so that a stretched picture costs a
+  // plain copy. Made once a size has held for two frames (an animated scale would only make
+  // it again and again), dropped after a frame unused.
+  struct ScaledKey {
+    const Texture* texture;
+    int x, y, w, h, width, height;
+    bool operator==(const ScaledKey&) const = default;
+  };
+  struct ScaledHash {
+    size_t operator()(const ScaledKey& k) const;
+  };
+  struct Scaled {
+    SDL_Texture* texture = nullptr;  // null: asked for once, not made yet
+    std::weak_ptr<char> alive;       // of the texture it was made from
+    uint32_t version = 0;
+    uint64_t lastUsed = 0;
+  };
+  // The scaled copy for drawing `src` of `texture` into a `width` x `height` rectangle; null
+  // when there is none (yet).
+  SDL_Texture* ScaledCopy(const Texture& texture, SDL_Texture* source, const SDL_Rect& src,
+                          int width, int height);
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // offscreen target, owned; null for a window
   std::unordered_map<const Texture*, Entry> textures_;
   std::vector<char> vertexBuffer_;
+  std::vector<uint8_t> upload_;
+  std::unordered_map<ScaledKey, Scaled, ScaledHash> scaled_;
+  uint64_t frame_ = 0;
+  bool software_ = false;
   bool clipping_ = false;
 };
 

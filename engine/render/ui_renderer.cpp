@@ -39,15 +39,60 @@ void UiRenderer::Render(Engine& engine, ui::Color32 clear) {
   ui::EventSystem* es = ui::EventSystem::Find(engine);
   ui::DrawContext ctx{es ? es->textEngine() : nullptr, es ? &es->sprites() : nullptr};
   SyncGlyphPages(ctx);
-  backend_.BeginFrame(clear);
+  frame_.vertices.clear();
+  frame_.indices.clear();
+  frame_.batches.clear();
+  frame_.clear = clear;
+  frame_.width = backend_.width();
+  frame_.height = height_;
+  batchStart_ = 0;
   for (ui::Canvas* canvas : ui::SortedCanvases(engine)) DrawCanvas(*canvas, ctx);
   Flush();
+  // An unchanged screen is not drawn again: an idle menu or a waiting match costs the walk only.
+  const bool lost = backend_.TakeLost();
+  if (lost || !capturePath_.empty() || !SameAsLastFrame(clear)) DrawFrame(clear);
+}
+
+bool UiRenderer::SameAsLastFrame(ui::Color32 clear) const {
+  auto sameColour = [](ui::Color32 a, ui::Color32 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  auto sameVertex = [&](const Vertex& a, const Vertex& b) {
+    return a.x == b.x && a.y == b.y && a.u == b.u && a.v == b.v && sameColour(a.color, b.color);
+  };
+  if (!hasLast_ || !sameColour(clear, last_.clear) || frame_.width != last_.width ||
+      frame_.height != last_.height || frame_.batches.size() != last_.batches.size() ||
+      frame_.indices != last_.indices || frame_.vertices.size() != last_.vertices.size())
+    return false;
+  for (size_t i = 0; i < frame_.batches.size(); ++i)
+    if (!frame_.batches[i].Same(last_.batches[i])) return false;
+  for (size_t i = 0; i < frame_.vertices.size(); ++i)
+    if (!sameVertex(frame_.vertices[i], last_.vertices[i])) return false;
+  return true;
+}
+
+void UiRenderer::DrawFrame(ui::Color32 clear) {
+  stats_.redrawn = true;
+  backend_.BeginFrame(clear);
+  for (const Batch& f : frame_.batches) {
+    DrawBatch b;
+    b.texture = f.texture;
+    b.vertices = frame_.vertices.data() + f.firstVertex;
+    b.vertexCount = f.vertexCount;
+    b.indices = frame_.indices.data() + f.firstIndex;
+    b.indexCount = f.indexCount;
+    b.clipped = f.clipped;
+    b.clip = f.clip;
+    backend_.Draw(b);
+  }
   if (!capturePath_.empty()) {
     captureError_.clear();
     captureOk_ = backend_.SaveScreenshot(capturePath_, &captureError_);
     capturePath_.clear();
   }
   backend_.EndFrame();
+  std::swap(frame_, last_);
+  hasLast_ = true;
 }
 
 void UiRenderer::SyncGlyphPages(const ui::DrawContext& ctx) {
@@ -74,6 +119,14 @@ void UiRenderer::SyncGlyphPages(const ui::DrawContext& ctx) {
     glyphPages_[i]->MarkChanged();
     glyphVersions_[i] = p.version;
   }
+}
+
+bool UiRenderer::GlyphPageStale(size_t page, const ui::DrawContext& ctx) const {
+  if (!ctx.text) return false;
+  const auto& pages = ctx.text->pages();
+  if (page >= pages.size()) return false;
+  return page >= glyphPages_.size() || !glyphPages_[page] ||
+         glyphVersions_[page] != pages[page].version;
 }
 
 void UiRenderer::DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx) {
@@ -123,6 +176,12 @@ void UiRenderer::DrawGraphic(const ui::WalkNode& n, const ui::DrawContext& ctx) 
     const Texture* tex = part.texture.texture;
     if (part.texture.glyphPage >= 0) {
       auto page = static_cast<size_t>(part.texture.glyphPage);
+      // Text laid out just now may have put new glyphs into the atlas: upload before drawing, so
+      // a label shows on the frame it first appears in.
+      if (GlyphPageStale(page, ctx)) {
+        Flush();
+        SyncGlyphPages(ctx);
+      }
       if (page >= glyphPages_.size() || !glyphPages_[page]) continue;
       tex = glyphPages_[page].get();
     } else if (tex && grey) {
@@ -139,32 +198,37 @@ void UiRenderer::DrawGraphic(const ui::WalkNode& n, const ui::DrawContext& ctx) 
       lo = std::min(lo, idx[i]);
       hi = std::max(hi, idx[i]);
     }
-    int base = static_cast<int>(vertices_.size());
+    int base = static_cast<int>(frame_.vertices.size()) - batchStart_;
     for (uint32_t i = lo; i <= hi; ++i) {
       const ui::UiVertex& v = verts[i];
       ui::Vec2 p = n.world.Point2(v.position);
-      vertices_.push_back({p.x, height_ - p.y, v.uv.x, v.uv.y, Multiply(v.color, k, grey)});
+      frame_.vertices.push_back({p.x, height_ - p.y, v.uv.x, v.uv.y, Multiply(v.color, k, grey)});
     }
     for (uint32_t i = part.firstIndex; i < part.firstIndex + part.indexCount; ++i)
-      indices_.push_back(base + static_cast<int>(idx[i] - lo));
+      frame_.indices.push_back(base + static_cast<int>(idx[i] - lo));
   }
 }
 
 void UiRenderer::Flush() {
-  if (indices_.empty()) return;
-  DrawBatch b;
+  const int firstIndex = frame_.batches.empty()
+                             ? 0
+                             : frame_.batches.back().firstIndex + frame_.batches.back().indexCount;
+  const int indexCount = static_cast<int>(frame_.indices.size()) - firstIndex;
+  if (indexCount <= 0) return;
+  Batch b;
   b.texture = batchTexture_;
-  b.vertices = vertices_.data();
-  b.vertexCount = static_cast<int>(vertices_.size());
-  b.indices = indices_.data();
-  b.indexCount = static_cast<int>(indices_.size());
+  b.version = batchTexture_ ? batchTexture_->version() : 0;
+  if (batchTexture_) b.alive = batchTexture_->AliveToken();
+  b.firstVertex = batchStart_;
+  b.vertexCount = static_cast<int>(frame_.vertices.size()) - batchStart_;
+  b.firstIndex = firstIndex;
+  b.indexCount = indexCount;
   b.clipped = batchClipped_;
   b.clip = batchClip_;
-  backend_.Draw(b);
+  frame_.batches.push_back(b);
+  batchStart_ = static_cast<int>(frame_.vertices.size());
   ++stats_.batches;
-  stats_.triangles += b.indexCount / 3;
-  vertices_.clear();
-  indices_.clear();
+  stats_.triangles += indexCount / 3;
 }
 
 }  // namespace eng::render

@@ -19,7 +19,8 @@ namespace eng::render {
 // Draws the loaded scenes' canvases: runs their layout, walks each tree in order and turns the
 // graphics into batches for the backend, with masks as clip rectangles, canvas-group alpha,
 // transition tints, greying, rotation and scale. Glyph atlas pages of the text engine are
-// turned into textures whenever their version changes.
+// turned into textures whenever their version changes, also in the middle of a frame, when a
+// label laid out for this frame has added glyphs.
 class UiRenderer {
  public:
   explicit UiRenderer(RenderBackend& backend) : backend_(backend) {}
@@ -36,21 +37,50 @@ class UiRenderer {
     int culled = 0;    // outside the screen or their masks
     int batches = 0;
     int triangles = 0;
+    bool redrawn = false;  // false: the frame equalled the last one and was not drawn again
   };
   const Stats& stats() const { return stats_; }
 
  private:
   void SyncGlyphPages(const ui::DrawContext& ctx);
+  bool GlyphPageStale(size_t page, const ui::DrawContext& ctx) const;
   void DrawCanvas(ui::Canvas& canvas, const ui::DrawContext& ctx);
   void DrawGraphic(const ui::WalkNode& node, const ui::DrawContext& ctx);
   void Flush();
+  // Whether this frame's batches equal the last drawn frame's, texture versions included.
+  bool SameAsLastFrame(ui::Color32 clear) const;
+  void DrawFrame(ui::Color32 clear);
+
+  // A frame's batch, by its place in the frame's vertex and index lists.
+  struct Batch {
+    const Texture* texture = nullptr;
+    std::weak_ptr<char> alive;  // a texture gone may have left its address to another
+    uint32_t version = 0;
+    int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    bool clipped = false;
+    PixelClip clip;
+    bool Same(const Batch& o) const {
+      return texture == o.texture && version == o.version && firstVertex == o.firstVertex &&
+             vertexCount == o.vertexCount && firstIndex == o.firstIndex &&
+             indexCount == o.indexCount && clipped == o.clipped && clip == o.clip &&
+             (!o.texture || !o.alive.expired());
+    }
+  };
+  struct Frame {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+    ui::Color32 clear;
+    int width = 0, height = 0;
+  };
 
   RenderBackend& backend_;
+  Frame frame_, last_;
+  bool hasLast_ = false;
+  int batchStart_ = 0;  // first vertex of the batch being built
   std::vector<std::unique_ptr<Texture>> glyphPages_;
   std::vector<uint32_t> glyphVersions_;
   ui::MeshBuilder mesh_;
-  std::vector<Vertex> vertices_;
-  std::vector<int> indices_;
   const Texture* batchTexture_ = nullptr;
   bool batchClipped_ = false;
   PixelClip batchClip_;

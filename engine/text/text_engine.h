@@ -16,8 +16,10 @@ struct Rgba {
 enum class HAlign { Natural, Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 enum class Overflow { Overflow, Truncate, Ellipsis };
-// Base direction of each paragraph. Auto takes it from the first strong character and falls back
-// to right to left. Labels that start with a player's name should say RightToLeft.
+// Base direction of each paragraph. The UI is Persian, so right to left is the default, also for a
+// sentence that begins with a player's Latin name; labels known to hold Latin text (addresses,
+// e-mail, version numbers) say LeftToRight. Auto takes it from the first strong character and
+// falls back to right to left.
 enum class TextDirection { Auto, RightToLeft, LeftToRight };
 
 struct TextStyle {
@@ -33,7 +35,7 @@ struct TextStyle {
   float maxSize = 72;
   float lineSpacing = 1.0f;
   Overflow overflow = Overflow::Overflow;
-  TextDirection direction = TextDirection::Auto;
+  TextDirection direction = TextDirection::RightToLeft;
   bool operator==(const TextStyle&) const = default;
 };
 
@@ -108,8 +110,9 @@ class TextEngine {
   // that the font of the one before it also has stays in that font, so runs hold together).
   static std::unique_ptr<TextEngine> Create(const std::vector<FontFiles>& fonts);
 
-  // Lays `utf8` out in a box of the given size (boxWidth <= 0: no wrapping width; boxHeight <= 0:
-  // no height limit). The reference stays valid until the next call on this engine.
+  // Lays `utf8` out in a box of the given size (boxWidth <= 0: no width, lines align on the
+  // widest; boxHeight <= 0: no height limit). Lines wrap at the width only with `style.wrap`;
+  // without it the width still places them. The reference stays valid until the next call.
   virtual const TextLayout& Layout(std::string_view utf8, const TextStyle& style, float boxWidth,
                                    float boxHeight) = 0;
   // Size the text wants: on one line, or wrapped at `boxWidth`.

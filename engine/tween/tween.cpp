@@ -41,7 +41,7 @@ Tween& Tween::SetUpdate(bool unscaledTime) {
 }
 
 Tween& Tween::SetTarget(const void* target) {
-  if (node_) node_->target = target;
+  if (node_) node_->SetTarget(target);
   return *this;
 }
 

@@ -17,6 +17,7 @@ TweenManager::~TweenManager() {
 
 Tween TweenManager::Add(std::shared_ptr<tween_detail::TweenNode> node) {
   node->defaultEase = defaultEase_;
+  node->index = &targets_;
   tweens_.push_back(node);
   return Tween(std::move(node));
 }
@@ -27,7 +28,8 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
   // Tweens made during the loop are appended and wait for the next update.
   const size_t count = tweens_.size();
   for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
-    std::shared_ptr<tween_detail::TweenNode> t = tweens_[i];
+    // Callbacks may append (moving the vector) but nothing leaves it before Compact.
+    tween_detail::TweenNode* t = tweens_[i].get();
     if (t->killed || t->parent) continue;
     t->Advance(t->unscaled ? unscaledDeltaTime : deltaTime);
   }
@@ -87,31 +89,26 @@ Sequence TweenManager::CreateSequence() {
   auto node = std::make_shared<tween_detail::SequenceNode>();
   node->defaultEase = defaultEase_;
   node->ease = EaseType::Linear;
+  node->index = &targets_;
   tweens_.push_back(node);
   return Sequence(std::move(node));
 }
 
 int TweenManager::Kill(const void* target, bool complete) {
   if (!target) return 0;
+  // A copy: killing takes tweens out of the index and callbacks may add some. Every live tween
+  // is owned by tweens_ or by a live sequence in it, neither of which lets go before Compact.
+  std::vector<tween_detail::TweenNode*> hits = targets_.Find(target);
+  // Top-level ones first: a sequence killed takes what it holds along, as one.
+  std::stable_partition(hits.begin(), hits.end(), [](auto* t) { return !t->parent; });
   int stopped = 0;
-  const size_t count = tweens_.size();
-  for (size_t i = 0; i < count && i < tweens_.size(); ++i) {
-    std::shared_ptr<tween_detail::TweenNode> t = tweens_[i];
-    if (t->killed || t->parent) continue;
-    if (t->target == target) {
-      if (complete)
-        t->Complete();
-      else
-        t->Kill(true);
-      ++stopped;
-      continue;
-    }
-    t->ForEachHeld([&](tween_detail::TweenNode& held) {
-      if (held.target == target && !held.killed) {
-        held.Kill(true);
-        ++stopped;
-      }
-    });
+  for (tween_detail::TweenNode* t : hits) {
+    if (t->killed || t->target != target) continue;
+    if (complete && !t->parent)
+      t->Complete();
+    else
+      t->Kill(true);
+    ++stopped;
   }
   return stopped;
 }

@@ -90,6 +90,7 @@ class TweenManager {
   Tween Add(std::shared_ptr<tween_detail::TweenNode> node);
   void Compact();
 
+  tween_detail::TargetIndex targets_;  // first in, last out: tweens leave it as they die
   std::vector<std::shared_ptr<tween_detail::TweenNode>> tweens_;
   Ease defaultEase_ = EaseType::OutQuad;
   Random ownRandom_;

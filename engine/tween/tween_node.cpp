@@ -1,5 +1,6 @@
 #include "engine/tween/tween_node.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,37 @@ namespace {
 // Float frame times add up a little short of round durations; this much counts as there.
 constexpr double kEndEpsilon = 1e-5;
 }  // namespace
+
+void TargetIndex::Add(const void* target, TweenNode* node) {
+  byTarget_[target].push_back(node);
+}
+
+void TargetIndex::Remove(const void* target, TweenNode* node) {
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return;
+  std::vector<TweenNode*>& nodes = it->second;
+  auto at = std::find(nodes.begin(), nodes.end(), node);
+  if (at != nodes.end()) nodes.erase(at);
+  if (nodes.empty()) byTarget_.erase(it);
+}
+
+std::vector<TweenNode*> TargetIndex::Find(const void* target) const {
+  auto it = byTarget_.find(target);
+  return it == byTarget_.end() ? std::vector<TweenNode*>() : it->second;
+}
+
+TweenNode::~TweenNode() {
+  if (index && target && !killed) index->Remove(target, this);
+}
+
+void TweenNode::SetTarget(const void* newTarget) {
+  if (newTarget == target) return;
+  if (index && !killed) {
+    if (target) index->Remove(target, this);
+    if (newTarget) index->Add(newTarget, this);
+  }
+  target = newTarget;
+}
 
 double TweenNode::FullDuration() const {
   if (loops < 0) return std::numeric_limits<double>::infinity();
@@ -98,6 +130,7 @@ void TweenNode::Complete() {
 void TweenNode::Kill(bool fire) {
   if (killed) return;
   killed = true;
+  if (index && target) index->Remove(target, this);
   OnKilled(fire);
   if (fire && onKill) onKill();
 }

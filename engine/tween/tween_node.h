@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/tween/ease.h"
 
@@ -12,6 +14,21 @@ enum class LoopType { Restart, Yoyo, Incremental };
 
 namespace tween_detail {
 
+class TweenNode;
+
+// The live tweens of each target, so that killing a target's tweens costs what that target has.
+// Tweens leave it when they die; the manager kills every tween before it goes.
+class TargetIndex {
+ public:
+  void Add(const void* target, TweenNode* node);
+  void Remove(const void* target, TweenNode* node);
+  // The live tweens tagged with `target`, oldest first; empty when there are none.
+  std::vector<TweenNode*> Find(const void* target) const;
+
+ private:
+  std::unordered_map<const void*, std::vector<TweenNode*>> byTarget_;
+};
+
 // What a tween handle points at: a value tween, a shake or a sequence. The manager advances the
 // top-level ones; a sequence moves the ones it holds. Nothing here runs on another thread.
 class TweenNode {
@@ -19,7 +36,7 @@ class TweenNode {
   TweenNode() = default;
   TweenNode(const TweenNode&) = delete;
   TweenNode& operator=(const TweenNode&) = delete;
-  virtual ~TweenNode() = default;
+  virtual ~TweenNode();
 
   // Settings.
   double delay = 0;
@@ -28,7 +45,8 @@ class TweenNode {
   Ease ease;
   Ease defaultEase;  // what an unset ease stands for
   bool unscaled = false;
-  const void* target = nullptr;
+  const void* target = nullptr;  // set through SetTarget
+  TargetIndex* index = nullptr;  // the manager's, which outlives every live tween
   std::weak_ptr<char> link;
   bool linked = false;
   std::function<void()> onStart, onUpdate, onComplete, onKill;
@@ -48,6 +66,8 @@ class TweenNode {
   virtual double LoopDuration() const = 0;
   double FullDuration() const;
   bool LinkExpired() const { return linked && link.expired(); }
+  // Tags the tween for killing by target; a dead tween keeps the tag but is not indexed.
+  void SetTarget(const void* newTarget);
 
   // A top-level tween: advances by `dt`, the delay first; kills itself once complete.
   void Advance(double dt);

@@ -79,8 +79,21 @@ std::string InputField::Filter(std::string_view typed) const {
   return out;
 }
 
+void InputField::SetContentType(ContentType t) {
+  contentType_ = t;
+  Refresh();
+}
+
 void InputField::Refresh() {
-  if (Text* t = textComponent_.get()) t->SetText(text_);
+  if (Text* t = textComponent_.get()) {
+    if (contentType_ == ContentType::Password) {
+      std::string dots;
+      for (int i = Utf8Length(text_); i > 0; --i) dots += "\u2022";
+      t->SetText(std::move(dots));
+    } else {
+      t->SetText(text_);
+    }
+  }
   if (Graphic* p = placeholder_.get()) p->SetEnabled(text_.empty());
 }
 

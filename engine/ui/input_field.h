@@ -13,7 +13,8 @@ namespace eng::ui {
 // added at the end and Backspace takes the last character away.
 class InputField : public Selectable, public IPointerClickHandler, public ITextInputHandler {
  public:
-  enum class ContentType { Standard, IntegerNumber };
+  // Password shows one dot per character typed; the text itself is kept as typed.
+  enum class ContentType { Standard, IntegerNumber, Password };
   enum class LineType { SingleLine, MultiLineSubmit, MultiLineNewline };
 
   const std::string& text() const { return text_; }
@@ -28,7 +29,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   // Characters (not bytes); 0: no limit.
   int characterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int n) { characterLimit_ = n < 0 ? 0 : n; }
-  void SetContentType(ContentType t) { contentType_ = t; }
+  void SetContentType(ContentType t);
   void SetLineType(LineType t) { lineType_ = t; }
   void SetCaretColor(Color c) { caretColor_ = c; }
 

@@ -44,15 +44,14 @@ float Text::preferredWidth() const {
 float Text::preferredHeight() const {
   text::TextEngine* e = engine();
   if (!e) return 0;
-  float width = style_.wrap ? rectTransform().rect().width : 0;
-  return e->PreferredHeight(text_, LayoutStyle(), width);
+  return e->PreferredHeight(text_, LayoutStyle(), rectTransform().rect().width);
 }
 
 const text::TextLayout* Text::CurrentLayout() const {
   text::TextEngine* e = engine();
   if (!e) return nullptr;
   Rect r = rectTransform().rect();
-  return &e->Layout(text_, LayoutStyle(), style_.wrap ? r.width : 0, r.height);
+  return &e->Layout(text_, LayoutStyle(), r.width, r.height);
 }
 
 void Text::TextExtent(float* left, float* right) const {
@@ -93,8 +92,9 @@ void Text::TextExtent(float* left, float* right) const {
 
 void Text::PopulateMesh(MeshBuilder& mesh, const Rect& rect, const DrawContext& context) {
   if (text_.empty() || !context.text || rect.width <= 0 || rect.height <= 0) return;
+  // The box's width also when wrapping is off: alignment, ellipsis and auto-size need it.
   const text::TextLayout& layout =
-      context.text->Layout(text_, LayoutStyle(), style_.wrap ? rect.width : 0, rect.height);
+      context.text->Layout(text_, LayoutStyle(), rect.width, rect.height);
   Color own = color();
   // Glyph boxes count from the rectangle's top-left corner, y down.
   for (const text::GlyphQuad& g : layout.glyphs) {

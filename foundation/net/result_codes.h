@@ -16,6 +16,8 @@ enum class ResultCode : int32_t {
   RequestLoginError = 55,
   ConfirmEmailError = 59,
   RegisterEmailError = 60,
+  // A number or Google account being bound to this account already belongs to another one.
+  BoundToAnotherAccount = 61,
 };
 
 // The class of a failed call, passed with the failure text to every failure callback.

@@ -24,6 +24,8 @@ std::string ResultCodeName(ResultCode code) {
       return "ConfirmEmailError";
     case ResultCode::RegisterEmailError:
       return "RegisterEmailError";
+    case ResultCode::BoundToAnotherAccount:
+      return "BoundToAnotherAccount";
   }
   return std::to_string(static_cast<int32_t>(code));
 }

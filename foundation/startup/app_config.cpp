@@ -1,5 +1,6 @@
 #include "foundation/startup/app_config.h"
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -191,8 +192,25 @@ bool ApplyCommandLine(AppConfig& config, const std::vector<std::string>& args) {
     }
     config.serverBase = WithSlash(std::move(url));
     config.serverDirectoryUrl = config.serverBase + std::string(kDirectoryPath);
+    if (IsLoopbackUrl(config.serverBase)) config.connectivityProbeUrl = config.serverBase;
   }
   return true;
+}
+
+bool IsLoopbackUrl(std::string_view url) {
+  for (std::string_view scheme : {"http://", "https://"}) {
+    if (!url.starts_with(scheme)) continue;
+    std::string_view rest = url.substr(scheme.size());
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const size_t at = rest.rfind('@'); at != std::string_view::npos) rest = rest.substr(at + 1);
+    if (rest.starts_with("[")) return rest.substr(0, rest.find(']') + 1) == "[::1]";
+    const std::string_view host = rest.substr(0, rest.find(':'));
+    if (host == "localhost") return true;
+    // 127.0.0.0/8 as four numbers, not a name that merely starts with them.
+    const bool numeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+    return numeric && host.starts_with("127.") && std::count(host.begin(), host.end(), '.') == 3;
+  }
+  return false;
 }
 
 ApiData MakeApiData(const AppConfig& config) {

@@ -36,9 +36,14 @@ AppConfig ParseAppConfig(std::string_view settingsJson);
 AppConfig LoadAppConfig(const std::filesystem::path& settingsFile);
 
 // "--server URL" or "--server=URL" points the app at another server (the local stand-in): the
-// default base and the server directory both move to it. Other arguments are left alone. False,
-// with an error in the log and `config` unchanged, when the URL is missing or not http(s).
+// default base and the server directory both move to it, and so does the outside-network probe
+// when the server is on this machine (127.0.0.0/8, localhost, [::1]), so that a local run never
+// reaches beyond it. Other arguments are left alone. False, with an error in the log and
+// `config` unchanged, when the URL is missing or not http(s).
 bool ApplyCommandLine(AppConfig& config, const std::vector<std::string>& args);
+
+// Whether an http(s) address names this machine.
+bool IsLoopbackUrl(std::string_view url);
 
 // The shared addresses at start: the default base in use until the directory or the developer
 // switch says otherwise.

@@ -137,6 +137,55 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The shop page's section titles and labels.
+  static std::string_view ShopCoinsTitle();
+  static std::string_view ShopGemsTitle();
+  static std::string_view ShopAvatarsTitle();
+  static std::string_view ShopEmotesTitle();
+  static std::string_view ShopEmojisTitle();
+  static std::string_view ShopGiftsTitle();
+  static std::string_view ShopStarterPacksTitle();
+  static std::string_view ShopSpecialOffersTitle();
+  static std::string_view ShopLimitedOffersTitle();
+  static std::string_view ShopDetails();
+  static std::string_view ShopOfferEnded();
+  static std::string_view ShopRotationLabel();  // before the time to the next rotation
+
+  // The account popup, the phone-number and code popup and the browser sign-in.
+  static std::string_view AccountButton();
+  static std::string_view AccountTitle();
+  static std::string_view MobileNumberLabel();
+  static std::string_view GoogleAccountLabel();
+  static std::string_view SubmitPhoneNumber();
+  static std::string_view ChangePassword();
+  static std::string_view SubmitGoogleAccount();
+  static std::string_view ChangeAccount();
+  static std::string_view EnterPhoneNumberTitle();
+  static std::string_view EnterCodeTitle();
+  static std::string_view NewPasswordTitle();
+  static std::string_view LoginWithPhoneTitle();
+  static std::string_view SelectLoginMethodTitle();
+  static std::string_view PhoneNumberHint();
+  static std::string_view SmsCodeHint();
+  static std::string_view PasswordHint();
+  static std::string_view RepeatPasswordHint();
+  static std::string_view OldPasswordHint();
+  static std::string_view NewPasswordHint();
+  static std::string_view RepeatNewPasswordHint();
+  static std::string_view SendCode();
+  static std::string_view SubmitCode();
+  static std::string_view EditPhoneNumber();
+  static std::string_view SavePassword();
+  static std::string_view SignIn();
+  static std::string_view ForgotPassword();
+  static std::string_view LoginWithPhoneNumber();
+  static std::string_view LoginWithGoogle();
+  static std::string_view PhoneNumberOfAnotherAccount();
+  static std::string_view GoogleAccountOfAnotherAccount();
+  static std::string_view SignInToThatAccount();
+  static std::string_view LinkNotSafe();
+  static std::string_view LinkNotOpened();
+
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
   static std::string_view GetRoleName(GroupRole role);  // empty when unknown
@@ -148,6 +197,14 @@ class Names {
   static std::optional<std::string_view> GetGiftIcon(GiftType type);
   // Coin and gem only: gift currencies have no icon and give no value.
   static std::optional<std::string_view> GetCurrencyName(Currency currency);
+
+  // Captions of a table card (names_tables.cpp).
+  static std::string_view TableEntryCaption();
+  static std::string_view TablePrizeCaption();
+  static std::string_view TableFirstPrizeCaption();
+  static std::string_view TableSecondPrizeCaption();
+  static std::string_view TableMultiplierCaption();
+  static std::string_view TableOnlineCaption();
 
   // Formatters.
   static std::string KickConfirmationMessage(std::string_view username);

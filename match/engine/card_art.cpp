@@ -68,6 +68,17 @@ void CopyWindow(CardArtCanvas& c, Color frame, Color inside) {
   c.FillRoundedRect(W / 2 - 44, kGlyphY - 54, 88, 108, 10, inside);
 }
 
+// The corner mark: the card's glyph small at the top left, the part of a card that still shows
+// when the cards of a fanned hand lie over one another.
+constexpr float kMarkX = 23, kMarkY = 27, kMarkRadius = 16;
+
+void CornerMark(CardArtCanvas& c, CardType type, Color disc, Color ink) {
+  if (type == CardType::Copied) type = CardType::Copy;
+  c.FillCircle(kMarkX, kMarkY, kMarkRadius + 2, Color::White().WithAlpha(0.85f));
+  c.FillCircle(kMarkX, kMarkY, kMarkRadius, disc);
+  DrawCardGlyph(c, type, kMarkX, kMarkY, kMarkRadius * 1.35f, ink, disc);
+}
+
 void PaintClassicFace(CardArtCanvas& c, CardType type, const ArtRow& row,
                       eng::text::TextEngine* text) {
   Color tone = Rgba(row.classic);
@@ -84,6 +95,7 @@ void PaintClassicFace(CardArtCanvas& c, CardType type, const ArtRow& row,
   }
   c.FillRoundedRect(14, 212, W - 28, 54, 12, Color::White());
   c.DrawText(text, row.name, 18, 212, W - 36, 54, 30, true, Darker(tone, 0.72f));
+  CornerMark(c, type, Darker(tone, 0.75f), Color::White());
 }
 
 void PaintFreshFace(CardArtCanvas& c, CardType type, const ArtRow& row,
@@ -101,6 +113,7 @@ void PaintFreshFace(CardArtCanvas& c, CardType type, const ArtRow& row,
   }
   c.FillRoundedRect(40, 206, W - 80, 3, 1.5f, glow.WithAlpha(0.7f));
   c.DrawText(text, row.name, 16, 214, W - 32, 50, 30, true, glow);
+  CornerMark(c, type, glow, Rgba(kFreshBase));
 }
 
 void PaintClassicBack(CardArtCanvas& c) {
@@ -170,6 +183,10 @@ std::shared_ptr<eng::render::Texture> PaintGlyphIcon(CardType glyph, int size, C
   float s = static_cast<float>(size);
   DrawCardGlyph(c, glyph, s / 2, s / 2, s * 0.9f, ink, Color{0, 0, 0, 0.35f});
   return c.ToTexture();
+}
+
+CardArtPainter MakeCardArtPainter(eng::text::TextEngine* text) {
+  return [text](CardType type, bool classic) { return PaintCardArt(type, classic, text); };
 }
 
 std::vector<CardTexture> MakeCardArtEntries(eng::text::TextEngine* text) {

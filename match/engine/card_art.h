@@ -38,6 +38,9 @@ std::shared_ptr<eng::render::Texture> PaintCardArt(CardType type, bool classic,
 // the burned look).
 std::shared_ptr<eng::render::Texture> PaintGlyphIcon(CardType glyph, int size, eng::ui::Color ink);
 
+// Paints pictures on demand, for a table that paints each when first shown. The text engine
+// must outlive the painter.
+CardArtPainter MakeCardArtPainter(eng::text::TextEngine* text);
 // The whole table's entries, both sets, in the order of CardArtTypes.
 std::vector<CardTexture> MakeCardArtEntries(eng::text::TextEngine* text);
 // The description box colours for every card type, both sets.

@@ -144,7 +144,15 @@ void CardHolder::DoDrawRotate(Vec3 startingRotation, float duration, eng::Ease e
   if (callback) t.OnComplete(std::move(callback));
 }
 
+void CardHolder::StopReturn() {
+  for (eng::Tween& t : returning_) {
+    if (t) t.Kill();
+    t = {};
+  }
+}
+
 void CardHolder::ReturnToOriginalPosition(float duration) {
+  StopReturn();
   RecordSlot();
   if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
   RectTransform& cp = CardPosition();
@@ -158,14 +166,14 @@ void CardHolder::ReturnToOriginalPosition(float duration) {
     cp.SetAnchoredPosition(cardPositionOriginalAnchoredPosition);
     return;
   }
-  eng::ui::DoScale(Rect(), 1.0f, duration);
-  eng::ui::DoScale(cp, 1.0f, duration);
-  eng::ui::DoLocalRotate(cp, {0, 0, 0}, duration);
-  eng::ui::DoAnchorPos(cp, cardPositionOriginalAnchoredPosition, duration);
+  returning_ = {eng::ui::DoScale(Rect(), 1.0f, duration), eng::ui::DoScale(cp, 1.0f, duration),
+                eng::ui::DoLocalRotate(cp, {0, 0, 0}, duration),
+                eng::ui::DoAnchorPos(cp, cardPositionOriginalAnchoredPosition, duration)};
 }
 
 void CardHolder::ReturnToOriginalPosition(float duration, int siblingIndex, eng::Ease ease,
                                           Action callBack) {
+  StopReturn();
   RecordSlot();
   if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
   RectTransform& cp = CardPosition();
@@ -181,7 +189,9 @@ void CardHolder::ReturnToOriginalPosition(float duration, int siblingIndex, eng:
   if (callBack) move.OnComplete(std::move(callBack));
   if (d == 0) {
     for (eng::Tween* t : {&scaleHolder, &scaleCard, &turn, &move}) t->Complete();
+    return;
   }
+  returning_ = {scaleHolder, scaleCard, turn, move};
 }
 
 eng::Sequence CardHolder::SetRandomRotation(float duration) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,7 +81,12 @@ class CardHolder : public eng::Component {
   virtual int RandomRotationRange() const { return 40; }
 
  private:
+  // A new return supersedes the last one: its tweens would otherwise run on beside the new
+  // ones (every snapshot lays the hands out again) and pile up by the thousand.
+  void StopReturn();
+
   brimble::Card card_;
+  std::array<eng::Tween, 4> returning_;
   bool slotRecorded_ = false;
   eng::ui::RectTransform* rect_ = nullptr;
   eng::Handle<eng::ui::RectTransform> rectHandle_;

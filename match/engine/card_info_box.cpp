@@ -43,6 +43,32 @@ void CardInfoBox::MoveToPosition(float x, float y, float duration) {
   activeTweens_.push_back(eng::ui::DoMove(rect, {x, y, 0}, duration));
 }
 
+void CardInfoBox::ShowAbove(const eng::ui::RectTransform& card) {
+  const eng::ui::Vec3 at = card.position();
+  // The card's height in world units, whatever the canvas's scale.
+  MoveToPosition(at.x, at.y + 1.1f * card.rect().height * card.lossyScale().y, 0);
+  eng::ui::RectTransform& box = *eng::ui::RectTransform::Of(gameObject());
+  const eng::GameObject* parent = gameObject().parent();
+  const auto* area = parent ? parent->GetComponent<eng::ui::RectTransform>() : nullptr;
+  if (!area) return;
+  const eng::ui::Rect room = area->WorldRect();
+  const eng::ui::Rect self = box.WorldRect();
+  float dx = 0, dy = 0;
+  if (self.width <= room.width) {
+    if (self.xMin() < room.xMin()) dx = room.xMin() - self.xMin();
+    if (self.xMax() > room.xMax()) dx = room.xMax() - self.xMax();
+  }
+  if (self.yMax() > room.yMax()) dy = room.yMax() - self.yMax();
+  if (dx != 0 || dy != 0) box.SetPosition(box.position() + eng::ui::Vec3{dx, dy, 0});
+}
+
+void CardInfoBox::StyleDescription(eng::ui::Text& text) {
+  text.SetWrap(true);
+  text.SetAlignment(eng::text::HAlign::Center);
+  text.SetAutoSize(true, 20, text.style().fontSize);
+  text.SetOverflow(eng::text::Overflow::Ellipsis);
+}
+
 void CardInfoBox::Appear() {
   isVisible_ = true;
   gameObject().SetActive(true);

@@ -27,6 +27,11 @@ class CardInfoBox : public eng::Component {
   void ChangeCardInfo(CardType type);
   // Shows the box and moves it to the world position (x, y) over `duration` (0: at once).
   void MoveToPosition(float x, float y, float duration);
+  // Shows the box at once above a lifted card: its bottom edge 1.1 card heights above the card's
+  // centre, moved sideways or down as far as it takes to keep it on its parent's area.
+  void ShowAbove(const eng::ui::RectTransform& card);
+  // Lays the description out in the box: wrapped, and as small as it takes to fit.
+  static void StyleDescription(eng::ui::Text& text);
   void Appear();
   void Disappear();
   bool IsVisible() const { return isVisible_; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,6 +41,10 @@ class ArtGroupCache {
   std::optional<AbTestGroup> group_;
 };
 
+// Paints one picture of a card type, classic or new.
+using CardArtPainter =
+    std::function<std::shared_ptr<eng::render::Texture>(CardType type, bool classic)>;
+
 // The one card-art table of the app: every picture of a card comes from here. It holds an entry
 // per shown card type, one of type None (the card back) and one of type Copied (the face of a
 // copy card that copies something). The art set is chosen by the account's art group, read at
@@ -47,6 +52,9 @@ class ArtGroupCache {
 class CardTextures {
  public:
   CardTextures(std::vector<CardTexture> cards, ArtGroupReader readGroup);
+  // Paints each picture when it is first asked for, so a set that the art group never shows is
+  // never painted and building the table costs nothing.
+  CardTextures(const std::vector<CardType>& types, CardArtPainter paint, ArtGroupReader readGroup);
 
   // The picture of the first entry of `type`: classic for group A, new otherwise. Null when the
   // table has no such entry.
@@ -62,8 +70,11 @@ class CardTextures {
 
  private:
   const CardTexture* Find(CardType type) const;
+  // The entry of `type` with the picture of the set in use painted; null when there is none.
+  const CardTexture* Painted(CardType type, bool classic);
 
   std::vector<CardTexture> cards_;
+  CardArtPainter paint_;
   ArtGroupCache group_;
 };
 

@@ -22,3 +22,12 @@ std::vector<float> FanAngles(float step, int count) {
 }
 
 }  // namespace brimble
+
+namespace brimble {
+
+float FanStripWidth(const FanGeometry& fan, float step) {
+  constexpr float kDegrees = 3.14159265f / 180;
+  return (fan.radius + fan.card.y / 2) * std::sin(step * kDegrees);
+}
+
+}  // namespace brimble

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "foundation/net/hub_arguments.h"
 #include "platform/json/json.h"
 
 namespace brimble {
@@ -81,20 +80,13 @@ void GameHubSignalRClient::CreateConnection(const std::string& url, const std::s
   if (platform::HubConnection* c = connection()) PassDelegates(*c);
 }
 
-// The connection runs handlers on the main-thread queue, so each one is already where the owner
-// lives. Callbacks are copied before they run: an owner may drop this client inside one.
+// The connection decodes each message on its worker and runs the handler on the main-thread
+// queue, where the owner lives. Callbacks are copied before they run: an owner may drop this
+// client inside one.
 template <class... Args, class F>
 void GameHubSignalRClient::Receive(platform::HubConnection& connection, const char* target,
                                    F onMessage) {
-  connection.On(target, [target, onMessage = std::move(onMessage)](const nlohmann::json& args) {
-    std::tuple<Args...> values;
-    std::string error;
-    if (!ReadHubArguments(args, values, error)) {
-      eng::Log::Error(std::string("Hub message '") + target + "' does not read: " + error);
-      return;
-    }
-    std::apply(onMessage, std::move(values));
-  });
+  connection.On<Args...>(target, std::move(onMessage));
 }
 
 template <class... Args, class Callback>

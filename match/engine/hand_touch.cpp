@@ -138,8 +138,7 @@ void PlayerCardsManager::Tap(PlayerCardHolder& card) {
   eng::ui::DoRotateZ(cp, 0, 0.1f);
   eng::ui::DoAnchorPosY(cp, cp.anchoredPosition().y + 100, 0.1f);
   if (box) {
-    Vec3 at = cp.position();
-    box->MoveToPosition(at.x, (at.y + 1.1f * cp.rect().height) * cp.lossyScale().y, 0);
+    box->ShowAbove(cp);
     box->Appear();
   }
 }

@@ -98,9 +98,7 @@ eng::Task GalleryDirector::Lift(int index) {
   eng::ui::DoAnchorPosY(cp, cp.anchoredPosition().y + 100, 0.1f);
   co_await eng::Seconds{0.15};
   b->ChangeCardInfo(card->Card().Type.value_or(CardType::None));
-  eng::ui::Vec3 at = cp.position();
-  float above = cp.rect().height * 0.6f * cp.lossyScale().y;
-  b->MoveToPosition(at.x, at.y + above, 0);
+  b->ShowAbove(cp);
 }
 
 }  // namespace

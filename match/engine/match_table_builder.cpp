@@ -5,6 +5,7 @@
 #include "engine/render/shapes.h"
 #include "engine/ui/ui_tree.h"
 #include "match/engine/card_art_canvas.h"
+#include "match/engine/fan_layout.h"
 #include "match/engine/view_parts.h"
 
 namespace brimble {
@@ -42,24 +43,20 @@ struct Place {
 };
 
 constexpr Place kPlaces[4] = {
-    {{0, 0}, {150, 660}, {0.5f, 0}, {0, 340}, 0},
+    {{0, 0}, {150, 660}, {0.5f, 0}, {0, 390}, 0},
     {{0, 0.5f}, {150, 360}, {0, 0.5f}, {340, 360}, -90},
     {{0.5f, 1}, {0, -300}, {0.5f, 1}, {0, -580}, 180},
     {{1, 0.5f}, {-150, 360}, {1, 0.5f}, {-340, 360}, 90},
 };
 
-// Card sizes and how far below each card its fan turns about.
-constexpr Vec2 kLocalCard{230, 322};
-constexpr float kLocalRadius = 1100;
-constexpr Vec2 kOpponentCard{200, 280};
-constexpr float kOpponentRadius = 700;
 constexpr float kOpponentScale = 0.42f;
 
 CardsManager* BuildHand(GameObject& table, int visualSeat, const MatchTableOptions& options) {
   const Place& p = kPlaces[visualSeat];
   bool local = visualSeat == 0;
-  float radius = local ? kLocalRadius : kOpponentRadius;
-  Vec2 card = local ? kLocalCard : kOpponentCard;
+  const FanGeometry& fan = local ? kLocalFan : kOpponentFan;
+  float radius = fan.radius;
+  Vec2 card = fan.card;
   float scale = local ? 1 : kOpponentScale;
   // The hand node sits at the fan's centre of turning, `radius` behind the cards.
   float theta = p.handAngle * 3.14159265f / 180;
@@ -85,13 +82,8 @@ CardsManager* BuildHand(GameObject& table, int visualSeat, const MatchTableOptio
   auto makeHolder = options.makeLocalCardHolder;
   if (local && !makeHolder && !options.makeLocalHand)
     makeHolder = [](GameObject& o) -> CardHolder* { return o.AddComponent<PlayerCardHolder>(); };
-  if (local) {
-    hand->maximumCardRotationDifference = 6;
-    hand->minimumCardRotationDifference = 2;
-  } else {
-    hand->maximumCardRotationDifference = 9;
-    hand->minimumCardRotationDifference = 3;
-  }
+  hand->maximumCardRotationDifference = fan.maximumStep;
+  hand->minimumCardRotationDifference = fan.minimumStep;
   int pool = local ? options.localPoolSize : options.opponentPoolSize;
   float pivotY = 0.5f - radius / card.y;
   for (int i = 0; i < pool; ++i) {

@@ -49,8 +49,9 @@ CardHolder* BuildCardHolder(GameObject& hand, Vec2 cardSize, float pivotY,
                             const std::function<CardHolder*(GameObject&)>& make) {
   GameObject* holderNode = Node(hand, "CardHolder", {0, 0}, cardSize, {0.5f, 0.5f}, {0.5f, pivotY});
   CardHolder* holder = make ? make(*holderNode) : holderNode->AddComponent<CardHolder>();
-  GameObject* icon = Node(*holderNode, "Card", {0, 0}, {});
-  RectTransform::Of(*icon)->Stretch();
+  // Sized, not stretched over the holder: the picture is lifted out under other parents (a tap,
+  // a play) and must keep its size there.
+  GameObject* icon = Node(*holderNode, "Card", {0, 0}, cardSize);
   auto* cardIcon = icon->AddComponent<RawImage>();
   // The copied card's picture sits in the copy face's window, a little above the centre.
   GameObject* copied =
@@ -114,9 +115,9 @@ CardInfoBox* BuildCardInfoBox(GameObject& parent, const MatchTableStyle& style) 
   auto* box = node->AddComponent<CardInfoBox>();
   Fill(*node, Color::White(), style.panel);
   Text* info = Label(*node, "Info", {0, 0}, {590, 130}, 34, style.text);
-  info->SetWrap(true);
-  info->SetAlignment(eng::text::HAlign::Center);
+  CardInfoBox::StyleDescription(*info);
   Text* mirror = Label(*node, "Mirror", {0, 0}, {590, 130}, 34, style.text);
+  CardInfoBox::StyleDescription(*mirror);
   box->CardInfo = info;
   box->CardInfoMirror = mirror;
   node->SetActive(false);

@@ -9,9 +9,9 @@
 namespace platform::device {
 
 OpenUrlResult DesktopDevice::OpenUrl(std::string_view url) {
-  if (!IsOpenableUrl(url)) {
+  if (!IsOpenableUrl(url, rule_)) {
     // Links can carry sign-in state, so only the fact is logged.
-    eng::Log::Warning("Refused to open a link that is not https or a store link");
+    eng::Log::Warning("Refused to open a link that this build does not open");
     return OpenUrlResult::Refused;
   }
   if (!spawner_.Spawn({kOpener, std::string(url)})) {

@@ -1,16 +1,19 @@
 #pragma once
 #include "platform/device/device.h"
 #include "platform/device/process_spawner.h"
+#include "platform/device/url_policy.h"
 
 namespace platform::device {
 
 // The device of a Linux desktop: not Android, no on-screen keyboard, nothing to vibrate, and
-// links opened with the desktop's opener ("xdg-open <url>", the link as its one argument).
+// links opened with the desktop's opener ("xdg-open <url>", the link as its one argument)
+// when `rule` allows them.
 class DesktopDevice final : public Device {
  public:
   static constexpr const char* kOpener = "xdg-open";
 
-  explicit DesktopDevice(ProcessSpawner& spawner) : spawner_(spawner) {}
+  explicit DesktopDevice(ProcessSpawner& spawner, LinkRule rule = LinkRule::Release)
+      : spawner_(spawner), rule_(rule) {}
 
   std::optional<int> SdkLevel() const override { return std::nullopt; }
   KeyboardHeight KeyboardHeightRatio() const override { return {0.0f, {}}; }
@@ -19,6 +22,7 @@ class DesktopDevice final : public Device {
 
  private:
   ProcessSpawner& spawner_;
+  LinkRule rule_;
 };
 
 }  // namespace platform::device

@@ -16,7 +16,7 @@ struct KeyboardHeight {
 
 enum class OpenUrlResult {
   Opened,   // handed to the system's opener
-  Refused,  // not a link the app opens (see IsOpenableUrl)
+  Refused,  // not a link this build opens (see IsOpenableUrl)
   Failed,   // allowed, but the opener could not be started
 };
 
@@ -28,7 +28,8 @@ class Device {
   virtual std::optional<int> SdkLevel() const = 0;
   virtual KeyboardHeight KeyboardHeightRatio() const = 0;
   virtual void Vibrate() = 0;
-  // Opens https links and the store app's own links ("bazaar://") outside the app.
+  // Opens https links and the store app's own links ("bazaar://") outside the app (and, in a
+  // development build, links to this machine's local pages).
   virtual OpenUrlResult OpenUrl(std::string_view url) = 0;
 };
 

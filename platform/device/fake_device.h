@@ -12,6 +12,7 @@ namespace platform::device {
 class FakeDevice final : public Device {
  public:
   std::optional<int> sdkLevel;  // not Android unless set
+  LinkRule rule = LinkRule::Release;
   KeyboardHeight keyboard{0.0f, {}};
   int vibrations = 0;
   std::vector<std::string> openedUrls;
@@ -21,7 +22,7 @@ class FakeDevice final : public Device {
   KeyboardHeight KeyboardHeightRatio() const override { return keyboard; }
   void Vibrate() override { ++vibrations; }
   OpenUrlResult OpenUrl(std::string_view url) override {
-    if (!IsOpenableUrl(url)) {
+    if (!IsOpenableUrl(url, rule)) {
       refusedUrls.emplace_back(url);
       return OpenUrlResult::Refused;
     }

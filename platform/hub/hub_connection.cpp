@@ -24,31 +24,65 @@ const char* ToString(HubState state) {
 }
 
 // What posted callbacks share with the connection. It outlives the connection while callbacks
-// wait in the executor; `alive` turns them into no-ops once the connection is gone.
+// wait in the executor; `alive` turns them into no-ops once the connection is gone. Everything
+// the worker hands on during one batch of received records goes to the executor as one action.
 struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Shared> {
+  using Batch = std::vector<std::unique_ptr<detail::HubDelivery>>;
+
   explicit Shared(Executor e) : executor(std::move(e)) {}
 
-  void Post(std::function<void()> action) {
-    if (!executor) return;
-    executor([self = shared_from_this(), action = std::move(action)] {
-      if (self->alive) action();
+  // Worker thread only, as are Begin and End.
+  void Deliver(std::unique_ptr<detail::HubDelivery> delivery) {
+    pending.push_back(std::move(delivery));
+    if (!batching) Flush();
+  }
+  template <class F>
+  void Post(F action) {
+    Deliver(detail::Deliver(std::move(action)));
+  }
+  void Begin() { batching = true; }
+  void End() {
+    batching = false;
+    Flush();
+    FreeGraves();
+  }
+
+  void Flush() {
+    if (pending.empty() || !executor) {
+      pending.clear();
+      return;
+    }
+    auto batch = std::make_shared<Batch>(std::move(pending));
+    pending = Batch();
+    pending.reserve(batch->size());
+    executor([self = shared_from_this(), batch] {
+      for (auto& delivery : *batch) {
+        if (!self->alive) break;  // a handler may have dropped the connection
+        delivery->Run();
+      }
+      self->Bury(std::move(*batch));
     });
   }
 
-  std::shared_ptr<const Handler> FindHandler(const std::string& target) {
+  std::shared_ptr<const detail::HubHandler> FindHandler(std::string_view target) {
     std::lock_guard lock(mutex);
     auto it = handlers.find(target);
     return it == handlers.end() ? nullptr : it->second;
   }
 
-  // Argument values go back to the worker to be freed: it allocated them, and glibc's malloc
+  std::unique_ptr<detail::HubDelivery> NoHandler(std::string_view target) {
+    return detail::LogDelivery(eng::LogLevel::Warning, "Hub message '" + std::string(target) +
+                                                           "' has no handler; ignored.");
+  }
+
+  // Decoded values go back to the worker to be freed: it allocated them, and glibc's malloc
   // serialises frees of another thread's memory on that thread's arena.
-  void Bury(nlohmann::json value) {
+  void Bury(Batch batch) {
     std::lock_guard lock(graveMutex);
-    graves.push_back(std::move(value));
+    for (auto& d : batch) graves.push_back(std::move(d));
   }
   void FreeGraves() {
-    std::vector<nlohmann::json> dead;
+    Batch dead;
     {
       std::lock_guard lock(graveMutex);
       dead.swap(graves);
@@ -57,10 +91,12 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
 
   Executor executor;
   std::atomic<bool> alive{true};
+  Batch pending;  // worker thread only
+  bool batching = false;
   std::mutex graveMutex;
-  std::vector<nlohmann::json> graves;
+  Batch graves;
   std::mutex mutex;
-  std::map<std::string, std::shared_ptr<const Handler>, std::less<>> handlers;
+  std::map<std::string, std::shared_ptr<const detail::HubHandler>, std::less<>> handlers;
   std::shared_ptr<const ClosedCallback> closed;
 };
 
@@ -70,20 +106,34 @@ HubConnection::HubConnection(std::string url, HubOptions options, Executor execu
     eng::Log::Error("Hub connection without an executor: no callback will run.");
   std::weak_ptr<Shared> weak = shared_;
   detail::HubEvents events;
-  events.invocation = [weak](std::string target, nlohmann::json arguments) {
+  events.decodeFast =
+      [weak](std::string_view target,
+             simdjson::ondemand::array& arguments) -> std::unique_ptr<detail::HubDelivery> {
     auto s = weak.lock();
-    if (!s) return;
-    s->Post([s = s.get(), target = std::move(target), arguments = std::move(arguments)]() mutable {
-      if (auto handler = s->FindHandler(target)) {
-        (*handler)(arguments);
-      } else {
-        eng::Log::Warning("Hub message '" + target + "' has no handler; ignored.");
-      }
-      s->Bury(std::move(arguments));
-    });
+    if (!s) return detail::Deliver([] {});
+    if (auto handler = s->FindHandler(target)) return handler->Decode(arguments);
+    // Validated all the same: a malformed message closes the connection either way.
+    for (auto item : arguments) {
+      simdjson::ondemand::value v;
+      if (item.get(v) || !json::fast::Skip(v, 1)) return {};
+    }
+    return s->NoHandler(target);
+  };
+  events.decodeSlow = [weak](std::string_view target,
+                             nlohmann::json& arguments) -> std::unique_ptr<detail::HubDelivery> {
+    auto s = weak.lock();
+    if (!s) return detail::Deliver([] {});
+    if (auto handler = s->FindHandler(target)) return handler->Decode(arguments);
+    return s->NoHandler(target);
+  };
+  events.deliver = [weak](std::unique_ptr<detail::HubDelivery> delivery) {
+    if (auto s = weak.lock()) s->Deliver(std::move(delivery));
+  };
+  events.beforeRecords = [weak] {
+    if (auto s = weak.lock()) s->Begin();
   };
   events.afterRecords = [weak] {
-    if (auto s = weak.lock()) s->FreeGraves();
+    if (auto s = weak.lock()) s->End();
   };
   events.closed = [weak](std::optional<std::string> error) {
     auto s = weak.lock();
@@ -98,8 +148,7 @@ HubConnection::HubConnection(std::string url, HubOptions options, Executor execu
     });
   };
   events.log = [weak](eng::LogLevel level, std::string text) {
-    if (auto s = weak.lock())
-      s->Post([level, text = std::move(text)] { eng::Log::Write(level, text); });
+    if (auto s = weak.lock()) s->Deliver(detail::LogDelivery(level, std::move(text)));
   };
   worker_ =
       std::make_unique<detail::HubWorker>(std::move(url), std::move(options), std::move(events));
@@ -142,9 +191,10 @@ HubState HubConnection::state() const {
   return worker_->state();
 }
 
-void HubConnection::Register(std::string target, Handler handler) {
+void HubConnection::Register(std::string target,
+                             std::shared_ptr<const detail::HubHandler> handler) {
   std::lock_guard lock(shared_->mutex);
-  shared_->handlers[std::move(target)] = std::make_shared<const Handler>(std::move(handler));
+  shared_->handlers[std::move(target)] = std::move(handler);
 }
 
 void HubConnection::Off(std::string_view target) {

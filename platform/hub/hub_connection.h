@@ -11,28 +11,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/hub/hub_handler.h"
 #include "platform/hub/hub_types.h"
 
 namespace platform {
 
 namespace detail {
 class HubWorker;
-
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
-
-// One positional argument; an optional one reads null (or a missing argument) as empty.
-template <class T>
-T ReadHubArgument(const nlohmann::json& value) {
-  if constexpr (IsOptional<T>::value) {
-    if (value.is_null()) return std::nullopt;
-    return ReadHubArgument<typename T::value_type>(value);
-  } else {
-    return value.template get<T>();
-  }
-}
 }  // namespace detail
 
 // A client of a SignalR hub: JSON hub protocol over a WebSocket, on a worker thread of its own.
@@ -71,9 +56,10 @@ class HubConnection {
   // Handlers by target name, called on the executor. Registering a target again replaces its
   // handler; messages for targets without a handler are logged and ignored.
   // Typed: On<int64_t, std::string>("Target", [](int64_t id, std::string text) {...}) reads the
-  // arguments by position (missing ones read as null); a message whose arguments do not
-  // convert is logged and dropped. Untyped: On("Target", [](const nlohmann::json& args) {...})
-  // gets the whole argument list.
+  // arguments by position with the wire models' JSON rules (missing ones read as null), on the
+  // worker thread, so the executor gets the values ready; a message whose arguments do not
+  // read is logged ("Hub message 'Target' does not read: argument 1: ...") and dropped.
+  // Untyped: On("Target", [](const nlohmann::json& args) {...}) gets the whole argument list.
   template <class... Args, class F>
   void On(std::string target, F handler);
   void Off(std::string_view target);
@@ -82,12 +68,7 @@ class HubConnection {
 
  private:
   struct Shared;
-  void Register(std::string target, Handler handler);
-  template <class... Args, class F, size_t... I>
-  static void CallTyped(const F& handler, const nlohmann::json& args, std::index_sequence<I...>) {
-    static const nlohmann::json kNull;
-    handler(detail::ReadHubArgument<std::decay_t<Args>>(I < args.size() ? args[I] : kNull)...);
-  }
+  void Register(std::string target, std::shared_ptr<const detail::HubHandler> handler);
 
   std::shared_ptr<Shared> shared_;
   std::unique_ptr<detail::HubWorker> worker_;
@@ -96,16 +77,10 @@ class HubConnection {
 template <class... Args, class F>
 void HubConnection::On(std::string target, F handler) {
   if constexpr (sizeof...(Args) == 0 && std::is_invocable_v<F&, const nlohmann::json&>) {
-    Register(std::move(target), Handler(std::move(handler)));
+    Register(std::move(target), std::make_shared<detail::JsonHubHandler<F>>(std::move(handler)));
   } else {
-    Register(target, Handler([target, handler = std::move(handler)](const nlohmann::json& args) {
-               try {
-                 CallTyped<Args...>(handler, args, std::index_sequence_for<Args...>{});
-               } catch (const nlohmann::json::exception& e) {
-                 eng::Log::Error("Hub message '" + target +
-                                 "' has arguments of the wrong type: " + e.what());
-               }
-             }));
+    Register(target,
+             std::make_shared<detail::TypedHubHandler<F, Args...>>(target, std::move(handler)));
   }
 }
 

@@ -73,6 +73,13 @@ std::optional<std::string> RecordReader::Next() {
   return record;
 }
 
+std::string RecordReader::TakeRest() {
+  std::string rest = buffer_.substr(start_);
+  buffer_.clear();
+  start_ = 0;
+  return rest;
+}
+
 ParsedMessage ParseMessage(std::string_view record) {
   if (!NestingWithin(record, kMaxNesting)) return Problem("the message is nested too deeply");
   json value = json::parse(record, nullptr, false);

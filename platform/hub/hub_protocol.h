@@ -30,6 +30,8 @@ class RecordReader {
   bool Append(std::string_view data);
   // The next whole record, without its separator.
   std::optional<std::string> Next();
+  // What is left after the whole records: the start of an unfinished one.
+  std::string TakeRest();
 
  private:
   std::string buffer_;

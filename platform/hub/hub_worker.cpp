@@ -7,6 +7,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -33,14 +34,29 @@ Clock::duration Duration(double seconds) {
       std::chrono::duration<double>(seconds > 0 ? seconds : 0));
 }
 
+// Loading the system's certificate store takes tens of milliseconds: it is done for TLS hubs
+// only, and once for every connection alive at the same time (a context is safe to share
+// between threads once set up).
+std::shared_ptr<ssl::context> SharedTlsContext() {
+  static std::mutex mutex;
+  static std::weak_ptr<ssl::context> cached;
+  std::lock_guard lock(mutex);
+  if (auto context = cached.lock()) return context;
+  auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
+  context->set_default_verify_paths();
+  context->set_verify_mode(ssl::verify_peer);
+  cached = context;
+  return context;
+}
+
 using PlainStream = beast::tcp_stream;
 using TlsStream = beast::ssl_stream<beast::tcp_stream>;
 
-std::unique_ptr<PlainStream> MakeStream(asio::any_io_executor ex, ssl::context&, PlainStream*) {
+std::unique_ptr<PlainStream> MakeStream(asio::any_io_executor ex, ssl::context*, PlainStream*) {
   return std::make_unique<PlainStream>(ex);
 }
-std::unique_ptr<TlsStream> MakeStream(asio::any_io_executor ex, ssl::context& tls, TlsStream*) {
-  return std::make_unique<TlsStream>(ex, tls);
+std::unique_ptr<TlsStream> MakeStream(asio::any_io_executor ex, ssl::context* tls, TlsStream*) {
+  return std::make_unique<TlsStream>(ex, *tls);
 }
 
 using Endpoints = tcp::resolver::results_type;
@@ -89,10 +105,7 @@ struct HubWorker::Impl {
   };
 
   Impl(std::string urlText, HubOptions o, HubEvents e)
-      : url(std::move(urlText)), options(std::move(o)), events(std::move(e)) {
-    tls.set_default_verify_paths();
-    tls.set_verify_mode(ssl::verify_peer);
-  }
+      : url(std::move(urlText)), options(std::move(o)), events(std::move(e)) {}
 
   void Log(eng::LogLevel level, std::string text) {
     if (events.log && !shuttingDown) events.log(level, std::move(text));
@@ -112,7 +125,7 @@ struct HubWorker::Impl {
   const std::string url;
   const HubOptions options;
   HubEvents events;
-  ssl::context tls{ssl::context::tls_client};
+  std::shared_ptr<ssl::context> tls;  // made by the first TLS session
   std::atomic<HubState> state{HubState::Disconnected};
 
   // Touched on the worker thread only.
@@ -237,7 +250,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     // Negotiate, on a connection of its own.
     std::string token;
     {
-      auto stream = MakeStream(ex_, w_.tls, static_cast<Stream*>(nullptr));
+      auto stream = MakeStream(ex_, w_.tls.get(), static_cast<Stream*>(nullptr));
       negotiateSocket_ = &beast::get_lowest_layer(*stream);
       std::optional<std::string> problem = co_await Negotiate(*stream, endpoints, token);
       negotiateSocket_->close();
@@ -247,7 +260,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
     // The WebSocket.
     if constexpr (std::is_same_v<Stream, TlsStream>) {
-      ws_ = std::make_unique<websocket::stream<Stream>>(ex_, w_.tls);
+      ws_ = std::make_unique<websocket::stream<Stream>>(ex_, *w_.tls);
     } else {
       ws_ = std::make_unique<websocket::stream<Stream>>(ex_);
     }
@@ -333,7 +346,16 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   }
 
   asio::awaitable<std::optional<std::string>> ReadLoop() {
-    DrainRecords();  // what came with the handshake reply
+    // What came with the handshake reply.
+    Batch([&] {
+      while (!aborted_ && !serverClosed_) {
+        std::optional<std::string> record = reader_.Next();
+        if (!record) break;
+        record->reserve(record->size() + simdjson::SIMDJSON_PADDING);
+        HandleRecord(record->data(), record->size(), record->capacity());
+      }
+      carry_ = reader_.TakeRest();
+    });
     for (;;) {
       if (aborted_) co_return abortReason_;
       error_code ec;
@@ -348,34 +370,153 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
           co_return "The hub closed the WebSocket with status " + std::to_string(reason.code) +
               (reason.reason.empty() ? "." : ": " + std::string(reason.reason.c_str()));
         }
-        if (ec == websocket::error::message_too_big)
-          co_return "A message from the hub is larger than the limit of " +
-              std::to_string(w_.options.maxMessageBytes) + " bytes.";
+        if (ec == websocket::error::message_too_big) co_return TooBig();
         co_return "The connection to the hub was lost: " + ec.message();
       }
       lastReceived_ = Clock::now();
-      const bool fits = reader_.Append(beast::buffers_to_string(buffer_.data()));
-      buffer_.consume(buffer_.size());
-      if (!fits) {
-        Abort("A message from the hub is larger than the limit of " +
-              std::to_string(w_.options.maxMessageBytes) + " bytes.");
-        continue;
+      Batch([&] { DrainBuffer(); });
+    }
+  }
+
+  std::string TooBig() const {
+    return "A message from the hub is larger than the limit of " +
+           std::to_string(w_.options.maxMessageBytes) + " bytes.";
+  }
+
+  template <class F>
+  void Batch(F work) {
+    if (w_.events.beforeRecords) w_.events.beforeRecords();
+    work();
+    if (w_.events.afterRecords) w_.events.afterRecords();
+  }
+
+  // The records of the frame just read, parsed where they lie; only a record cut by the end of
+  // the frame is copied, to be finished by the next one.
+  void DrainBuffer() {
+    buffer_.prepare(simdjson::SIMDJSON_PADDING);  // readable bytes past the last record
+    const char* data = static_cast<const char*>(buffer_.data().data());
+    const size_t size = buffer_.size();
+    const char* limit = data + size + simdjson::SIMDJSON_PADDING;
+    std::string_view text(data, size);
+    size_t pos = 0;
+    if (!carry_.empty()) {
+      const size_t end = text.find(hubproto::kRecordSeparator);
+      carry_.append(text.substr(0, end));
+      if (end == std::string_view::npos) {
+        buffer_.consume(size);
+        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
+        return;
       }
-      DrainRecords();
-      if (w_.events.afterRecords) w_.events.afterRecords();
+      std::string record = std::move(carry_);
+      carry_.clear();
+      record.reserve(record.size() + simdjson::SIMDJSON_PADDING);
+      HandleRecord(record.data(), record.size(), record.capacity());
+      pos = end + 1;
     }
+    while (pos < size && !aborted_ && !serverClosed_) {
+      const size_t end = text.find(hubproto::kRecordSeparator, pos);
+      if (end == std::string_view::npos) {
+        carry_.assign(text.substr(pos));
+        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
+        break;
+      }
+      HandleRecord(data + pos, end - pos, static_cast<size_t>(limit - (data + pos)));
+      pos = end + 1;
+    }
+    buffer_.consume(size);
   }
 
-  void DrainRecords() {
-    while (!aborted_ && !serverClosed_) {
-      std::optional<std::string> record = reader_.Next();
-      if (!record) return;
-      HandleRecord(*record);
-    }
+  void HandleRecord(const char* data, size_t size, size_t capacity) {
+    if (aborted_ || serverClosed_) return;
+    if (FastRecord(data, size, capacity)) return;
+    HandleParsed(hubproto::ParseMessage(std::string_view(data, size)));
   }
 
-  void HandleRecord(const std::string& record) {
-    hubproto::ParsedMessage parsed = hubproto::ParseMessage(record);
+  // Invocations and pings read with simdjson, the arguments decoded by their handler as they
+  // are met. False leaves the record to the nlohmann reader, which handles everything else
+  // and decides about anything unusual.
+  bool FastRecord(const char* data, size_t size, size_t capacity) {
+    namespace od = simdjson::ondemand;
+    od::document doc;
+    if (parser_.iterate(data, size, capacity).get(doc)) return false;
+    od::object object;
+    if (doc.get_object().get(object)) return false;
+    int64_t type = -1;
+    std::string_view target;
+    bool hasTarget = false, hasInvocationId = false, hasArguments = false, seenError = false;
+    std::string invocationId;
+    std::unique_ptr<HubDelivery> delivery;
+    auto decode = [&](od::value value) {
+      od::array arguments;
+      if (value.get_array().get(arguments) || !w_.events.decodeFast) return false;
+      delivery = w_.events.decodeFast(target, arguments);
+      return delivery != nullptr;
+    };
+    bool argumentsLater = false;
+    for (auto member : object) {
+      od::field field;
+      std::string_view key;
+      if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+      od::value value = field.value();
+      if (key == "type") {
+        od::number_type kind;
+        if (type >= 0 || value.get_number_type().get(kind) ||
+            kind != od::number_type::signed_integer || value.get_int64().get(type) || type < 0)
+          return false;
+      } else if (key == "target") {
+        if (hasTarget || value.get_string().get(target)) return false;
+        hasTarget = true;
+      } else if (key == "invocationId" || key == "error") {
+        bool& seen = key == "error" ? seenError : hasInvocationId;
+        bool null = false;
+        if (seen || !json::fast::IsNull(value, null)) return false;
+        seen = true;
+        if (null) {
+          if (key == "invocationId") hasInvocationId = false;
+          continue;
+        }
+        std::string_view text;
+        if (value.get_string().get(text)) return false;
+        if (key == "invocationId") invocationId.assign(text);
+      } else if (key == "arguments") {
+        if (hasArguments) return false;
+        hasArguments = true;
+        if (type == 1 && hasTarget && !target.empty()) {
+          if (!decode(value)) return false;
+        } else {
+          if (!json::fast::Skip(value, 1)) return false;
+          argumentsLater = true;
+        }
+      } else if (!json::fast::Skip(value, 1)) {
+        return false;
+      }
+    }
+    if (!json::fast::AtEnd(doc)) return false;
+    if (type == static_cast<int>(hubproto::MessageType::Ping)) return true;
+    if (type != static_cast<int>(hubproto::MessageType::Invocation) || !hasTarget ||
+        target.empty() || !hasArguments)
+      return false;
+    if (argumentsLater) {
+      // The arguments came before the target: read them again, now that it is known.
+      if (object.reset().error()) return false;
+      for (auto member : object) {
+        od::field field;
+        std::string_view key;
+        if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
+        if (key != "arguments") continue;
+        if (!decode(field.value())) return false;
+        break;
+      }
+      if (!delivery) return false;
+    }
+    w_.events.deliver(std::move(delivery));
+    // Handlers return nothing, so a hub waiting for a client result is told so.
+    if (hasInvocationId)
+      Write(hubproto::CompletionErrorRecord(invocationId, "Client did not provide a result."));
+    return true;
+  }
+
+  void HandleParsed(hubproto::ParsedMessage parsed) {
     if (!parsed.message) {
       Abort("The hub sent a malformed message: " + parsed.problem + ".");
       return;
@@ -384,7 +525,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     using T = hubproto::MessageType;
     switch (static_cast<T>(m.type)) {
       case T::Invocation:
-        if (w_.events.invocation) w_.events.invocation(std::move(m.target), std::move(m.arguments));
+        if (w_.events.decodeSlow && w_.events.deliver)
+          w_.events.deliver(w_.events.decodeSlow(m.target, m.arguments));
         // Handlers return nothing, so a hub waiting for a client result is told so.
         if (m.invocationId)
           Write(
@@ -498,7 +640,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::tcp_stream* negotiateSocket_ = nullptr;
   std::unique_ptr<websocket::stream<Stream>> ws_;
   beast::flat_buffer buffer_;
-  hubproto::RecordReader reader_;
+  hubproto::RecordReader reader_;  // the handshake's
+  std::string carry_;              // the start of a record that the next frame finishes
+  simdjson::ondemand::parser parser_;
   std::deque<Out> out_;
   bool writing_ = false;
   bool closeQueued_ = false;
@@ -515,7 +659,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 }  // namespace
 
 std::shared_ptr<SessionBase> HubWorker::Impl::MakeSession(const hubproto::HubUrl& parsed) {
-  if (parsed.tls) return std::make_shared<Session<TlsStream>>(*this, parsed);
+  if (parsed.tls) {
+    if (!tls) tls = SharedTlsContext();
+    return std::make_shared<Session<TlsStream>>(*this, parsed);
+  }
   return std::make_shared<Session<PlainStream>>(*this, parsed);
 }
 

@@ -7,16 +7,27 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/hub/hub_handler.h"
 #include "platform/hub/hub_types.h"
 
 namespace platform::detail {
 
 // What the worker reports. Called on the worker thread, so they must only hand work on.
 struct HubEvents {
-  std::function<void(std::string target, nlohmann::json arguments)> invocation;
+  // An invocation's arguments decoded into what the caller's context runs: from simdjson (null
+  // gives up, and the record is read again with nlohmann), or from nlohmann's parse (never null).
+  // Nothing decoded is handed on before its whole record has read well.
+  std::function<std::unique_ptr<HubDelivery>(std::string_view target,
+                                             simdjson::ondemand::array& arguments)>
+      decodeFast;
+  std::function<std::unique_ptr<HubDelivery>(std::string_view target, nlohmann::json& arguments)>
+      decodeSlow;
+  std::function<void(std::unique_ptr<HubDelivery> delivery)> deliver;
   std::function<void(std::optional<std::string> error)> closed;
   std::function<void(eng::LogLevel level, std::string text)> log;
-  // Runs after each batch of received records (for work best done on the worker thread).
+  // Around each batch of records received at once (for work best done on the worker thread,
+  // and to hand the batch on as one).
+  std::function<void()> beforeRecords;
   std::function<void()> afterRecords;
 };
 

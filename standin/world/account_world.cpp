@@ -1,5 +1,5 @@
 // Sign-in of the default world: the device's guest account, new guests, e-mail codes and the
-// token refresh.
+// token refresh; the phone-number account and Google sign-in live beside it.
 //
 // A device without a guest account is answered with ResultCode::NotFound (2), the explicit
 // "no such account" that lets the client register a new guest; any other failure means the
@@ -145,6 +145,9 @@ void RegisterAccountWorld(Server& server, std::shared_ptr<WorldState> state) {
     }
     return ModelReply(state->SignIn(id, body->Platform, body->PlatformVersion));
   });
+
+  RegisterMobileWorld(server, state);
+  RegisterGoogleWorld(server, state);
 }
 
 }  // namespace standin

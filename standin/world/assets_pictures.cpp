@@ -42,19 +42,23 @@ Rgb Hue(float h, float s = 0.65f, float v = 0.9f) {
 // Draws with coverage from a signed distance (negative inside), one pixel of soft edge.
 class Painter {
  public:
-  explicit Painter(int size) {
-    picture_.width = picture_.height = size;
-    picture_.rgba.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+  explicit Painter(int size) : Painter(size, size) {}
+  // A wide or tall canvas keeps its shapes round: the shorter side spans -1 to +1.
+  Painter(int width, int height) {
+    picture_.width = width;
+    picture_.height = height;
+    picture_.rgba.assign(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
   }
 
   template <class Distance>
   void Fill(Rgb colour, Distance distance) {
-    const int n = picture_.width;
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        // Unit coordinates: (0, 0) at the centre, y down, the edges at +-1.
-        const float u = (x + 0.5f) / n * 2 - 1;
-        const float v = (y + 0.5f) / n * 2 - 1;
+    const int w = picture_.width, h = picture_.height;
+    const float n = static_cast<float>(std::min(w, h));
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        // Unit coordinates: (0, 0) at the centre, y down, the shorter side's edges at +-1.
+        const float u = (x + 0.5f - w / 2.0f) / n * 2;
+        const float v = (y + 0.5f - h / 2.0f) / n * 2;
         const float coverage = std::clamp(0.5f - distance(u, v) * n / 2, 0.0f, 1.0f);
         if (coverage > 0) Blend(x, y, colour, coverage);
       }
@@ -140,8 +144,99 @@ Picture DrawCrown(int id, int size) {
   return p.Take();
 }
 
+namespace {
+
+void CoinStack(Painter& p, int coins) {
+  // Columns of coins, taller and more of them for larger amounts.
+  const int columns = std::clamp((coins + 2) / 3, 1, 3);
+  for (int c = 0; c < columns; ++c) {
+    const float x = (c - (columns - 1) / 2.0f) * 0.55f;
+    const int height = std::clamp(coins - c * 3, 1, 3);
+    for (int i = 0; i < height; ++i) {
+      const float y = 0.5f - i * 0.3f;
+      p.Fill(Rgb{0.7f, 0.5f, 0.1f}, Circle(x, y + 0.06f, 0.34f));
+      p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Circle(x, y, 0.31f));
+    }
+  }
+}
+
+void Gems(Painter& p, int gems) {
+  const int n = std::clamp(gems, 1, 5);
+  for (int i = 0; i < n; ++i) {
+    const float x = (i - (n - 1) / 2.0f) * 0.34f;
+    const float y = (i % 2) * 0.25f - 0.1f;
+    p.Fill(Hue(0.55f + i * 0.04f, 0.7f, 0.95f), Diamond(x, y, 0.38f));
+    p.Fill(Rgb{1, 1, 1}, Diamond(x - 0.1f, y - 0.1f, 0.08f));
+  }
+}
+
+void GiftItem(Painter& p, int type) {
+  const Rgb colour = Hue(type * 0.16f);
+  switch (type) {
+    case 1:  // a can
+      p.Fill(colour, Box(0, 0, 0.35f, 0.65f));
+      p.Fill(Rgb{0.9f, 0.9f, 0.92f}, Box(0, -0.62f, 0.3f, 0.06f));
+      break;
+    case 2:  // an egg
+      p.Fill(Rgb{0.97f, 0.95f, 0.88f}, Circle(0, 0.1f, 0.55f));
+      p.Fill(Rgb{0.97f, 0.95f, 0.88f}, Circle(0, -0.25f, 0.42f));
+      break;
+    case 3:  // a flower
+      for (int i = 0; i < 5; ++i) {
+        const float a = i * 1.2566f;
+        p.Fill(colour, Circle(0.4f * std::cos(a), 0.4f * std::sin(a), 0.3f));
+      }
+      p.Fill(Rgb{0.98f, 0.85f, 0.2f}, Circle(0, 0, 0.25f));
+      break;
+    case 4:  // a heart
+      p.Fill(Rgb{0.92f, 0.2f, 0.3f}, Circle(-0.3f, -0.2f, 0.38f));
+      p.Fill(Rgb{0.92f, 0.2f, 0.3f}, Circle(0.3f, -0.2f, 0.38f));
+      p.Fill(Rgb{0.92f, 0.2f, 0.3f}, Diamond(0, 0.15f, 0.62f));
+      break;
+    case 5:  // a tomato
+      p.Fill(Rgb{0.9f, 0.25f, 0.15f}, Circle(0, 0.1f, 0.62f));
+      p.Fill(Rgb{0.2f, 0.6f, 0.2f}, Box(0, -0.55f, 0.2f, 0.08f));
+      break;
+    default:  // a glove
+      p.Fill(colour, Circle(0, 0, 0.55f));
+      p.Fill(colour, Box(0, 0.6f, 0.3f, 0.2f));
+      break;
+  }
+}
+
+void Smiley(Painter& p, float x, float y, float r) {
+  p.Fill(Rgb{0.99f, 0.82f, 0.2f}, Circle(x, y, r));
+  p.Fill(Rgb{0.3f, 0.2f, 0.1f}, Circle(x - r * 0.35f, y - r * 0.25f, r * 0.12f));
+  p.Fill(Rgb{0.3f, 0.2f, 0.1f}, Circle(x + r * 0.35f, y - r * 0.25f, r * 0.12f));
+  p.Fill(Rgb{0.3f, 0.2f, 0.1f}, [=](float u, float v) {
+    const float ring = std::fabs(std::hypot(u - x, v - y) - r * 0.5f) - r * 0.08f;
+    return std::max(ring, y + r * 0.1f - v);
+  });
+}
+
+}  // namespace
+
 Picture DrawShopPicture(int id, int size) {
   Painter p(size);
+  // The shop's own ids: coin amounts, gem amounts, gift coupons and emoji tokens.
+  if (id >= 101 && id <= 106) {
+    CoinStack(p, id == 101 ? 2 : (id - 101) * 2);
+    return p.Take();
+  }
+  if (id >= 201 && id <= 206) {
+    Gems(p, id == 206 ? 1 : 206 - id);
+    return p.Take();
+  }
+  if (id >= 401 && id <= 406) {
+    GiftItem(p, id - 400);
+    return p.Take();
+  }
+  if (id >= 501 && id <= 509) {
+    const int faces = id - 500;
+    for (int i = 0; i < faces; ++i)
+      Smiley(p, (i - (faces - 1) / 2.0f) * 0.5f, (i % 2) * 0.3f - 0.1f, 0.45f);
+    return p.Take();
+  }
   const Rgb colour = Hue(id * 0.173f + 0.1f);
   switch (id % 3) {
     case 0: {  // a stack of coins
@@ -162,6 +257,27 @@ Picture DrawShopPicture(int id, int size) {
       p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Circle(0, 0.25f, 0.2f));
       break;
   }
+  return p.Take();
+}
+
+Picture DrawOfferPicture(int id, int width, int height) {
+  Painter p(width, height);
+  const Rgb back = Hue(id * 0.29f + 0.75f, 0.55f, 0.55f);
+  p.Fill(back, Box(0, 0, 10, 10));
+  // Rays from the centre, a ribbon and a gift box.
+  for (int i = 0; i < 12; ++i) {
+    const float a = i * 0.5236f;
+    p.Fill(Hue(id * 0.29f + 0.8f, 0.45f, 0.7f), [a](float u, float v) {
+      const float along = u * std::cos(a) + v * std::sin(a);
+      const float across = std::fabs(-u * std::sin(a) + v * std::cos(a));
+      return std::max(across - 0.05f - along * 0.12f, -along);
+    });
+  }
+  p.Fill(Rgb{0.95f, 0.3f, 0.35f}, Box(0, 0.15f, 0.5f, 0.42f));
+  p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Box(0, 0.15f, 0.08f, 0.42f));
+  p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Box(0, -0.25f, 0.56f, 0.08f));
+  p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Circle(-0.16f, -0.42f, 0.14f));
+  p.Fill(Rgb{0.98f, 0.8f, 0.25f}, Circle(0.16f, -0.42f, 0.14f));
   return p.Take();
 }
 

@@ -12,6 +12,9 @@ namespace {
 constexpr int kAvatars = 12;  // ids 0 to 11
 constexpr int kCrowns = 5;    // ids 1 to 5
 constexpr int kShopPictures = 6;
+// The shop draws its item pictures at their own size (times 1.2 or 1.6 in places), so they come
+// small.
+constexpr int kShopItemSize = 80;
 
 AssetPicture Make(std::string group, int32_t id, const Picture& picture) {
   AssetPicture out;
@@ -42,7 +45,7 @@ int AssetWorld::Count(std::string_view group) const {
   return n;
 }
 
-AssetWorld RegisterAssetWorld(Server& server) {
+AssetWorld RegisterAssetWorld(Server& server, const std::vector<int32_t>& moreShopPictures) {
   AssetWorld world;
   world.cataloguePath = "/assets/catalogue.json";
   world.label = "pictures";
@@ -50,6 +53,8 @@ AssetWorld RegisterAssetWorld(Server& server) {
     world.pictures.push_back(Make("avatar", id, DrawAvatar(id)));
   for (int id = 1; id <= kCrowns; ++id) world.pictures.push_back(Make("crown", id, DrawCrown(id)));
   for (int id = 1; id <= kShopPictures; ++id)
+    world.pictures.push_back(Make("shop", id, DrawShopPicture(id)));
+  for (int32_t id : moreShopPictures)
     world.pictures.push_back(Make("shop", id, DrawShopPicture(id)));
 
   nlohmann::ordered_json assets = nlohmann::ordered_json::array();

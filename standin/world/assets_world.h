@@ -27,8 +27,9 @@ struct AssetWorld {
   int Count(std::string_view group) const;
 };
 
-// Draws the avatar, crown and shop pictures and serves them on `server` with their catalogue
-// at "/assets/catalogue.json" (addresses relative to the server, sizes in bytes).
-AssetWorld RegisterAssetWorld(Server& server);
+// Draws the avatar, crown and shop pictures (ids 1 to 6 and `moreShopPictures`) and serves them
+// on `server` with their catalogue at "/assets/catalogue.json" (addresses relative to the
+// server, sizes in bytes).
+AssetWorld RegisterAssetWorld(Server& server, const std::vector<int32_t>& moreShopPictures = {});
 
 }  // namespace standin

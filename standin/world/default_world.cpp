@@ -18,7 +18,8 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   RegisterAccountWorld(server, world.state);
   RegisterPlayerWorld(server, world.state);
   world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
-  world.assets = RegisterAssetWorld(server);
+  world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
+  world.shop = RegisterShopWorld(server, world.state);
   return world;
 }
 

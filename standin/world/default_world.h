@@ -3,6 +3,7 @@
 
 #include "standin/world/assets_world.h"
 #include "standin/world/search_world.h"
+#include "standin/world/shop_world.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -14,12 +15,13 @@ struct DefaultWorld {
   std::shared_ptr<WorldState> state;
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
+  std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with
 // its version gate, guest and e-mail sign-in with token refresh, the player's data with a
-// level-up reward to claim, the picture catalogue and the three hubs. Accounts live as long as
-// the process. Register before Start.
+// level-up reward to claim, the picture catalogue, the shop and the three hubs. Accounts live as
+// long as the process. Register before Start.
 DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options = {});
 
 // The parts, each on its own routes.
@@ -27,6 +29,9 @@ void RegisterDirectoryWorld(Server& server, std::shared_ptr<WorldState> state);
 void RegisterStartupWorld(Server& server, std::shared_ptr<WorldState> state);
 void RegisterAccountWorld(Server& server, std::shared_ptr<WorldState> state);
 void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state);
+// The phone-number account and Google sign-in (registered by RegisterAccountWorld).
+void RegisterMobileWorld(Server& server, std::shared_ptr<WorldState> state);
+void RegisterGoogleWorld(Server& server, std::shared_ptr<WorldState> state);
 
 // Routes of the default world under the API version.
 namespace routes {
@@ -38,6 +43,17 @@ inline constexpr const char* kLoginAsNewGuest = "Auth/LoginAsNewGuest";
 inline constexpr const char* kRefreshTokens = "Auth/RefreshTokens";
 inline constexpr const char* kRequestLoginByEmail = "Auth/RequestLoginByEmail";
 inline constexpr const char* kConfirmLoginByEmail = "Auth/ConfirmLoginByEmail";
+inline constexpr const char* kRegisterMobile = "Auth/RegisterMobile";
+inline constexpr const char* kVerifyMobile = "Auth/VerifyMobileRegistrationCode";
+inline constexpr const char* kMobileLogin = "Auth/Login";
+inline constexpr const char* kSetNewPassword = "Auth/SetNewPassword";
+inline constexpr const char* kChangePassword = "Auth/ChangePassword";
+inline constexpr const char* kForgotPassword = "Auth/ForgotPassword";
+inline constexpr const char* kRequestGoogleLogin = "Auth/RequestGoogleLogin";
+inline constexpr const char* kRequestGoogleBinding = "Auth/RequestGoogleBinding";
+inline constexpr const char* kConfirmGoogleLogin = "Auth/ConfirmGoogleLogin";
+// The stand-in's own Google sign-in page, outside the API.
+inline constexpr const char* kGoogleSignInPage = "google/signin";
 inline constexpr const char* kGameData = "Users/GetGameData";
 inline constexpr const char* kClaimLevelup = "Rewards/ClaimLevelupReward";
 }  // namespace routes

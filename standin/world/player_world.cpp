@@ -12,7 +12,7 @@ namespace {
 
 using brimble::ResultCode;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -31,11 +31,16 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a) {
   d.UniqueCode = "BR" + std::to_string(a.id);
   d.LevelUpCoinReward = a.levelUpCoinReward;
   d.Email = a.email;
+  d.Gmail = a.gmail;
+  d.PhoneNumber = a.phoneNumber;
+  d.HasPassword = !a.passwordHash.empty();
   d.IsRulesAccepted = true;
   // Events open at a level no account reaches here, so the client waits for no event date.
   data.Settings.EventRequiredLevel = 1000;
   data.Settings.BuyingRenameCoin = 200;
   data.Settings.CreatingGroupGemCost = 50;
+  data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
+  data.Settings.RegisterEmailGemReward = options.googleGemReward;
   data.HasActiveMatch = a.hasActiveMatch;
   return data;
 }
@@ -54,7 +59,7 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account));
+    return ModelReply(GameDataOf(*account, state->options()));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

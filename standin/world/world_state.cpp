@@ -60,6 +60,14 @@ std::optional<WorldAccount> WorldState::AccountByEmail(std::string_view email) c
   return std::nullopt;
 }
 
+std::optional<WorldAccount> WorldState::FindAccount(
+    const std::function<bool(const WorldAccount&)>& match) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [id, account] : accounts_)
+    if (match(account)) return account;
+  return std::nullopt;
+}
+
 bool WorldState::Update(int64_t id, const std::function<void(WorldAccount&)>& change) {
   std::lock_guard lock(mutex_);
   auto it = accounts_.find(id);

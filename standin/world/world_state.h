@@ -36,6 +36,11 @@ struct WorldOptions {
   // Keeps accounts and sign-ins across runs of the stand-in (a client keeps its tokens across
   // runs too); empty: they live as long as the process.
   std::string stateFile;
+  // The SMS code of every mobile verification, for scripted runs; empty: a random one each.
+  std::string smsCode;
+  // What binding a mobile number or a Google account pays (coins, gems).
+  int32_t mobileCoinReward = 500;
+  int32_t googleGemReward = 20;
 };
 
 // One account of the world.
@@ -56,6 +61,9 @@ struct WorldAccount {
   int32_t score = 0;
   std::optional<int32_t> levelUpCoinReward;
   bool hasActiveMatch = false;
+  std::string phoneNumber;   // the bound mobile number; empty for none
+  std::string passwordHash;  // of the phone-number sign-in, salted; empty for none
+  std::string gmail;         // the bound Google account; empty for none
 };
 
 // The tokens of one sign-in.
@@ -83,6 +91,9 @@ class WorldState {
   std::optional<WorldAccount> Account(int64_t id) const;
   std::optional<WorldAccount> GuestOf(std::string_view deviceId) const;
   std::optional<WorldAccount> AccountByEmail(std::string_view email) const;
+  // The first account that `match` accepts.
+  std::optional<WorldAccount> FindAccount(
+      const std::function<bool(const WorldAccount&)>& match) const;
   // Changes an account in place; false when there is none.
   bool Update(int64_t id, const std::function<void(WorldAccount&)>& change);
   int AccountCount() const;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "account/login/login.h"
 #include "account/search/start_ranked_game.h"
+#include "account/signin/account_popup.h"
 #include "account/tables/choose_table_page.h"
 #include "account/tables/table.h"
 #include "app/menu_pages.h"
@@ -203,6 +205,37 @@ TEST_F(MenuTest, APlayerShortOfTheFeeIsSentToTheShop) {
   EXPECT_FALSE(carousel->gameObject().activeInHierarchy());
   EXPECT_EQ(raised, std::vector<int>{kShopPage});
   EXPECT_EQ(ShownPage(), kShopPage);
+}
+
+TEST_F(MenuTest, TheTopBarOpensTheAccountPopupAndItsStepsByTap) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  ASSERT_TRUE(TapLabelled(Names::AccountButton()));
+  run.RunFor(0.5);
+  auto* account = run.Find<AccountPopup>();
+  ASSERT_TRUE(account->gameObject().activeInHierarchy());
+  ASSERT_TRUE(TapLabelled(Names::SubmitPhoneNumber()));
+  run.RunFor(0.5);
+  SubmitPhoneNumberPopup* input = account->submitPhoneNumberPopup.get();
+  EXPECT_EQ(input->state(), LoginState::EnteringPhoneNumber);
+  ASSERT_TRUE(Tap(input->newPhoneNumber->gameObject()));
+  events->TextInput("0912");
+  ASSERT_TRUE(TapLabelled(Names::SendCode()));
+  EXPECT_EQ(input->errors[0]->text(), Names::InvalidPhoneNumber());
+}
+
+TEST_F(MenuTest, TheSignInScreensGoogleButtonStartsTheBrowserSignIn) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto* login = run.Find<Login>();
+  login->gameObject().SetActive(true);  // as start-up shows it
+  run.RunFor(0.5);
+  ASSERT_TRUE(Tap(login->loginByGoogleButton->gameObject()));
+  ASSERT_TRUE(
+      run.RunUntil([&] { return Requests("POST", "/api/v1/Auth/RequestGoogleLogin") > 0; }));
+#ifndef BRIMBLE_DEVELOPMENT
+  // The stand-in's page is plain http: only a development build opens it.
+  ASSERT_TRUE(run.RunUntil([&] { return !run.ShownError().empty(); }));
+  EXPECT_EQ(run.ShownError(), Names::LinkNotSafe());
+#endif
 }
 
 }  // namespace

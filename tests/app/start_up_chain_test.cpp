@@ -441,5 +441,18 @@ TEST(StartUpChainTest, TheBarPassesEachStageInOrder) {
   EXPECT_TRUE(bearer);
 }
 
+TEST(StartUpLinks, AnUpdateAddressThatIsNotHttpsIsRefusedWithAMessage) {
+  standin::WorldOptions world;
+  world.minVersion = "1.0.1";
+  world.targetVersion = "1.2.0";
+  world.updateLink = "http://example.com/brimble/update";
+  AppRun run({}, world);
+  run.SignedIn();
+  run.Start();
+  ASSERT_TRUE(run.RunUntil([&] { return run.ShownNotice() != nullptr; }));
+  AppRun::Click(run.ShownNotice()->linkButton);
+  ASSERT_TRUE(run.RunUntil([&] { return run.ShownError() == std::string(Names::LinkNotSafe()); }));
+}
+
 }  // namespace
 }  // namespace brimble::testing

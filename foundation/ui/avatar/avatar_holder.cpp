@@ -1,5 +1,8 @@
 #include "foundation/ui/avatar/avatar_holder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/services/assets/addressable_manager.h"
@@ -48,7 +51,13 @@ void AvatarHolder::UpdateAvatar(int32_t avatarId) {
   AddressableManager* pictures = AddressableManager::InstanceOrNull();
   if (!pictures) return;
   std::shared_ptr<eng::render::Texture> picture = pictures->RequestAvatar(avatarId);
-  if (picture && avatar) avatar->SetTexture(std::move(picture));
+  if (!picture || !avatar) return;
+  if (roundCut) {
+    const eng::ui::Vec2 size = avatar->rectTransform().rect().size();
+    const int side = static_cast<int>(std::lround(std::max(size.x, size.y)));
+    if (auto cut = roundCut->Get(picture, side > 0 ? side : picture->width())) picture = cut;
+  }
+  avatar->SetTexture(std::move(picture));
 }
 
 void AvatarHolder::SetCrown(std::optional<int32_t> crownId) {

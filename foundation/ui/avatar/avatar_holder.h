@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/render/circle_cut.h"
 #include "engine/render/texture.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -45,6 +46,9 @@ class AvatarHolder : public eng::Component {
   eng::Handle<eng::ui::Image> crown;
   eng::Handle<eng::ui::Image> Background;  // the tile's background picture; may be absent
   std::shared_ptr<const CrownTextures> crownTextures;
+  // When set, the picture is shown cut to a circle at the size the avatar image is drawn at
+  // (the reels of the search screens, whose avatars are small square pictures).
+  std::shared_ptr<eng::render::CircleCuts> roundCut;
 
   std::optional<int64_t> PlayerId;
   int32_t Price = 0;

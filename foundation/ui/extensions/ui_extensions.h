@@ -72,8 +72,12 @@ class UiExtensions {
   static std::string ConvertToPersian(TimeSpan span);
   // With `alwaysPositive`, a negative span reads as zero.
   static std::string ConvertToPersian(TimeSpan span, bool alwaysPositive);
-  // Groups of three digits joined by commas in reading order: 1234567 gives "1,234,567".
+  // Groups of three digits joined by commas in reading order: 1234567 gives "1,234,567". A
+  // negative number comes inside a left-to-right isolate (the two marks below), "-1,500", so that
+  // its sign keeps to its digits in right-to-left text.
   static std::string ToPersianWithComma(int32_t value);
+  static constexpr std::string_view kLeftToRightIsolate = "\u2066";
+  static constexpr std::string_view kPopDirectionalIsolate = "\u2069";
   // Cut at the last space at or before `maxLength` characters, with "..." appended.
   static std::string TruncateAtWord(const std::string& text, int maxLength);
   // Lays the field out on one line, as wide as its text plus `offset`.

@@ -71,7 +71,10 @@ std::string UiExtensions::ToPersianWithComma(int32_t value) {
     out += ',';
     out.append(digits, i, 3);
   }
-  return value < 0 ? "-" + out : out;
+  if (value >= 0) return out;
+  // A sign isolated left to right with its digits, so that Persian text around it does not
+  // draw the minus after the number.
+  return std::string(kLeftToRightIsolate) + "-" + out + std::string(kPopDirectionalIsolate);
 }
 
 std::string UiExtensions::TruncateAtWord(const std::string& text, int maxLength) {

@@ -169,7 +169,7 @@ TEST_F(EmailLoginTest, SignInRefusalsShowTheServersMessageInRed) {
   EXPECT_TRUE(errors.shown.empty());
 }
 
-TEST_F(EmailLoginTest, AConfirmedCodeSignsInAsTheFirstStore) {
+TEST_F(EmailLoginTest, AConfirmedCodeSignsInAsThisBuildsStore) {
   login->platform = PublishPlatform::Myket;
   prefs.SaveEmail("sara@mail.example");
   prefs.SaveLoginId(41);
@@ -184,7 +184,7 @@ TEST_F(EmailLoginTest, AConfirmedCodeSignsInAsTheFirstStore) {
   auto body = nlohmann::json::parse(sent[0].body);
   EXPECT_EQ(body["Code"], "1234");
   EXPECT_EQ(body["LoginId"], 41);
-  EXPECT_EQ(body["Platform"], 1);  // not this build's store
+  EXPECT_EQ(body["Platform"], 2);  // this build's store, not a fixed one
   EXPECT_EQ(body["PlatformVersion"], "1.4.0");
   EXPECT_EQ(body["EncryptedDeviceId"], prefs.GetDeviceId());
 

@@ -98,6 +98,29 @@ TEST_F(MatchMakingPlayerTest, SpinningKeepsTheStripWithinOneAvatarOfItsTurningPo
   }
 }
 
+TEST_F(MatchMakingPlayerTest, AvatarsAreRoundAndDrawnAtTheirOwnSize) {
+  Make(0);
+  {
+    eng::Engine::ConstructionScope building(engine);
+    auto* pictures = engine.CreateObject("pictures")->AddComponent<AddressableManager>();
+    for (int i = 0; i < 12; ++i) {  // small square pictures, opaque to their corners
+      pictures->rawAvatars.push_back(
+          std::make_shared<eng::render::Texture>(48, 48, std::vector<uint8_t>(48 * 48 * 4, 255)));
+    }
+  }
+  Show();
+  Run(0.5);
+  reel->UserFound(7);
+  for (const auto& holder : reel->movingAvatars) {
+    std::shared_ptr<eng::render::Texture> shown = holder->AvatarImage();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->width(), static_cast<int>(kWidth));
+    EXPECT_EQ(shown->height(), static_cast<int>(kWidth));
+    EXPECT_EQ(shown->pixels()[3], 0);                                       // a corner is cut away
+    EXPECT_EQ(shown->pixels()[(110 * shown->width() + 110) * 4 + 3], 255);  // the middle stays
+  }
+}
+
 TEST_F(MatchMakingPlayerTest, AHardStopShowsTheAvatarAtOnceAndStaysPut) {
   Make(40);
   Show();

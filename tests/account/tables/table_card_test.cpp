@@ -60,6 +60,12 @@ TEST_F(TableCardTest, ALevelBelowTheTablesDarkensItAndLocksItsControls) {
     // Outside the fee panel every graphic is greyed by the same amount.
     const eng::ui::Color label = card->button->color();
     EXPECT_FLOAT_EQ(label.g, a);
+    // Darkened, not see-through: the menu behind must not show through a locked card, also
+    // once its controls have faded into their disabled state.
+    Frame(0.5);
+    for (eng::ui::Graphic* g : eng::ui::GraphicsUnder(card->gameObject())) {
+      EXPECT_FLOAT_EQ(g->color().a * g->tint().a, 1) << g->gameObject().name();
+    }
     card->gameObject().SetActive(false);
   }
 }
@@ -138,6 +144,36 @@ TEST_F(DeckGridTest, CellsShowPictureAndCountAndOpenTheGuideAtTheirCard) {
   Grid().GetCards({{CardType::Spy, 1}});
   attack->gameObject().GetComponent<eng::ui::Button>()->onClick().Invoke();
   EXPECT_EQ(guide, std::vector<CardType>{CardType::Spy});
+}
+
+TEST_F(DeckGridTest, EveryCardAndItsCountHasAPlaceOfItsOwn) {
+  for (int kinds : {5, 12, 16}) {
+    SCOPED_TRACE(kinds);
+    // As a tap does: between two frames, and the layout is off again after the next one.
+    Grid().GetCards(Deck(kinds));
+    Frame();
+    const int columns = kinds > 12 ? 4 : 3;
+    std::vector<eng::ui::Rect> cells, counts;
+    for (int k = 0; k < kinds; ++k) {
+      eng::ui::Image* cell = Grid().cardHolders[static_cast<size_t>(k)].get();
+      cells.push_back(cell->rectTransform().WorldRect());
+      counts.push_back(Grid().CountLabel(cell)->rectTransform().WorldRect());
+    }
+    for (int a = 0; a < kinds; ++a) {
+      // Row by row, in the deck's order.
+      if (a % columns != 0) {
+        EXPECT_NEAR(cells[a].y, cells[a - 1].y, 0.5f) << a;
+      }
+      if (a >= columns) {
+        EXPECT_LT(cells[a].y, cells[a - columns].y) << a;
+      }
+      for (int b = a + 1; b < kinds; ++b) {
+        EXPECT_FALSE(cells[a].Overlaps(cells[b])) << a << " and " << b;
+        EXPECT_FALSE(counts[a].Overlaps(counts[b])) << a << " and " << b;
+        EXPECT_FALSE(counts[a].Overlaps(cells[b])) << a << " under " << b;
+      }
+    }
+  }
 }
 
 TEST_F(DeckGridTest, TheLayoutSettlesOnTheNextFrameAndTheExitButtonReturns) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -158,15 +160,57 @@ TEST_F(RenderFixture, BatchesShareTexturesAndMasksAndSkipWhatIsOffScreen) {
   EXPECT_EQ(backend.frames(), 1);
 }
 
-// One atlas page with a solid 4 x 4 block of coverage, and one glyph using it.
+TEST_F(RenderFixture, AnUnchangedScreenIsNotDrawnAgain) {
+  NullBackend backend(200, 100);
+  UiRenderer renderer(backend);
+  ui::Image* box = Box(nullptr, {0, 0}, {10, 10}, {1, 0, 0, 1});
+  auto sprite = RoundedRectSprite(4);
+  Box(nullptr, {30, 0}, {10, 10}, {1, 1, 1, 1})->SetSprite(sprite);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool drawn;
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, true},
+      {"nothing changed", [] {}, false},
+      {"a colour",
+       [&] {
+         box->SetColor({0, 1, 0, 1});
+       },
+       true},
+      {"nothing again", [] {}, false},
+      {"a texture's pixels", [&] { sprite->texture->MarkChanged(); }, true},
+      {"the window uncovered", [&] { backend.MarkLost(); }, true},
+      {"a screenshot asked for", [&] { renderer.CaptureNextFrame("/dev/null"); }, true},
+      {"a move",
+       [&] {
+         box->rectTransform().SetAnchoredPosition({1, 0});
+       },
+       true},
+  };
+  int frames = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    renderer.Render(engine, {});
+    frames += step.drawn;
+    EXPECT_EQ(renderer.stats().redrawn, step.drawn);
+    EXPECT_EQ(backend.frames(), frames);
+  }
+}
+
+// One atlas page with a solid 4 x 4 block of coverage, and one glyph using it. Like a real
+// engine, a lazy one draws the glyph into its page only when text is first laid out.
 class BlockTextEngine : public text::TextEngine {
  public:
-  BlockTextEngine() {
-    pages_.push_back({4, 4, std::vector<uint8_t>(16, 255), 1});
+  explicit BlockTextEngine(bool lazy = false) {
+    if (!lazy) AddPage();
     layout_.glyphs.push_back({0, 0, 40, 40, 0, 0, 0, 1, 1, {255, 255, 255, 255}});
   }
   const text::TextLayout& Layout(std::string_view, const text::TextStyle& s, float,
                                  float) override {
+    if (pages_.empty()) AddPage();
     layout_.glyphs[0].color = s.color;
     return layout_;
   }
@@ -177,6 +221,7 @@ class BlockTextEngine : public text::TextEngine {
                                                        float) override {
     return {};
   }
+  void AddPage() { pages_.push_back({4, 4, std::vector<uint8_t>(16, 255), 1}); }
   void Fade(uint8_t coverage) {
     pages_[0].coverage.assign(16, coverage);
     ++pages_[0].version;
@@ -186,6 +231,19 @@ class BlockTextEngine : public text::TextEngine {
   std::vector<text::AtlasPage> pages_;
   text::TextLayout layout_;
 };
+
+TEST_F(RenderFixture, TextShowsOnTheFrameItIsFirstLaidOut) {
+  auto fonts = std::make_shared<BlockTextEngine>(/*lazy=*/true);
+  events->SetTextEngine(fonts);
+  GameObject* o = canvas->gameObject().CreateChild("label");
+  ui::RectTransform::Of(*o)->SetSizeDelta({40, 40});
+  auto* label = o->AddComponent<ui::Text>();
+  label->SetText("x");
+  label->SetColor({1, 1, 0, 1});
+  auto shot = Shot();
+  ASSERT_TRUE(shot);
+  ExpectNear(At(*shot, 100, 50), {255, 255, 0, 255}, "glyph on the first frame");
+}
 
 TEST_F(RenderFixture, GlyphPagesAreUploadedAndUpdatedByVersion) {
   auto fonts = std::make_shared<BlockTextEngine>();

@@ -81,9 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"456", L}, {" ", R}, {"123", L}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TextTest, EachParagraphTakesItsOwnDirection) {
-  EXPECT_EQ(Runs("سلام ABC\nABC سلام"),
+TEST_F(TextTest, EachParagraphTakesItsOwnDirectionWhenAuto) {
+  TextStyle automatic;
+  automatic.direction = TextDirection::Auto;
+  EXPECT_EQ(Runs("سلام ABC\nABC سلام", automatic),
             (std::vector<Line>{{{"ABC", L}, {"سلام ", R}}, {{"ABC ", L}, {"سلام", R}}}));
+}
+
+TEST_F(TextTest, ASentenceThatBeginsWithALatinNameReadsRightToLeftByDefault) {
+  // "Nima won": the name is read first, at the right.
+  EXPECT_EQ(Runs("Nima برنده شد"), (std::vector<Line>{{{" برنده شد", R}, {"Nima", L}}}));
+  TextStyle latin;
+  latin.direction = TextDirection::LeftToRight;
+  EXPECT_EQ(Runs("Nima برنده شد", latin), (std::vector<Line>{{{"Nima ", L}, {"برنده شد", R}}}));
 }
 
 TEST_F(TextTest, LinesAreReorderedAfterBreaking) {
@@ -124,6 +134,20 @@ TEST(VisualOrder, ReversesEachLevelFromTheHighestDown) {
       {{0, 2, 2, 1}, {0, 3, 1, 2}},
   };
   for (const OrderCase& c : cases) EXPECT_EQ(VisualOrder(c.levels), c.visual);
+}
+
+TEST_F(TextTest, AnIsolatedNumberKeepsItsSignInRightToLeftText) {
+  const std::string bare = "موجودی -1,500";
+  const std::string isolated = "موجودی \u2066-1,500\u2069";
+  // Bare, the minus joins the Persian words and is drawn after the digits, at their right.
+  EXPECT_EQ(Runs(bare), (std::vector<Line>{{{"1,500", L}, {"موجودی -", R}}}));
+  EXPECT_EQ(Runs(isolated),
+            (std::vector<Line>{{{"\u2069", R}, {"-1,500", L}, {"موجودی \u2066", R}}}));
+  // The isolates themselves draw nothing.
+  const TextLayout& withMarks = engine().Layout(isolated, {}, 0, 0);
+  const TextLayout& plain = engine().Layout("موجودی 1,500-", {}, 0, 0);
+  EXPECT_EQ(withMarks.glyphs.size(), plain.glyphs.size());
+  EXPECT_NEAR(withMarks.width, plain.width, 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST_F(TextTest, HorizontalAlignmentFollowsTheParagraphDirectionWhenNatural) {
   for (const AlignCase& c : cases) {
     TextStyle style;
     style.align = c.align;
+    style.direction = TextDirection::Auto;
     const Extents ink = InkOf(engine().Layout(c.text, style, 600, 200));
     SCOPED_TRACE(c.text);
     switch (c.side) {
@@ -133,6 +134,7 @@ TEST_F(TextTest, EllipsisEndsTheLastVisibleLineInReadingOrder) {
   EXPECT_EQ(leftmost->cluster, -1);  // the ellipsis, at the left of a right-to-left line
 
   style.wrap = false;
+  style.direction = TextDirection::LeftToRight;
   const TextLayout& ltr = engine().Layout("Hello world, this is a long line", style, 250, 0);
   EXPECT_TRUE(ltr.truncated);
   EXPECT_LE(ltr.width, 250.5);

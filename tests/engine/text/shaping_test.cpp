@@ -42,7 +42,9 @@ TEST_F(TextTest, DigitsInsidePersianKeepTheirOrderAtTheLeftEnd) {
 TEST_F(TextTest, BracketsAreMirroredInRightToLeftText) {
   // In "سلام (دنیا)" the logical "(" is drawn at the right as ")" and the ")" at the left as "(".
   const TextLayout& rtl = engine().Layout("سلام (دنیا)", {}, 0, 0);
-  const TextLayout& ltr = engine().Layout("(a)", {}, 0, 0);
+  TextStyle latin;
+  latin.direction = TextDirection::LeftToRight;
+  const TextLayout& ltr = engine().Layout("(a)", latin, 0, 0);
   const GlyphQuad* open = QuadOf(rtl, 5);
   const GlyphQuad* close = QuadOf(rtl, 10);
   ASSERT_TRUE(open && close);

@@ -229,6 +229,34 @@ TEST_F(TweenTest, KillByTargetStopsItsTweensAndTheHeldOnesOnly) {
   EXPECT_EQ(tweens.Kill(&otherNode), 0);
 }
 
+TEST_F(TweenTest, KillByTargetFollowsRetaggingNestingAndCallbacks) {
+  int a = 0, b = 0;
+  float held = 0, deep = 0, fresh = 0;
+  // Retagged: only the last tag counts.
+  Linear(10, 1).SetTarget(&a).SetTarget(&b);
+  // Two sequences deep.
+  Sequence inner = tweens.CreateSequence();
+  inner.Append(Linear(deep, 10, 1).SetTarget(&a));
+  Sequence outer = tweens.CreateSequence();
+  outer.Append(Linear(held, 10, 1)).Join(inner);
+  // A kill callback that starts a new tween on the same target: the new one lives on.
+  Linear(other, 10, 1).SetTarget(&a).OnKill([&] { Linear(fresh, 10, 1).SetTarget(&a); });
+  Steps(1);
+  EXPECT_EQ(tweens.Kill(&a), 2);
+  Steps(1);
+  EXPECT_FLOAT_EQ(value, 5);  // retagged to b
+  EXPECT_FLOAT_EQ(deep, 2.5f);
+  EXPECT_FLOAT_EQ(held, 5);
+  EXPECT_FLOAT_EQ(fresh, 2.5f);
+  EXPECT_EQ(tweens.Kill(&a), 1);  // the fresh one
+  EXPECT_EQ(tweens.Kill(&b), 1);
+  // A sequence tagged like what it holds stops as one.
+  Sequence tagged = tweens.CreateSequence();
+  tagged.Append(Linear(held, 0, 1).SetTarget(&a)).SetTarget(&a);
+  EXPECT_EQ(tweens.Kill(&a), 1);
+  EXPECT_FALSE(tagged.IsActive());
+}
+
 struct Mover : Component {
   float value = 0;
 };

@@ -223,6 +223,21 @@ TEST_F(InputFieldTest, LimitFilterAndFocusLossOnPressElsewhere) {
   EXPECT_TRUE(placeholder->enabled());
 }
 
+TEST_F(InputFieldTest, APasswordShowsOneDotPerCharacterAndKeepsWhatWasTyped) {
+  field->SetText("رمز");
+  field->SetContentType(InputField::ContentType::Password);
+  EXPECT_EQ(field->textComponent()->text(), "\u2022\u2022\u2022");
+  Tap({0, 0});
+  events->TextInput("12");
+  events->KeyDown(Key::Backspace);
+  EXPECT_EQ(field->text(), "رمز1");
+  EXPECT_EQ(field->textComponent()->text(), "\u2022\u2022\u2022\u2022");
+  EXPECT_EQ(changed.back(), "رمز1");
+  field->SetText("");
+  EXPECT_TRUE(field->textComponent()->text().empty());
+  EXPECT_TRUE(placeholder->enabled());
+}
+
 TEST(TextDirection, FirstStrongCharacterDecidesAndPersianIsTheFallback) {
   using text::TextDirection;
   EXPECT_TRUE(IsRightToLeft("سکه 1,250 ABC", TextDirection::Auto));

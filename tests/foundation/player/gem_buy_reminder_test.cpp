@@ -3,7 +3,7 @@
 
 #include "foundation/player/gem_buy_reminder.h"
 #include "player_fixture.h"
-#include "shop/views/shop_view.h"
+#include "shop_sections_fake.h"
 
 namespace brimble::testing {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(GemBuyReminderTest, ItsButtonOpensTheShopAtItsSectionAndHidesIt) {
     SCOPED_TRACE(static_cast<int>(c.tab));
     std::vector<int> pages;
     eng::GameObject* node = nullptr;
-    ShopView* shop = nullptr;
+    FakeShopSections* shop = nullptr;
     GemBuyReminder* reminder = nullptr;
     BottomBarBehaviour* bar = nullptr;
     {
@@ -39,7 +39,7 @@ TEST_F(GemBuyReminderTest, ItsButtonOpensTheShopAtItsSectionAndHidesIt) {
       reminder = node->AddComponent<GemBuyReminder>();
       reminder->goToShopButton =
           eng::ui::CreateUiObject(*node, "button")->AddComponent<eng::ui::Button>();
-      shop = eng::ui::CreateUiObject(*menu, "shop")->AddComponent<ShopView>();
+      shop = eng::ui::CreateUiObject(*menu, "shop")->AddComponent<FakeShopSections>();
       reminder->ShopController = shop;
       bar = eng::ui::CreateUiObject(*menu, "bottom bar")->AddComponent<BottomBarBehaviour>();
       bar->OnPageChanged.AddListener([&](int page) { pages.push_back(page); });

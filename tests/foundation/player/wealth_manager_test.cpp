@@ -6,7 +6,7 @@
 #include "foundation/player/wealth_manager.h"
 #include "foundation/ui/names.h"
 #include "player_fixture.h"
-#include "shop/views/shop_view.h"
+#include "shop_sections_fake.h"
 
 namespace brimble::testing {
 namespace {
@@ -28,7 +28,7 @@ class WealthTest : public PlayerFixture {
         eng::ui::CreateUiObject(*node, "button")->AddComponent<eng::ui::Button>();
     popup->buttonText = eng::ui::CreateUiObject(*node, "label")->AddComponent<eng::ui::Text>();
     popup->message = eng::ui::CreateUiObject(*node, "message")->AddComponent<eng::ui::Text>();
-    shop = eng::ui::CreateUiObject(*menu, "shop")->AddComponent<ShopView>();
+    shop = eng::ui::CreateUiObject(*menu, "shop")->AddComponent<FakeShopSections>();
     popup->shopController = shop;
     auto* bar = eng::ui::CreateUiObject(*menu, "bottom bar")->AddComponent<BottomBarBehaviour>();
     bar->OnPageChanged.AddListener([this](int page) { pages.push_back(page); });
@@ -41,7 +41,7 @@ class WealthTest : public PlayerFixture {
   }
 
   WealthManager* wealth = nullptr;
-  ShopView* shop = nullptr;
+  FakeShopSections* shop = nullptr;
   std::vector<int> pages;
   int panelsClosed = 0;
 };

@@ -57,19 +57,34 @@ TEST(AppConfig, FaultyValuesKeepTheirDefaults) {
   EXPECT_EQ(ParseAppConfig("not json").serverBase, DefaultAppConfig().serverBase);
 }
 
-TEST(AppConfig, ServerArgumentMovesBaseAndDirectory) {
+TEST(AppConfig, ServerArgumentMovesBaseAndDirectoryAndALoopbackServerTakesTheProbe) {
   struct Case {
     std::vector<std::string> args;
     bool ok;
     std::string base;
+    std::string probe;  // empty: the shipped probe
   };
   const std::string shipped = DefaultAppConfig().serverBase;
   const Case cases[] = {
-      {{"--headless"}, true, shipped},
-      {{"--server", "http://127.0.0.1:5000"}, true, "http://127.0.0.1:5000/"},
-      {{"--frames", "3", "--server=http://127.0.0.1:6000/"}, true, "http://127.0.0.1:6000/"},
-      {{"--server", "127.0.0.1:5000"}, false, shipped},
-      {{"--server"}, false, shipped},
+      {{"--headless"}, true, shipped, ""},
+      {{"--server", "http://127.0.0.1:5000"},
+       true,
+       "http://127.0.0.1:5000/",
+       "http://127.0.0.1:5000/"},
+      {{"--frames", "3", "--server=http://127.0.0.1:6000/"},
+       true,
+       "http://127.0.0.1:6000/",
+       "http://127.0.0.1:6000/"},
+      {{"--server", "http://localhost:7000/x"},
+       true,
+       "http://localhost:7000/x/",
+       "http://localhost:7000/x/"},
+      {{"--server", "http://[::1]:7000"}, true, "http://[::1]:7000/", "http://[::1]:7000/"},
+      // A server elsewhere keeps the outside probe: reaching it is what tells offline from down.
+      {{"--server", "https://test.example.org/"}, true, "https://test.example.org/", ""},
+      {{"--server", "http://127.0.0.1.example.org/"}, true, "http://127.0.0.1.example.org/", ""},
+      {{"--server", "127.0.0.1:5000"}, false, shipped, ""},
+      {{"--server"}, false, shipped, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -77,6 +92,8 @@ TEST(AppConfig, ServerArgumentMovesBaseAndDirectory) {
     AppConfig config = DefaultAppConfig();
     EXPECT_EQ(ApplyCommandLine(config, c.args), c.ok);
     EXPECT_EQ(config.serverBase, c.base);
+    EXPECT_EQ(config.connectivityProbeUrl,
+              c.probe.empty() ? DefaultAppConfig().connectivityProbeUrl : c.probe);
     if (c.base != shipped) {
       EXPECT_EQ(config.serverDirectoryUrl, c.base + "api/server/gettarnbrimbleserver");
     }

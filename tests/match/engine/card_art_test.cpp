@@ -66,6 +66,26 @@ TEST(CardTextures, WithoutAStoredGroupTheClassicArtShowsUntilOneIsStored) {
   EXPECT_EQ(table.FindTextureForCardType(CardType::Attack), attack.NewTexture);
 }
 
+TEST(CardTextures, APaintingTablePaintsEachShownPictureOnceAndNoOther) {
+  std::vector<std::pair<CardType, bool>> painted;
+  CardTextures table(
+      {CardType::Attack, CardType::Skip, CardType::None},
+      [&](CardType type, bool classic) {
+        painted.emplace_back(type, classic);
+        return Blank();
+      },
+      [] { return std::optional<AbTestGroup>(AbTestGroup::B); });
+  EXPECT_TRUE(painted.empty());
+  auto skip = table.FindTextureForCardType(CardType::Skip);
+  ASSERT_TRUE(skip);
+  EXPECT_EQ(table.FindTextureForCardType(CardType::Skip), skip);
+  EXPECT_EQ(table.FindSpriteForCardType(CardType::Skip)->texture, skip);
+  EXPECT_EQ(table.FindCardType(skip.get()), CardType::Skip);
+  EXPECT_EQ(table.FindCardType(nullptr), CardType::None);
+  EXPECT_EQ(table.FindTextureForCardType(CardType::Bomb), nullptr);
+  EXPECT_EQ(painted, (std::vector<std::pair<CardType, bool>>{{CardType::Skip, false}}));
+}
+
 TEST(CardTextures, LookupsTakeTheFirstEntryAndReadEitherSet) {
   CardTextures table({Entry(CardType::Skip), Entry(CardType::Skip), Entry(CardType::Copied),
                       Entry(CardType::None)},

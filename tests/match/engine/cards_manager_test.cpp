@@ -44,6 +44,23 @@ TEST_F(OpponentHand, SnapshotCountsShowThatManyHiddenBacks) {
   }
 }
 
+TEST_F(OpponentHand, SnapshotsFasterThanTheFanSettlesKeepOneReturnPerCard) {
+  // Each snapshot lays the hand out again while the last layout still moves.
+  hand().ChangeCards(5, true);
+  engine.StepFrames(1);
+  const int settled = engine.tweens().ActiveCount();
+  for (int i = 0; i < 30; ++i) {
+    hand().ChangeCards(5 + i % 2, true);
+    engine.StepFrames(1);
+  }
+  EXPECT_LE(engine.tweens().ActiveCount(), settled + 5 * 6);
+  Settle();
+  for (CardHolder* view : hand().ActiveCardHolders()) {
+    EXPECT_FLOAT_EQ(view->CardPosition().localScale().x, 1);
+    EXPECT_EQ(view->CardPosition().anchoredPosition(), view->cardPositionOriginalAnchoredPosition);
+  }
+}
+
 TEST_F(OpponentHand, AnExhaustedPoolShowsWhatItHasAndNeverFails) {
   eng::LogCapture log;
   hand().ChangeCards(9, true);

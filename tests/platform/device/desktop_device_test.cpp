@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
 #include "platform/device/fake_device.h"
+#include "support/temp_folder.h"
 
 namespace platform::device {
 namespace {
@@ -58,6 +58,15 @@ TEST_F(DesktopDeviceTest, RefusedLinksNeverStartAnythingAndAreNotLogged) {
   EXPECT_TRUE(spawner.spawned.empty());
   EXPECT_FALSE(logs.Contains("abc123"));
   EXPECT_EQ(logs.Count("Refused to open"), 4);
+}
+
+TEST_F(DesktopDeviceTest, ADevelopmentDeviceAlsoOpensThisMachinesPages) {
+  DesktopDevice development(spawner, LinkRule::Development);
+  EXPECT_EQ(development.OpenUrl("http://127.0.0.1:4000/google/signin"), OpenUrlResult::Opened);
+  EXPECT_EQ(device.OpenUrl("http://127.0.0.1:4000/google/signin"), OpenUrlResult::Refused);
+  EXPECT_EQ(development.OpenUrl("http://example.com/"), OpenUrlResult::Refused);
+  ASSERT_EQ(spawner.spawned.size(), 1u);
+  EXPECT_EQ(spawner.spawned[0][1], "http://127.0.0.1:4000/google/signin");
 }
 
 TEST_F(DesktopDeviceTest, AnOpenerThatCannotStartIsAFailure) {

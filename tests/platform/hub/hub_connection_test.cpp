@@ -407,11 +407,29 @@ TEST_F(HubTest, UnknownTargetsWrongTypesAndStreamsAreLoggedAndIgnored) {
   hub->Invoke(id, "Tick", {3});
   ASSERT_TRUE(Pump([&] { return ticks == 1; }));
   EXPECT_TRUE(log.Contains("'Nobody' has no handler"));
-  EXPECT_TRUE(log.Contains("'Tick' has arguments of the wrong type"));
+  EXPECT_TRUE(log.Contains("'Tick' does not read: argument 0: expected an integer, found string"));
   EXPECT_TRUE(log.Contains("stream message"));
   EXPECT_TRUE(log.Contains("unknown invocation 77"));
   EXPECT_TRUE(closes.empty());
   EXPECT_EQ(c->state(), HubState::Connected);
+}
+
+TEST_F(HubTest, RecordsInAnyMemberOrderReadAndAMalformedOneClosesTheConnection) {
+  auto c = Make(Options());
+  std::vector<int> ticks;
+  c->On<int>("Tick", [&](int n) { ticks.push_back(n); });
+  ASSERT_EQ(Start(*c), std::nullopt);
+  const std::string id = OnlyConnectionId();
+  hub->SendFrames(id, {Rec(R"({"arguments":[5],"type":1,"target":"Tick"})") +
+                       Rec(R"({"type":1,"target":"Tick","arguments":[6,{"x":[]}]})") +
+                       Rec(R"({"type":1,"target":"Tick","Target":"x","arguments":[7]})")});
+  ASSERT_TRUE(Pump([&] { return ticks.size() == 3; }));
+  EXPECT_EQ(ticks, (std::vector<int>{5, 6, 7}));
+  // Malformed in a member nobody reads: still malformed.
+  hub->SendFrames(id, {Rec(R"({"type":1,"target":"Tick","arguments":[8],"junk":[1,,2]})")});
+  ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+  EXPECT_TRUE(Contains(closes[0], "malformed")) << closes[0].value_or("(none)");
+  EXPECT_EQ(ticks.size(), 3u);
 }
 
 TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {

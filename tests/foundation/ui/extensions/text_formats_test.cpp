@@ -41,14 +41,14 @@ TEST(UiExtensionsText, ThousandsAreGroupedInReadingOrder) {
   const std::vector<Case> cases = {
       {0, "0"},
       {7, "7"},
-      {-7, "-7"},
+      {-7, "\u2066-7\u2069"},
       {999, "999"},
       {1000, "1,000"},
       {100000, "100,000"},
       {1234567, "1,234,567"},
-      {-1500, "-1,500"},
+      {-1500, "\u2066-1,500\u2069"},
       {2147483647, "2,147,483,647"},
-      {-2147483647 - 1, "-2,147,483,648"},
+      {-2147483647 - 1, "\u2066-2,147,483,648\u2069"},
   };
   for (const Case& c : cases) EXPECT_EQ(UiExtensions::ToPersianWithComma(c.value), c.text);
 }

@@ -183,7 +183,7 @@ TEST_F(ReadyMadePopupsTest, PriceTexts) {
       {{999, Currency::Gem}, "999<sprite name=Gem>"},
       {{1000, Currency::Coin}, "1,000<sprite name=Coin>"},
       {{1234567, Currency::Coin}, "1,234,567<sprite name=Coin>"},
-      {{-1500, Currency::Gem}, "-1,500<sprite name=Gem>"},
+      {{-1500, Currency::Gem}, "\u2066-1,500\u2069<sprite name=Gem>"},
       {{50, Currency::GiftCoin}, "50"},  // gift currencies have no icon
   };
   for (const Case& c : cases)

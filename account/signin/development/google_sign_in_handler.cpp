@@ -1,0 +1,22 @@
+#include "account/signin/development/google_sign_in_handler.h"
+
+#include "engine/core/log.h"
+
+namespace brimble {
+
+void GoogleSignInHandler::Awake() {
+  if (!signInButton) return;
+  eng::Handle<GoogleSignInHandler> self(this);
+  signInButton->onClick().AddListener([self] {
+    if (self) self->HAHA();
+  });
+}
+
+void GoogleSignInHandler::HAHA() {
+  if (!auth) return;
+  auth->SignInWithGoogleCredential(webClientId, {}, [](bool signedIn) {
+    eng::Log::Error(signedIn ? "Hooray! :D" : "Oh no! :(");
+  });
+}
+
+}  // namespace brimble

@@ -1,0 +1,127 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "platform/json/json.h"
+#include "platform/json/ondemand.h"
+
+namespace platform::detail {
+
+// What the worker hands to the caller's context: a decoded message, a completion, a close.
+class HubDelivery {
+ public:
+  virtual ~HubDelivery() = default;
+  virtual void Run() = 0;
+};
+
+template <class F>
+class ActionDelivery final : public HubDelivery {
+ public:
+  explicit ActionDelivery(F action) : action_(std::move(action)) {}
+  void Run() override { action_(); }
+
+ private:
+  F action_;
+};
+
+template <class F>
+std::unique_ptr<HubDelivery> Deliver(F action) {
+  return std::make_unique<ActionDelivery<F>>(std::move(action));
+}
+
+inline std::unique_ptr<HubDelivery> LogDelivery(eng::LogLevel level, std::string text) {
+  return Deliver([level, text = std::move(text)] { eng::Log::Write(level, text); });
+}
+
+// A handler of one target, asked on the worker thread to decode the message's arguments into
+// what runs later on the caller's context.
+class HubHandler : public std::enable_shared_from_this<HubHandler> {
+ public:
+  virtual ~HubHandler() = default;
+  // From simdjson; null when that reader gives up, and the JSON one is asked instead.
+  virtual std::unique_ptr<HubDelivery> Decode(simdjson::ondemand::array& arguments) const = 0;
+  // From the parsed JSON; always a delivery (an error log when the arguments do not read).
+  virtual std::unique_ptr<HubDelivery> Decode(nlohmann::json& arguments) const = 0;
+};
+
+// Gets the whole argument list as JSON.
+template <class F>
+class JsonHubHandler final : public HubHandler {
+ public:
+  explicit JsonHubHandler(F handler) : handler_(std::move(handler)) {}
+  std::unique_ptr<HubDelivery> Decode(simdjson::ondemand::array&) const override { return {}; }
+  std::unique_ptr<HubDelivery> Decode(nlohmann::json& arguments) const override {
+    return Deliver(
+        [self = Self(), arguments = std::move(arguments)] { self->handler_(arguments); });
+  }
+
+ private:
+  std::shared_ptr<const JsonHubHandler> Self() const {
+    return std::static_pointer_cast<const JsonHubHandler>(shared_from_this());
+  }
+  mutable F handler_;  // called on the caller's context only
+};
+
+// Reads the arguments by position with the wire models' JSON rules; a missing one reads as null.
+template <class F, class... Args>
+class TypedHubHandler final : public HubHandler {
+ public:
+  TypedHubHandler(std::string target, F handler)
+      : target_(std::move(target)), handler_(std::move(handler)) {}
+
+  std::unique_ptr<HubDelivery> Decode(simdjson::ondemand::array& arguments) const override {
+    auto message = std::make_unique<Message>(Self());
+    if (!json::fast::ReadArguments(arguments, message->values)) return {};
+    return message;
+  }
+
+  std::unique_ptr<HubDelivery> Decode(nlohmann::json& arguments) const override {
+    auto message = std::make_unique<Message>(Self());
+    std::string error;
+    if (!ReadAll(arguments, message->values, error))
+      return LogDelivery(eng::LogLevel::Error,
+                         "Hub message '" + target_ + "' does not read: " + error);
+    return message;
+  }
+
+ private:
+  struct Message final : HubDelivery {
+    explicit Message(std::shared_ptr<const TypedHubHandler> h) : handler(std::move(h)) {}
+    void Run() override { std::apply(handler->handler_, std::move(values)); }
+    std::shared_ptr<const TypedHubHandler> handler;
+    std::tuple<std::decay_t<Args>...> values;
+  };
+
+  std::shared_ptr<const TypedHubHandler> Self() const {
+    return std::static_pointer_cast<const TypedHubHandler>(shared_from_this());
+  }
+
+  static bool ReadAll(const nlohmann::json& arguments, std::tuple<std::decay_t<Args>...>& out,
+                      std::string& error) {
+    if (!arguments.is_array()) {
+      error = "the arguments are not a list";
+      return false;
+    }
+    static const nlohmann::json kNull;
+    [[maybe_unused]] auto read = [&](const nlohmann::json& value, auto& into, size_t index) {
+      if (json::FromJson(value, into, &error)) return true;
+      error = "argument " + std::to_string(index) + ": " + error;
+      return false;
+    };
+    return [&]<size_t... I>(std::index_sequence<I...>) {
+      return (read(I < arguments.size() ? arguments[I] : kNull, std::get<I>(out), I) && ...);
+    }
+    (std::index_sequence_for<Args...>{});
+  }
+
+  std::string target_;
+  mutable F handler_;  // called on the caller's context only
+};
+
+}  // namespace platform::detail

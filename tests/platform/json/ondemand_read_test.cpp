@@ -1,0 +1,87 @@
+#include "platform/json/ondemand.h"
+
+#include <gtest/gtest.h>
+
+#include "support/json_differential.h"
+#include "test_models.h"
+
+namespace testmodels {
+namespace {
+
+using testing_support::ExpectSameReading;
+using testing_support::Mutations;
+
+// A table with every kind of member, in the camel case the hub writes.
+const std::string kTable =
+    R"({"id":9007199254740993,"name":"میز \"یک\"","capacity":4,"colour":7,"isPrivate":true,)"
+    R"("stake":2.5,"seats":[{"index":0,"playerName":"a"},{"index":1,"playerName":null}],)"
+    R"("host":{"index":3,"playerName":"h"},"createdAt":"2024-03-01T10:20:30Z",)"
+    R"("finishedQuests":[1,2,3],"unknown":{"deep":[1,{"x":null}]}})";
+
+TEST(OnDemandRead, ReadsWhatTheHelpersReadAndGivesUpOnlyOnTheUnusual) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool fast;  // the On-Demand reader takes it itself
+  };
+  const Case cases[] = {
+      {"camel case, every kind", kTable, true},
+      {"declared case", R"({"Id":1,"Name":"x","Seats":null,"Host":null,"Capacity":null})", true},
+      {"any case", R"({"ID":-5,"NAME":"y","cApAcItY":1})", true},
+      {"whole floats as integers", R"({"id":3.0,"capacity":1e2})", true},
+      {"integers as floats", R"({"stake":7})", true},
+      {"null model", "null", false},  // a scalar document: the helpers read it
+      {"members twice", R"({"id":1,"Id":2})", false},
+      {"a member twice", R"({"id":1,"id":2})", false},
+      {"a fraction for an integer", R"({"id":1.5})", false},
+      {"text for an integer", R"({"id":"1"})", false},
+      {"null for an integer", R"({"id":null})", false},
+      {"out of range", R"({"capacity":4294967296})", false},
+      {"beyond 64 bits", R"({"id":18446744073709551616})", false},
+      {"not a date", R"({"createdAt":"yesterday"})", false},
+      {"junk after", kTable + "x", false},
+      {"malformed unknown member", R"({"id":1,"junk":[1,,2]})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ExpectSameReading<Table>(c.text), c.fast);
+  }
+}
+
+TEST(OnDemandRead, NearMissesOfAValidTextNeverReadOtherwiseThanTheHelpers) {
+  int fast = 0;
+  const std::vector<std::string> texts = Mutations(kTable);
+  for (const std::string& text : texts) fast += ExpectSameReading<Table>(text);
+  EXPECT_GT(fast, 0);
+}
+
+TEST(OnDemandRead, DeepNestingIsLeftToTheHelpers) {
+  std::string deep = R"({"unknown":)" + std::string(100, '[') + std::string(100, ']') + "}";
+  EXPECT_FALSE(ExpectSameReading<Table>(deep));
+}
+
+TEST(OnDemandRead, ArgumentsReadByPositionAndMissingOnesAsNull) {
+  struct Case {
+    const char* text;
+    bool ok;
+  };
+  for (Case c :
+       {Case{R"([1,"a",null,"extra"])", true}, Case{R"([1])", true},
+        Case{R"([1,"a",{"index":2}])", true}, Case{R"([])", false}, Case{R"([1,2])", false}}) {
+    SCOPED_TRACE(c.text);
+    simdjson::ondemand::parser parser;
+    simdjson::padded_string padded{std::string(c.text)};
+    simdjson::ondemand::document doc;
+    ASSERT_FALSE(parser.iterate(padded).get(doc));
+    simdjson::ondemand::array array;
+    ASSERT_FALSE(doc.get_array().get(array));
+    std::tuple<int64_t, std::string, std::optional<Seat>> out{0, "before", Seat{}};
+    EXPECT_EQ(platform::json::fast::ReadArguments(array, out), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(std::get<0>(out), 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace testmodels
