@@ -31,10 +31,17 @@ void MatchAutoPlayer::Start() {
 }
 
 bool MatchAutoPlayer::Shot(const std::string& name) {
-  if (!shot_.insert(name).second) return true;
+  if (shot_.count(name)) return true;
+  // A sighting restarts when the panel was gone for a think or more.
+  const double now = time().time();
+  Sighting& s = seen_[name];
+  if (s.last == 0 || now - s.last > thinkSeconds * 1.5) s.first = now;
+  s.last = now;
+  if (now - s.first < settleSeconds) return false;
+  shot_.insert(name);
   eng::Log::Info("auto-player sees " + name);
   if (capture) capture(name);
-  // The first time, the picture is taken before anything is touched.
+  // The picture is taken before anything is touched.
   return false;
 }
 
@@ -144,7 +151,8 @@ void MatchAutoPlayer::TakeTurn(GameplayManager& d) {
   if (!hand || hand->PlayingCard()) return;
   const UserGameModel& m = *d.LastGameModel();
   if (m.Game.Event && m.Game.Event->DrawnCard && IsBomb(*m.Game.Event->DrawnCard)) return;
-  Shot("match-my-turn");
+  // The first turn waits for its picture.
+  if (!Shot("match-my-turn")) return;
   ++turnMoves_;
   // Now and then a special draw, else a card (aimed ones through the targeting panel), else a
   // draw; never more than two plays in one turn.
@@ -186,7 +194,7 @@ eng::Task MatchAutoPlayer::Aim(int32_t cardId, eng::Handle<CardHolder> view) {
   panel->ActivateTargettingPanel([chosen](int64_t id) { *chosen = id; },
                                  [refused] { *refused = true; }, *card);
   if (!*refused) {
-    Shot("match-targeting");
+    for (int i = 0; i < 4 && !Shot("match-targeting"); ++i) co_await eng::Seconds{thinkSeconds};
     co_await eng::Seconds{thinkSeconds};
     std::vector<Player*> targets;
     for (Player* seat : table.seats)

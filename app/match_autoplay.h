@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 
@@ -15,7 +16,8 @@ namespace brimble {
 // match's own panels: it defuses or accepts the explosion, hides a defused bomb at some depth,
 // gives a card for a favor, picks an observed card, aims targeted cards through the targeting
 // panel, buys special draws, plays and draws by turns, and leaves through the exit button once
-// the match has ended. Each panel is captured once when it first shows (`capture`).
+// the match has ended. Each panel is captured once, when it has shown for `settleSeconds` and
+// its opening has played (`capture`).
 class MatchAutoPlayer : public eng::Component {
  public:
   eng::Handle<GameplayManager> driver;
@@ -25,6 +27,7 @@ class MatchAutoPlayer : public eng::Component {
   eng::Handle<eng::GameObject> notEnoughCurrency;
   std::function<void(const std::string& name)> capture;
   double thinkSeconds = 0.6;
+  double settleSeconds = 1.0;
   // After leaving the ended match, quit the app instead of going on to the menu.
   bool quitAfterLeaving = false;
 
@@ -35,11 +38,16 @@ class MatchAutoPlayer : public eng::Component {
   eng::Task Aim(int32_t cardId, eng::Handle<CardHolder> view);
   bool Answer(GameplayManager& d);
   void TakeTurn(GameplayManager& d);
-  // False the first time `name` shows: it is captured then, and acted on next time.
+  // False until `name` has been captured: it waits to settle, is captured, and is acted on at
+  // the next think.
   bool Shot(const std::string& name);
   static void Click(eng::ui::Button* button);
 
+  struct Sighting {
+    double first = 0, last = 0;
+  };
   std::set<std::string> shot_;
+  std::map<std::string, Sighting> seen_;
   int turnMoves_ = 0;
   bool aiming_ = false;
 };

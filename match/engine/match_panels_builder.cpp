@@ -199,9 +199,9 @@ FavorManager* BuildFavorPanel(GameObject& canvas, const MatchTableStyle& style,
   };
 
   // The giving box: the local player drops a card here. The asker's hand comes in from the
-  // side to the middle of the box.
-  GameObject* giving = Node(*node, "GivingBox", {0, 420}, {780, 500});
-  Fill(*giving, style.surface.WithAlpha(0.96f), style.panel, true);
+  // side to the middle of the box. It sits above the discard pile, which shows over the shade.
+  GameObject* giving = Node(*node, "GivingBox", {0, 480}, {780, 460});
+  Fill(*giving, style.surface, style.panel, true);
   favor->givingBox = RectTransform::Of(*giving);
   favor->playerAskedAvatarHolder = AvatarWidget(*giving, "Asker", {220, 110}, 150, style);
   favor->playerAskedName = Label(*giving, "AskerName", {220, 5}, {300, 56}, 32, style.text);
@@ -214,16 +214,17 @@ FavorManager* BuildFavorPanel(GameObject& canvas, const MatchTableStyle& style,
       &Picture(*spot, "AskerHand", {-180, 0}, {200, 200}, favorIcon(200, kGlow))->rectTransform();
   favor->playerAskerHand = eng::Handle<RectTransform>(hand);
   favor->playerAskedHandMotion = eng::Handle<RectTransform>(hand);
-  Words(*giving, "Hint", kGiveHint, {0, -190}, {720, 80}, 34, style.textMuted);
+  // Left of the ring, which stands at the lower right.
+  Words(*giving, "Hint", kGiveHint, {-90, -170}, {540, 80}, 34, style.textMuted);
   favor->remainingTimeGivingBoxPosition = Marker(*giving, "RingAt", {300, -110});
-  GameObject* request = Node(*node, "Request", {0, 760}, {620, 110});
+  GameObject* request = Node(*node, "Request", {0, 790}, {620, 110});
   Fill(*request, style.primary, style.pill);
   Words(*request, "Text", kGiveRequest, {0, 2}, {600, 100}, 44, style.text);
   favor->playerAskedText = RectTransform::Of(*request);
 
   // The asking box: another seat is asked; both hands meet in the middle.
   GameObject* asking = Node(*node, "AskingBox", {0, 420}, {780, 500});
-  Fill(*asking, style.surface.WithAlpha(0.96f), style.panel, true);
+  Fill(*asking, style.surface, style.panel, true);
   favor->askingBox = RectTransform::Of(*asking);
   Words(*asking, "Title", kAskingLabel, {0, 190}, {500, 70}, 38, style.text);
   favor->askerAvatarHolder = AvatarWidget(*asking, "Asker", {250, 50}, 150, style);
@@ -302,7 +303,7 @@ MatchPanelsParts BuildMatchPanels(GameObject& canvas, const MatchTableStyle& sty
   parts.turnDirection = indicator;
 
   parts.specialDrawButton = PillButton(onTable, "SpecialDraw", kSpecialDraw, {-190, -200},
-                                       {250, 84}, style.gold.WithAlpha(0.95f), style, 32);
+                                       {250, 84}, style.gold, style, 32);
   parts.specialDrawButton->gameObject().SetActive(false);
 
   GameObject* banner = Node(onTable, "YourTurn", {0, 460}, {620, 130});
@@ -311,6 +312,10 @@ MatchPanelsParts BuildMatchPanels(GameObject& canvas, const MatchTableStyle& sty
   banner->AddComponent<YourTurnBanner>();
   banner->SetActive(false);
   parts.yourTurn = banner;
+  // Under the targeting panel's shade, like the rest of the table.
+  if (table.targettingPanel)
+    for (GameObject* o : {direction, &parts.specialDrawButton->gameObject(), banner})
+      o->SetSiblingIndex(table.targettingPanel->gameObject().siblingIndex());
 
   parts.exitButton = PillButton(canvas, "Exit", kExit, {0, 0}, {190, 92}, style.danger, style, 36);
   RectTransform* exit = RectTransform::Of(parts.exitButton->gameObject());

@@ -152,7 +152,7 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   auto* hintImage = hint->AddComponent<eng::ui::Image>();
   hintImage->SetSprite(style.pill);
   hintImage->SetType(eng::ui::Image::Type::Sliced);
-  hintImage->SetColor(style.primary.WithAlpha(0.9f));
+  hintImage->SetColor(style.primary);
   hintImage->SetRaycastTarget(false);
   view_parts::Words(*hint, "Label", kDefuseHintLabel, {0, 2}, {540, 86}, 34, style.text);
   hint->SetActive(false);
