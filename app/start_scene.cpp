@@ -9,7 +9,9 @@
 #include "account/profile/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
+#include "app/groups_page.h"
 #include "app/levelup_panel.h"
+#include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
@@ -77,17 +79,19 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* groups = features->AddComponent<GroupManager>();
-  auto* friends = features->AddComponent<FriendsController>();
-  friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
+  FriendsController* friends =
+      BuildMenuFriendsPage(pages.pages[kFriendsPage]->gameObject(), *screens, style, *pages.bar,
+                           pages.friendsBadge, *mainMenu, runtime.device());
   MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
+  GroupManager* groups =
+      BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -106,6 +110,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style);
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  friends->notice = notice;
   platform::device::Device* device = &runtime.device();
   eng::Handle<ErrorHandler> linkErrors(errors);
   // A page address from the server opens only by the device's link rule; a refusal says so.
@@ -117,6 +122,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
         opened == OpenUrlResult::Refused ? Names::LinkNotSafe() : Names::LinkNotOpened(),
         ErrorType::Close);
   };
+  SetGroupsPopups(*groups, errors, notice);
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);
