@@ -1,6 +1,7 @@
 #include "app/match_autoplay.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -100,7 +101,8 @@ bool MatchAutoPlayer::Answer(GameplayManager& d) {
   if (PlaceBombPanel* panel = panels.placeBombPanel; Shown(panel)) {
     if (!panel->submitButton || !panel->submitButton->gameObject().activeSelf()) return true;
     if (!Shot("match-place-bomb")) return true;
-    panel->DragBomb(-40.0f * static_cast<float>(engine().random().Range(0, 12)));
+    // Back on top: whoever draws next meets it.
+    panel->DragBomb(0);
     Click(panel->submitButton.get());
     return true;
   }
@@ -110,13 +112,19 @@ bool MatchAutoPlayer::Answer(GameplayManager& d) {
       return false;
     }
     if (!Shot("match-favor-give")) return true;
-    std::vector<int32_t> cards;
-    for (CardHolder* v : hand->ActiveCardHolders())
-      if (v->Card().Id && !IsBomb(v->Card())) cards.push_back(*v->Card().Id);
-    if (cards.empty()) return true;
+    // What it needs least: a kind it has played already, else anything but a defuse.
+    std::optional<int32_t> playedKind, keepable, any;
+    for (CardHolder* v : hand->ActiveCardHolders()) {
+      const Card& c = v->Card();
+      if (!c.Id || IsBomb(c)) continue;
+      if (!any) any = c.Id;
+      if (!playedKind && c.Type && played_.count(*c.Type)) playedKind = c.Id;
+      if (!keepable && c.Type != CardType::Defuse) keepable = c.Id;
+    }
+    std::optional<int32_t> give = playedKind ? playedKind : keepable ? keepable : any;
+    if (!give) return true;
     if (favor->givingBox) favor->DraggingCard(favor->givingBox->position());
-    d.GiveForFavor(
-        cards[static_cast<size_t>(engine().random().Range(0, static_cast<int>(cards.size())))]);
+    d.GiveForFavor(*give);
     favor->CardWasGivenAway();
     return true;
   }
@@ -126,7 +134,14 @@ bool MatchAutoPlayer::Answer(GameplayManager& d) {
     Shot(std::string(mine ? "match-cards-mine" : "match-cards-other"));
     if (mine && view->WaitsForPick()) {
       if (!Shot("match-observe")) return true;
-      view->Tap(*shown[static_cast<size_t>(engine().random().Range(0, 3))]);
+      // The first card that is not a bomb.
+      CardHolder* pick = shown.front();
+      for (CardHolder* v : shown)
+        if (!IsBomb(v->Card())) {
+          pick = v;
+          break;
+        }
+      view->Tap(*pick);
     }
     return mine;
   }
@@ -154,29 +169,27 @@ void MatchAutoPlayer::TakeTurn(GameplayManager& d) {
   // The first turn waits for its picture.
   if (!Shot("match-my-turn")) return;
   ++turnMoves_;
-  // Now and then a special draw, else a card (aimed ones through the targeting panel), else a
-  // draw; never more than two plays in one turn.
-  if (turnMoves_ % 7 == 3 && panels.specialDrawButton &&
+  // Every few moves a special draw; else a kind of card it has not played yet (aimed ones
+  // through the targeting panel), first in the hand; else a draw. The same hands give the
+  // same moves, so a fixed deal meets the same questions every run.
+  if (turnMoves_ % 4 == 2 && panels.specialDrawButton &&
       panels.specialDrawButton->gameObject().activeSelf()) {
     Click(panels.specialDrawButton);
     return;
   }
-  std::vector<CardHolder*> playable;
   for (CardHolder* v : hand->ActiveCardHolders()) {
     const Card& c = v->Card();
-    if (!c.Id || !c.Type || IsBomb(c) || c.Type == CardType::Defuse) continue;
+    if (turnMoves_ % 4 == 0) break;
+    if (!c.Id || !c.Type || IsBomb(c) || c.Type == CardType::Defuse || played_.count(*c.Type))
+      continue;
     if (c.Type == CardType::Copy &&
         (!c.CopiedType || c.CopiedType == CardType::Copy || c.CopiedType == CardType::Defuse))
       continue;
-    playable.push_back(v);
-  }
-  if (!playable.empty() && turnMoves_ % 3 != 0) {
-    CardHolder* v = playable[static_cast<size_t>(
-        engine().random().Range(0, static_cast<int>(playable.size())))];
-    if (Aimed(v->Card())) {
-      StartTask(Aim(*v->Card().Id, v));
+    played_.insert(*c.Type);
+    if (Aimed(c)) {
+      StartTask(Aim(*c.Id, v));
     } else {
-      d.PlayCard(*v->Card().Id, std::nullopt);
+      d.PlayCard(*c.Id, std::nullopt);
     }
     return;
   }
@@ -200,10 +213,7 @@ eng::Task MatchAutoPlayer::Aim(int32_t cardId, eng::Handle<CardHolder> view) {
     for (Player* seat : table.seats)
       if (seat->targetIcon && seat->targetIcon->gameObject().activeInHierarchy())
         targets.push_back(seat);
-    if (!targets.empty())
-      Click(
-          targets[static_cast<size_t>(engine().random().Range(0, static_cast<int>(targets.size())))]
-              ->targetIcon.get());
+    if (!targets.empty()) Click(targets.front()->targetIcon.get());
   }
   if (panel->IsOpen()) panel->DeactivateTargettingPanel();
   aiming_ = false;

@@ -13,11 +13,11 @@
 namespace brimble {
 
 // Plays the local seat by itself, for unattended runs (BRIMBLE_MATCH_AUTOPLAY=1), through the
-// match's own panels: it defuses or accepts the explosion, hides a defused bomb at some depth,
+// match's own panels: it defuses or accepts the explosion, hides a defused bomb back on top,
 // gives a card for a favor, picks an observed card, aims targeted cards through the targeting
 // panel, buys special draws, plays and draws by turns, and leaves through the exit button once
-// the match has ended. Each panel is captured once, when it has shown for `settleSeconds` and
-// its opening has played (`capture`).
+// the match has ended. Its choices follow from what it holds, not from chance. Each panel is
+// captured once, when it has shown for `settleSeconds` and its opening has played (`capture`).
 class MatchAutoPlayer : public eng::Component {
  public:
   eng::Handle<GameplayManager> driver;
@@ -47,6 +47,7 @@ class MatchAutoPlayer : public eng::Component {
     double first = 0, last = 0;
   };
   std::set<std::string> shot_;
+  std::set<CardType> played_;
   std::map<std::string, Sighting> seen_;
   int turnMoves_ = 0;
   bool aiming_ = false;

@@ -18,6 +18,7 @@ struct Options {
   standin::ServerOptions server;
   standin::WorldOptions world;
   std::optional<uint32_t> matchSeed;
+  bool matchShowcase = false;
 };
 
 void Usage() {
@@ -27,6 +28,7 @@ void Usage() {
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
                "                       [--sms-code CODE] [--match-seed N]\n"
+               "                       [--match-deal showcase]\n"
                "                       [--in-group leader|coleader|member]\n");
 }
 
@@ -61,6 +63,10 @@ bool Parse(int argc, char** argv, Options& o) {
       const unsigned long seed = std::strtoul(value, &end, 10);
       if (*end != '\0') return false;
       o.matchSeed = static_cast<uint32_t>(seed);
+    } else if (flag == "--match-deal") {
+      // A fixed deal under which the local player meets every question of the match.
+      if (std::string_view(value) != "showcase") return false;
+      o.matchShowcase = true;
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
@@ -103,6 +109,7 @@ int main(int argc, char** argv) {
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
   standin::DefaultWorld world = standin::RegisterDefaultWorld(server, options.world);
   standin::MatchWorldOptions matchOptions = standin::LocalPlayMatchOptions(options.world.gameHub);
+  if (options.matchShowcase) matchOptions = standin::ChoicesShowcase(std::move(matchOptions));
   if (options.matchSeed) matchOptions.seed = *options.matchSeed;
   // A special draw is paid from the player's account; a player the world does not know (a
   // match scene started on its own) draws for free.

@@ -92,11 +92,22 @@ bool WealthManager::HasEnoughAsset(const PriceModel& price) {
   return Check(*type, price.Cost);
 }
 
+void WealthManager::Decrease(AssetType type, int32_t amount) {
+  if (auto* store = Store()) return store->RemoveAssets(type, amount);
+  // A scene without the data manager (the match) still spends from the stored balance, which
+  // is what every balance check reads.
+  std::optional<GameDataResponseModel> data = Prefs().GetStoredGameData<GameDataResponseModel>();
+  if (!data) return;
+  int32_t& balance =
+      type == AssetType::Coin ? data->AccountDetails.Coins : data->AccountDetails.Gems;
+  balance = balance > amount ? balance - amount : 0;
+  Prefs().StoreGameData(*data);
+}
 void WealthManager::DecreaseCoins(int32_t amount) {
-  if (auto* store = Store()) store->RemoveAssets(AssetType::Coin, amount);
+  Decrease(AssetType::Coin, amount);
 }
 void WealthManager::DecreaseGems(int32_t amount) {
-  if (auto* store = Store()) store->RemoveAssets(AssetType::Gem, amount);
+  Decrease(AssetType::Gem, amount);
 }
 
 int32_t WealthManager::GiftCoins() const {

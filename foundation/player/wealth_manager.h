@@ -36,6 +36,7 @@ class WealthManager : public Singleton<WealthManager> {
 
  private:
   GameDataManager* Store();
+  void Decrease(AssetType type, int32_t amount);
   int32_t Balance(ShopType type) const;
   bool Check(ShopType type, int32_t cost);
   void ShowShort(ShopType type);

@@ -95,6 +95,8 @@ void MatchWorld::Deal() {
   discard_.clear();
   deaths_.clear();
   scripts_.clear();
+  for (const auto& [bot, moves] : options_.scripts)
+    scripts_[bot].assign(moves.begin(), moves.end());
   turnsLeft_ = 1;
   direction_ = 0;
   pendingBomb_.reset();
@@ -482,6 +484,47 @@ MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath) {
   options.gameType = 0;
   options.flakyBotTurn = 6;
   options.seed = static_cast<uint32_t>(std::random_device{}());
+  return options;
+}
+
+MatchWorldOptions ChoicesShowcase(MatchWorldOptions options) {
+  using C = MatchCard;
+  using K = BotMove::Kind;
+  options.playerCount = 4;
+  options.localSeat = 1;
+  options.seed = 14;
+  // The second special draw costs more than the scene's player holds.
+  options.specialDrawCosts = {5, 20};
+  // A headless client that captures every panel runs slower than the wall clock: its turns and
+  // choices get time enough not to run out.
+  options.turnSeconds = 120;
+  options.decisionSeconds = 60;
+  options.botSeconds = 2.5;
+  // The local player plays first: it looks at the future and buys the top card; is asked for a
+  // favor; aims an attack, draws a bomb and hides it back on top, observes and picks the card
+  // under it, cannot buy again and draws its own bomb with no defuse left. The bots skip
+  // through those rounds, so the pile stays where the local player meets it, then play on
+  // until one of them is left.
+  options.hands = {{C::Defuse, C::SeeTheFuture, C::ObserveAndPick, C::TargetedAttack},
+                   {C::Skip},
+                   {C::Defuse},
+                   {C::Defuse}};
+  options.deck = {C::SeeTheFuture,   C::Skip,  C::Attack, C::Reverse, C::Bomb,
+                  C::ObserveAndPick, C::Favor, C::Bomb,   C::Skip,    C::Bomb,
+                  C::SeeTheFuture,   C::Bomb,  C::Skip,   C::Bomb,    C::Attack,
+                  C::Bomb,           C::Skip,  C::Bomb,   C::Shuffle, C::Bomb};
+  const BotMove skip{K::Play, C::Skip, -1};
+  auto script = [&](BotMove first) {
+    const BotMove draw{K::Draw, std::nullopt, -1};
+    std::vector<BotMove> moves{first, draw};
+    moves.insert(moves.end(), 8, skip);
+    return moves;
+  };
+  options.scripts = {
+      {2001, script({K::Play, C::Favor, 0})},
+      {2002, script({K::Play, C::Favor, 2003})},
+      {2003, script({K::Play, C::SeeTheFuture, -1})},
+  };
   return options;
 }
 

@@ -83,6 +83,8 @@ struct MatchWorldOptions {
   // Fixed hands by server seat (seat 1 first), dealt instead of the defuse and `handSize`.
   // With a fixed pile and no fixed hands each player holds only a defuse.
   std::vector<std::vector<MatchCard>> hands;
+  // Moves each bot makes first, by bot id, as ScriptBot gives them; set again with every deal.
+  std::map<int64_t, std::vector<BotMove>> scripts;
   // Bots act on their own this long after the client fetched the match, then after each other,
   // and a choice the local player does not make in time is made for it; 0 leaves both to
   // Step() and ExpireDecision().
@@ -285,6 +287,10 @@ class MatchWorld {
 
 // brimble-standin's match: bots that act on their own, on the game hub at `gameHubPath`.
 MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath);
+// `options` with a fixed deal and bot scripts under which the local player meets every
+// question of the match: a favor asked of them and of another, a bomb defused and hidden back,
+// a bomb without a defuse, seeing and observing the pile, aimed cards and special draws.
+MatchWorldOptions ChoicesShowcase(MatchWorldOptions options);
 
 // Serves a match on `server`: the match fetch and leave routes, the inventory route and the
 // game hub (added when missing). The world lives as long as the returned pointer.

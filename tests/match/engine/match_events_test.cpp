@@ -435,6 +435,8 @@ TEST_F(MatchEvents, ASpecialDrawIsBoughtOnlyWithTheGemsForIt) {
   EXPECT_EQ(LocalCards().size(), 2u);
   EXPECT_EQ(driver->LastGameModel()->Player.UsedSpecialDrawCount, 1);
   EXPECT_FALSE(driver->MyTurn());
+  // The reported price is spent from the stored balance, with no data manager in the match.
+  EXPECT_EQ(prefs.GetStoredGameData<GameDataResponseModel>()->AccountDetails.Gems, 15);
 }
 
 TEST_F(MatchEvents, LeavingIsAskedOnceAndSentOnce) {
