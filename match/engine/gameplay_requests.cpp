@@ -50,8 +50,9 @@ eng::Task GameplayManager::ReturnUnplayed(int32_t cardId) {
 }
 
 bool GameplayManager::FirstAnswer(Decision decision) {
-  // The question is the choice on screen; with none, the last answer still stands for it.
-  const std::optional<PendingChoice>& question = pending_.shown();
+  // The question is the choice on screen, or the last one shown: a tap on a panel that is
+  // still closing after the server moved on answers that question again.
+  const std::optional<PendingChoice>& question = pending_.latest();
   auto answered = answered_.find(decision);
   if (answered != answered_.end() && answered->second == question) {
     eng::Log::Info("the answer to this question was sent already");

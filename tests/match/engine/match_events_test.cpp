@@ -348,6 +348,9 @@ TEST_F(MatchEvents, ALiveBombIsDefusedOnceAndHiddenWhereThePlayerChose) {
   panel.submitButton->onClick().Invoke();
   panel.submitButton->onClick().Invoke();
   Await();
+  // A late tap while the panel folds, after the server took the bomb and the turn moved on.
+  panel.submitButton->onClick().Invoke();
+  Await();
   EXPECT_EQ(Sent("PlaceBomb"), 1u);
   EXPECT_FALSE(panel.IsShown());
   EXPECT_FALSE(panels.ring->IsShown());
