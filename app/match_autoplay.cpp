@@ -31,14 +31,14 @@ void MatchAutoPlayer::Start() {
   StartTask(Run());
 }
 
-bool MatchAutoPlayer::Shot(const std::string& name) {
+bool MatchAutoPlayer::Shot(const std::string& name, std::optional<double> settle) {
   if (shot_.count(name)) return true;
   // A sighting restarts when the panel was gone for a think or more.
   const double now = time().time();
   Sighting& s = seen_[name];
   if (s.last == 0 || now - s.last > thinkSeconds * 1.5) s.first = now;
   s.last = now;
-  if (now - s.first < settleSeconds) return false;
+  if (now - s.first < settle.value_or(settleSeconds)) return false;
   shot_.insert(name);
   eng::Log::Info("auto-player sees " + name);
   if (capture) capture(name);
@@ -108,7 +108,8 @@ bool MatchAutoPlayer::Answer(GameplayManager& d) {
   }
   if (FavorManager* favor = panels.favorManager; Shown(favor)) {
     if (!favor->ShouldPlayerGiveCardForFavor()) {
-      Shot("match-favor-asked");
+      // Another's favor is open only while a bot makes up its mind: captured at first sight.
+      Shot("match-favor-asked", 0.0);
       return false;
     }
     if (!Shot("match-favor-give")) return true;

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -40,7 +41,7 @@ class MatchAutoPlayer : public eng::Component {
   void TakeTurn(GameplayManager& d);
   // False until `name` has been captured: it waits to settle, is captured, and is acted on at
   // the next think.
-  bool Shot(const std::string& name);
+  bool Shot(const std::string& name, std::optional<double> settle = std::nullopt);
   static void Click(eng::ui::Button* button);
 
   struct Sighting {
