@@ -1,4 +1,5 @@
 #include "match/engine/match_panels_builder.h"
+#include "foundation/ui/names.h"
 
 #include <cmath>
 #include <string>
@@ -24,21 +25,6 @@ using eng::ui::Vec2;
 using namespace view_parts;
 
 namespace {
-
-// The screen's own labels.
-constexpr std::string_view kPlaceBombTitle = "بمب رو کجای دسته بذاریم؟";
-constexpr std::string_view kPlaceBombHint = "بمب رو بالا و پایین بکش";
-constexpr std::string_view kSubmit = "تایید";
-constexpr std::string_view kGiveHint = "یک کارت رو بکش و اینجا بنداز";
-constexpr std::string_view kGiveRequest = "یه کارت بهش بده!";
-constexpr std::string_view kAskingLabel = "درخواست لطف";
-constexpr std::string_view kPickHint = "یکی از کارت ها رو انتخاب کن";
-constexpr std::string_view kYourTurn = "نوبت توئه!";
-constexpr std::string_view kExit = "خروج";
-constexpr std::string_view kLeaveQuestion = "از بازی خارج میشی؟";
-constexpr std::string_view kLeavePenalty = "جامی که از دست میدی:";
-constexpr std::string_view kStay = "ادامه بازی";
-constexpr std::string_view kSpecialDraw = "کارت ویژه";
 
 const Color kCardBackRed = Color::FromRgba(0x8E2434ff);
 const Color kGlow = Color::FromRgba(0xFFD45Aff);
@@ -152,8 +138,8 @@ PlaceBombPanel* BuildPlaceBombPanel(GameObject& canvas, const MatchTableStyle& s
   RectTransform::Of(*node)->Stretch();
   Fill(*node, Color{0, 0, 0, 0.6f}, nullptr, true);
   auto* panel = node->AddComponent<PlaceBombPanel>();
-  Words(*node, "Title", kPlaceBombTitle, {0, 820}, {900, 100}, 48, style.text);
-  Words(*node, "Hint", kPlaceBombHint, {0, 730}, {900, 70}, 34, style.textMuted);
+  Words(*node, "Title", Names::PlaceBombTitle(), {0, 820}, {900, 100}, 48, style.text);
+  Words(*node, "Hint", Names::PlaceBombHint(), {0, 730}, {900, 70}, 34, style.textMuted);
   GameObject* deck = Node(*node, "Deck", {-120, 60}, {400, 900});
   panel->deckOfCards = RectTransform::Of(*deck);
   panel->cardBack = eng::render::Sprite::Create(textures.FindTextureForCardType(CardType::None));
@@ -177,8 +163,8 @@ PlaceBombPanel* BuildPlaceBombPanel(GameObject& canvas, const MatchTableStyle& s
   GameObject* place = Node(*node, "Place", {330, 60}, {220, 220});
   Fill(*place, style.surfaceRaised, style.circle);
   panel->placeNumber = Label(*place, "Number", {0, 4}, {200, 160}, 110, kGlow);
-  panel->submitButton =
-      PillButton(*node, "Submit", kSubmit, {0, -720}, {420, 120}, style.primary, style, 44);
+  panel->submitButton = PillButton(*node, "Submit", Names::Confirm(), {0, -720}, {420, 120},
+                                   style.primary, style, 44);
   panel->timeDisplayerPosition = Marker(*node, "RingAt", {330, 420});
   panel->drawPile = table.drawPile;
   panel->canvas = RectTransform::Of(canvas);
@@ -215,18 +201,18 @@ FavorManager* BuildFavorPanel(GameObject& canvas, const MatchTableStyle& style,
   favor->playerAskerHand = eng::Handle<RectTransform>(hand);
   favor->playerAskedHandMotion = eng::Handle<RectTransform>(hand);
   // Left of the ring, which stands at the lower right.
-  Words(*giving, "Hint", kGiveHint, {-90, -170}, {540, 80}, 34, style.textMuted);
+  Words(*giving, "Hint", Names::FavorGiveHint(), {-90, -170}, {540, 80}, 34, style.textMuted);
   favor->remainingTimeGivingBoxPosition = Marker(*giving, "RingAt", {300, -110});
   GameObject* request = Node(*node, "Request", {0, 790}, {620, 110});
   Fill(*request, style.primary, style.pill);
-  Words(*request, "Text", kGiveRequest, {0, 2}, {600, 100}, 44, style.text);
+  Words(*request, "Text", Names::FavorGiveRequest(), {0, 2}, {600, 100}, 44, style.text);
   favor->playerAskedText = RectTransform::Of(*request);
 
   // The asking box: another seat is asked; both hands meet in the middle.
   GameObject* asking = Node(*node, "AskingBox", {0, 420}, {780, 500});
   Fill(*asking, style.surface, style.panel, true);
   favor->askingBox = RectTransform::Of(*asking);
-  Words(*asking, "Title", kAskingLabel, {0, 190}, {500, 70}, 38, style.text);
+  Words(*asking, "Title", Names::FavorAskingTitle(), {0, 190}, {500, 70}, 38, style.text);
   favor->askerAvatarHolder = AvatarWidget(*asking, "Asker", {250, 50}, 150, style);
   favor->askerName = Label(*asking, "AskerName", {250, -55}, {280, 56}, 32, style.text);
   favor->giverAvatarHolder = AvatarWidget(*asking, "Giver", {-250, 50}, 150, style);
@@ -275,7 +261,7 @@ CardBehaviour* BuildCardBehaviour(GameObject& canvas, const MatchTableStyle& sty
   }
   GameObject* hint = Node(*node, "PickHint", {0, -220}, {760, 90});
   Fill(*hint, Color{0, 0, 0, 0.6f}, style.pill);
-  Words(*hint, "Text", kPickHint, {0, 2}, {720, 80}, 36, style.text);
+  Words(*hint, "Text", Names::ObservePickHint(), {0, 2}, {720, 80}, 36, style.text);
   hint->SetActive(false);
   view->observeAndDrawHint = hint;
   view->timeDisplayPosition = Marker(*node, "RingAt", {0, 400});
@@ -302,13 +288,13 @@ MatchPanelsParts BuildMatchPanels(GameObject& canvas, const MatchTableStyle& sty
   for (Player* seat : table.seats) indicator->players.emplace_back(seat);
   parts.turnDirection = indicator;
 
-  parts.specialDrawButton = PillButton(onTable, "SpecialDraw", kSpecialDraw, {-190, -200},
-                                       {250, 84}, style.gold, style, 32);
+  parts.specialDrawButton = PillButton(onTable, "SpecialDraw", Names::SpecialDrawButton(),
+                                       {-190, -200}, {250, 84}, style.gold, style, 32);
   parts.specialDrawButton->gameObject().SetActive(false);
 
   GameObject* banner = Node(onTable, "YourTurn", {0, 460}, {620, 130});
   Fill(*banner, style.primary, style.pill);
-  Words(*banner, "Text", kYourTurn, {0, 2}, {600, 120}, 56, style.text);
+  Words(*banner, "Text", Names::YourTurnText(), {0, 2}, {600, 120}, 56, style.text);
   banner->AddComponent<YourTurnBanner>();
   banner->SetActive(false);
   parts.yourTurn = banner;
@@ -317,7 +303,8 @@ MatchPanelsParts BuildMatchPanels(GameObject& canvas, const MatchTableStyle& sty
     for (GameObject* o : {direction, &parts.specialDrawButton->gameObject(), banner})
       o->SetSiblingIndex(table.targettingPanel->gameObject().siblingIndex());
 
-  parts.exitButton = PillButton(canvas, "Exit", kExit, {0, 0}, {190, 92}, style.danger, style, 36);
+  parts.exitButton =
+      PillButton(canvas, "Exit", Names::MatchExit(), {0, 0}, {190, 92}, style.danger, style, 36);
   RectTransform* exit = RectTransform::Of(parts.exitButton->gameObject());
   exit->SetAnchors({0, 1}, {0, 1});
   exit->SetAnchoredPosition({120, -80});
@@ -337,16 +324,16 @@ MatchPanelsParts BuildMatchPanels(GameObject& canvas, const MatchTableStyle& sty
   Fill(*leave, Color{0, 0, 0, 0.6f}, nullptr, true);
   GameObject* box = Node(*leave, "Box", {0, 0}, {800, 560});
   Fill(*box, style.surface, style.panel, true);
-  Words(*box, "Question", kLeaveQuestion, {0, 170}, {740, 100}, 46, style.text);
+  Words(*box, "Question", Names::LeaveMatchQuestion(), {0, 170}, {740, 100}, 46, style.text);
   GameObject* penalty = Node(*box, "Penalty", {0, 30}, {740, 90});
-  Words(*penalty, "Label", kLeavePenalty, {90, 0}, {520, 80}, 36, style.textMuted);
+  Words(*penalty, "Label", Names::LeavePenaltyCaption(), {90, 0}, {520, 80}, 36, style.textMuted);
   parts.leavePenaltyAmount = Label(*penalty, "Amount", {-250, 0}, {180, 80}, 44, style.danger);
   penalty->SetActive(false);
   parts.leavePenalty = penalty;
-  parts.confirmLeave =
-      PillButton(*box, "Leave", kExit, {180, -170}, {300, 110}, style.danger, style, 40);
-  parts.cancelLeave =
-      PillButton(*box, "Stay", kStay, {-180, -170}, {300, 110}, style.primary, style, 40);
+  parts.confirmLeave = PillButton(*box, "Leave", Names::MatchExit(), {180, -170}, {300, 110},
+                                  style.danger, style, 40);
+  parts.cancelLeave = PillButton(*box, "Stay", Names::StayInMatch(), {-180, -170}, {300, 110},
+                                 style.primary, style, 40);
   eng::Handle<GameObject> panel(leave);
   parts.cancelLeave->onClick().AddListener([panel] {
     if (GameObject* p = panel.get()) p->SetActive(false);

@@ -1,4 +1,5 @@
 #include "match/engine/match_table_builder.h"
+#include "foundation/ui/names.h"
 
 #include <cmath>
 
@@ -18,9 +19,6 @@ using eng::ui::Vec2;
 using view_parts::Node;
 
 namespace {
-
-constexpr std::string_view kCantDefuseLabel = "خنثی کننده ندارم";
-constexpr std::string_view kDefuseHintLabel = "کارت خنثی کننده رو بنداز!";
 
 // The felt: darker towards the rim, with rounded corners.
 std::shared_ptr<eng::render::Texture> PaintFelt(Color felt) {
@@ -154,7 +152,7 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   hintImage->SetType(eng::ui::Image::Type::Sliced);
   hintImage->SetColor(style.primary);
   hintImage->SetRaycastTarget(false);
-  view_parts::Words(*hint, "Label", kDefuseHintLabel, {0, 2}, {540, 86}, 34, style.text);
+  view_parts::Words(*hint, "Label", Names::DefuseHint(), {0, 2}, {540, 86}, 34, style.text);
   hint->SetActive(false);
   hand.defuseHint = hint;
 
@@ -164,7 +162,7 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   cantImage->SetType(eng::ui::Image::Type::Sliced);
   cantImage->SetColor(style.danger);
   hand.CantDefuseButton = cant->AddComponent<eng::ui::Button>();
-  view_parts::Words(*cant, "Label", kCantDefuseLabel, {0, 2}, {340, 86}, 34, style.text);
+  view_parts::Words(*cant, "Label", Names::CantDefuseButton(), {0, 2}, {340, 86}, 34, style.text);
   cant->SetActive(false);
 }
 

@@ -20,12 +20,7 @@ using eng::ui::Vec2;
 
 using namespace view_parts;
 
-namespace {
-
-constexpr std::string_view kMuteVoiceLabel = "قطع صدا";
-constexpr std::string_view kAddFriendLabel = "درخواست دوستی";
-
-}  // namespace
+namespace {}  // namespace
 
 namespace {
 
@@ -236,12 +231,12 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
     seat->muteButtonText = seat->muteButton->gameObject().GetComponentInChildren<Text>(true);
     seat->isMutedIcon = Badge(*menu, "Muted", {-150, 150}, 44, style.danger, style, "×");
     seat->isMutedIcon->SetActive(false);
-    seat->muteVoiceButton = PillButton(*menu, "MuteVoice", kMuteVoiceLabel, {0, 45}, {280, 76},
-                                       style.surface, style, 30);
+    seat->muteVoiceButton = PillButton(*menu, "MuteVoice", Names::MuteVoiceOption(), {0, 45},
+                                       {280, 76}, style.surface, style, 30);
     seat->voiceIsMuted = Badge(*menu, "VoiceMuted", {-150, 60}, 44, style.danger, style, "×");
     seat->voiceIsMuted->SetActive(false);
-    seat->addFriendButton = PillButton(*menu, "AddFriend", kAddFriendLabel, {0, -45}, {280, 76},
-                                       style.primary, style, 30);
+    seat->addFriendButton = PillButton(*menu, "AddFriend", Names::AddFriendOption(), {0, -45},
+                                       {280, 76}, style.primary, style, 30);
     seat->reportButton =
         PillButton(*menu, "Report", Names::Report(), {0, -135}, {280, 76}, style.danger, style, 30);
     menu->SetActive(false);
