@@ -65,6 +65,17 @@ MatchWorld::MatchWorld(Server& server, Hub& hub, MatchWorldOptions options)
   if (options_.botSeconds > 0) timer_ = std::thread([this] { RunTimer(); });
 }
 
+std::optional<ProfilePerson> MatchBotProfile(int64_t id) {
+  const int64_t bot = id - 2001;
+  if (bot < 0 || bot >= static_cast<int64_t>(std::size(kBotNames))) return std::nullopt;
+  return ProfilePerson{id,
+                       kBotNames[bot],
+                       kBotAvatars[bot],
+                       std::nullopt,
+                       3 + static_cast<int32_t>(bot) * 4,
+                       40 + static_cast<int32_t>(bot) * 35};
+}
+
 MatchWorld::~MatchWorld() {
   {
     std::lock_guard lock(mutex_);

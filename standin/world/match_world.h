@@ -15,6 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/world/profile_world.h"
+
 namespace standin {
 
 class Hub;
@@ -291,6 +293,9 @@ MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath);
 // question of the match: a favor asked of them and of another, a bomb defused and hidden back,
 // a bomb without a defuse, seeing and observing the pile, aimed cards and special draws.
 MatchWorldOptions ChoicesShowcase(MatchWorldOptions options);
+
+// The profile of one of the match's bot players; none for another id.
+std::optional<ProfilePerson> MatchBotProfile(int64_t id);
 
 // Serves a match on `server`: the match fetch and leave routes, the inventory route and the
 // game hub (added when missing). The world lives as long as the returned pointer.
