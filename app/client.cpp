@@ -85,6 +85,12 @@ int RunClient(const AppOptions& options) {
   RegisterScenes(engine, theme, *runtime);
   render::UiRenderer renderer(display->backend());
   engine.SetRenderHook([&] { renderer.Render(engine, theme.background.To32()); });
+  if (!shots.empty())
+    runtime->captureScreen = [&renderer, shots](const std::string& name) {
+      std::string path = (shots / (name + ".png")).string();
+      renderer.CaptureNextFrame(path);
+      Log::Info("capturing " + path);
+    };
   engine.scenes().LoadScene(scene);
 
   ScriptedPresses presses(options.presses);
@@ -130,6 +136,7 @@ int RunClient(const AppOptions& options) {
     Log::Error("never pressed \"" + label + "\": no button showed it");
     exitCode = 1;
   }
+  runtime->captureScreen = nullptr;
   return exitCode;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/command_line.h"
 #include "engine/storage/key_value_store.h"
@@ -48,6 +49,9 @@ class AppRuntime {
 
   // The app-wide managers of scene 0: built with the scene, they survive later loads.
   void AddAppManagers(eng::Scene& scene, const PopupStyle& style);
+
+  // Writes the next frame as a screenshot named `name`; set by a run with --screenshot.
+  std::function<void(const std::string& name)> captureScreen;
 
  private:
   AppRuntime() = default;

@@ -72,7 +72,7 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
     BuildStartScene(canvas->gameObject(), theme, style, runtime);
   });
   engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
-    BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime);
+    BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), theme, StyleOf(theme), runtime);
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {

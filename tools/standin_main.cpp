@@ -2,6 +2,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +18,8 @@ struct Options {
   standin::ServerOptions server;
   standin::WorldOptions world;
   int eventLevel = 1;  // the level events open at
+  std::optional<uint32_t> matchSeed;
+  bool matchShowcase = false;
 };
 
 void Usage() {
@@ -24,7 +28,9 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n"
+               "                       [--sms-code CODE] [--match-seed N]\n"
+               "                       [--match-deal showcase]\n"
+               "                       [--in-group leader|coleader|member]\n"
                "                       [--event-level N]\n");
 }
 
@@ -59,6 +65,15 @@ bool Parse(int argc, char** argv, Options& o) {
       const long level = std::strtol(value, &end, 10);
       if (*end != '\0' || level < 0 || level > 1000) return false;
       o.eventLevel = static_cast<int>(level);
+    } else if (flag == "--match-seed") {
+      char* end = nullptr;
+      const unsigned long seed = std::strtoul(value, &end, 10);
+      if (*end != '\0') return false;
+      o.matchSeed = static_cast<uint32_t>(seed);
+    } else if (flag == "--match-deal") {
+      // A fixed deal under which the local player meets every question of the match.
+      if (std::string_view(value) != "showcase") return false;
+      o.matchShowcase = true;
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
@@ -100,8 +115,22 @@ int main(int argc, char** argv) {
   standin::Server server(options.server);
   server.Route("GET", "/health", standin::Reply::Json({{"status", "ok"}}));
   standin::DefaultWorld world = standin::RegisterDefaultWorld(server, options.world);
-  auto match =
-      standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
+  standin::MatchWorldOptions matchOptions = standin::LocalPlayMatchOptions(options.world.gameHub);
+  if (options.matchShowcase) matchOptions = standin::ChoicesShowcase(std::move(matchOptions));
+  if (options.matchSeed) matchOptions.seed = *options.matchSeed;
+  // A special draw is paid from the player's account; a player the world does not know (a
+  // match scene started on its own) draws for free.
+  std::shared_ptr<standin::WorldState> state = world.state;
+  matchOptions.spendGems = [state](int64_t id, int32_t gems) {
+    bool paid = false;
+    bool known = state->Update(id, [&](standin::WorldAccount& account) {
+      if (account.gems < gems) return;
+      account.gems -= gems;
+      paid = true;
+    });
+    return !known || paid;
+  };
+  auto match = standin::RegisterMatchWorld(server, std::move(matchOptions));
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
   // An event match is decided by the match the game hub serves.

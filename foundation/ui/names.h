@@ -295,6 +295,24 @@ class Names {
   static std::string_view TableMultiplierCaption();
   static std::string_view TableOnlineCaption();
 
+  // The match table's labels (names_match.cpp).
+  static std::string_view PlaceBombTitle();
+  static std::string_view PlaceBombHint();
+  static std::string_view FavorGiveHint();
+  static std::string_view FavorGiveRequest();
+  static std::string_view FavorAskingTitle();
+  static std::string_view ObservePickHint();
+  static std::string_view YourTurnText();
+  static std::string_view MatchExit();
+  static std::string_view LeaveMatchQuestion();
+  static std::string_view LeavePenaltyCaption();
+  static std::string_view StayInMatch();
+  static std::string_view SpecialDrawButton();
+  static std::string_view CantDefuseButton();
+  static std::string_view DefuseHint();
+  static std::string_view MuteVoiceOption();
+  static std::string_view AddFriendOption();
+
   // Formatters.
   static std::string KickConfirmationMessage(std::string_view username);
   static std::string PromoteConfirmationMessage(std::string_view username);

@@ -52,6 +52,9 @@ CardHolder* CardsManager::AddCardToHand(const Card& card) {
   }
   CardHolder* view = inactiveCardHolders.front();
   view->SetCard(card);
+  // An opponent's cards show their backs (a view from the pool may still show a face).
+  view->SetCardTexture(Back());
+  view->AllowRotation = true;
   inactiveCardHolders.erase(inactiveCardHolders.begin());
   activeCardHolders_.push_back(view);
   view->gameObject().SetActive(true);
@@ -81,9 +84,12 @@ void CardsManager::RemoveCardFromHand(int cardIndex) {
 }
 
 CardHolder* CardsManager::TakeRandomView(const Card& card) {
-  if (activeCardHolders_.empty()) return AddCardToHand(card);
-  int i = engine().random().Range(0, CardCount());
-  CardHolder* view = activeCardHolders_[static_cast<size_t>(i)];
+  std::vector<CardHolder*> held;
+  for (CardHolder* v : activeCardHolders_)
+    if (!Uncounted(v)) held.push_back(v);
+  if (held.empty()) return AddCardToHand(card);
+  int i = engine().random().Range(0, static_cast<int>(held.size()));
+  CardHolder* view = held[static_cast<size_t>(i)];
   view->SetCard(card);
   return view;
 }
@@ -102,7 +108,12 @@ void CardsManager::LayOut(float areaWidth, bool onlyRotatable) {
   float a = d * static_cast<float>(CardCount() - 1) / 2;
   for (int i = 0; i < CardCount(); ++i) {
     CardHolder* view = activeCardHolders_[static_cast<size_t>(i)];
-    if (onlyRotatable && !view->AllowRotation) continue;
+    if (!view->AllowRotation) {
+      // A drawn card still on its way (a bomb being shown) keeps to its flight; the local fan
+      // also leaves its angle out.
+      if (!onlyRotatable) a -= d;
+      continue;
+    }
     view->gameObject().SetActive(true);
     view->Rect().SetAsLastSibling();
     if (view->activeRotation) view->activeRotation.Kill();
@@ -188,17 +199,25 @@ bool CardsManager::IsFlying(const CardHolder* view) const {
   return std::find(flying_.begin(), flying_.end(), view) != flying_.end();
 }
 
+bool CardsManager::Uncounted(const CardHolder* view) const {
+  return IsFlying(view) || IsBombBeingDrawn(*view);
+}
+
+bool CardsManager::IsBombBeingDrawn(const CardHolder& view) {
+  return IsBomb(view.Card()) && !view.AllowRotation;
+}
+
 int CardsManager::HeldCardCount() const {
   return CardCount() -
          static_cast<int>(std::count_if(activeCardHolders_.begin(), activeCardHolders_.end(),
-                                        [this](const CardHolder* v) { return IsFlying(v); }));
+                                        [this](const CardHolder* v) { return Uncounted(v); }));
 }
 
 void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   cardCount = std::max(cardCount, 0);
   while (HeldCardCount() > cardCount) {
     auto it = std::find_if(activeCardHolders_.begin(), activeCardHolders_.end(),
-                           [this](const CardHolder* v) { return !IsFlying(v); });
+                           [this](const CardHolder* v) { return !Uncounted(v); });
     RemoveCardFromHand(static_cast<int>(it - activeCardHolders_.begin()));
   }
   int missing = cardCount - HeldCardCount();
@@ -211,7 +230,7 @@ void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
   }
   auto back = Back();
   for (CardHolder* view : activeCardHolders_) {
-    if (IsFlying(view)) continue;  // keeps its face until it lands
+    if (Uncounted(view)) continue;  // keeps its face until it lands
     view->gameObject().SetActive(true);
     view->SetCardTexture(back);
   }
@@ -292,6 +311,8 @@ void CardsManager::DrawFromBottomAnimation(CardHolder& holder) {
 
 bool CardsManager::CheckForBomb(CardHolder& holder) {
   if (!IsBomb(holder.Card())) return false;
+  // The bomb is the presentation's until it is revealed: no snapshot count or fan takes it.
+  holder.AllowRotation = false;
   eng::Handle<CardsManager> self(this);
   eng::Handle<CardHolder> view(&holder);
   float half = bombDrawAnimation.Duration;
@@ -303,24 +324,49 @@ bool CardsManager::CheckForBomb(CardHolder& holder) {
       CardsManager* hand = self.get();
       CardHolder* h = view.get();
       if (!hand || !h) return;
-      auto reveal = [self, view] {
-        CardsManager* m = self.get();
-        CardHolder* v = view.get();
-        if (m && v && m->IndexOf(v) >= 0) m->RemoveCardFromHand(*v, true, true);
-      };
-      if (BombPresentationLink* bomb = hand->bombBurnAnimation.get()) {
-        bomb->BombReceived(*h, reveal);
-      } else {
-        reveal();
-      }
+      hand->HandOverBomb(*h);
     });
   });
   Play(MatchSound::Shock);
   return true;
 }
 
+void CardsManager::HandOverBomb(CardHolder& bomb) {
+  // A result that came while the bomb was still turning over has taken it out already.
+  if (IndexOf(&bomb) < 0 || !IsBombBeingDrawn(bomb)) return;
+  eng::Handle<CardsManager> self(this);
+  eng::Handle<CardHolder> view(&bomb);
+  if (BombPresentationLink* presentation = bombBurnAnimation.get()) {
+    presentation->BombReceived(bomb, [self, view] {
+      CardsManager* m = self.get();
+      CardHolder* v = view.get();
+      if (m && v) m->RevealBomb(*v);
+    });
+    return;
+  }
+  // Without the presentation the bomb stays on show, face up where it was drawn, until its
+  // result.
+  heldBomb_ = view;
+}
+
+void CardsManager::RevealBomb(CardHolder& bomb) {
+  bomb.AllowRotation = true;
+  if (heldBomb_.get() == &bomb) heldBomb_ = nullptr;
+  if (IndexOf(&bomb) >= 0) RemoveCardFromHand(bomb, true, true);
+}
+
+void CardsManager::RevealHeldBomb() {
+  if (bombBurnAnimation) return;  // the presentation reveals its own
+  std::vector<CardHolder*> bombs;
+  for (CardHolder* view : activeCardHolders_)
+    if (IsBombBeingDrawn(*view)) bombs.push_back(view);
+  for (CardHolder* view : bombs) RevealBomb(*view);
+  heldBomb_ = nullptr;
+}
+
 void CardsManager::BombResulted(const std::optional<Card>& defusedCard,
-                                std::optional<float> defusedDuration) {
+                                std::optional<Countdown> defusedDuration) {
+  RevealHeldBomb();
   bool defused = defusedCard.has_value();
   eng::Handle<CardsManager> self(this);
   auto onEnd = [self, defused, defusedDuration] {
@@ -430,6 +476,7 @@ void CardsManager::FavorCardReceived(CardHolder& cardHolder) {
 
 void CardsManager::GaveCardForFavor(const Card& card, Player& receivingPlayer) {
   if (FavorPanelLink* favorPanel = favorManager.get()) favorPanel->PlayNPCCardGivenAnimation();
+  if (HeldCardCount() == 0) return;  // nothing shown to give; the next snapshot settles it
   CardHolder* view = TakeRandomView(card);
   if (!view) return;
   if (CardsManager* receiver = receivingPlayer.GetCardsManager())
@@ -445,7 +492,10 @@ void CardsManager::BurnCards(const std::vector<Card>& cards) {
     eng::Log::Error("in method: BurnCards the card count is larger than total cards");
     count = activeCardHolders_.size();
   }
-  std::vector<CardHolder*> candidates = activeCardHolders_;
+  std::vector<CardHolder*> candidates;
+  for (CardHolder* v : activeCardHolders_)
+    if (!Uncounted(v)) candidates.push_back(v);
+  count = std::min(count, candidates.size());
   std::vector<CardHolder*> picked;
   for (size_t i = 0; i < count; ++i) {
     int k = engine().random().Range(0, static_cast<int>(candidates.size()));

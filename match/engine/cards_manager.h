@@ -88,7 +88,14 @@ class CardsManager : public eng::Component {
   // Puts a view into its slot after `delay` seconds and lays the fan out again.
   void AddToHandAnimation(CardHolder* holder, float delay);
   // An opponent's bomb result: the defuse (if any) flies, then the place-bomb presentation.
-  void BombResulted(const std::optional<Card>& defusedCard, std::optional<float> defusedDuration);
+  void BombResulted(const std::optional<Card>& defusedCard,
+                    std::optional<Countdown> defusedDuration);
+  // The drawn bomb goes to the bomb presentation, which reveals it (takes it out of the hand)
+  // when it lands; a bomb kept on show without one goes with its result or the next snapshot.
+  void HandOverBomb(CardHolder& bomb);
+  void RevealBomb(CardHolder& bomb);
+  void RevealHeldBomb();
+  CardHolder* HeldBomb() const { return heldBomb_.get(); }
   void ReOrderCards(float duration, bool withReseting);
   void ReOrderCards(float duration);
   void ReOrderCards(float minimumRotation, float maximumRotation, float duration);
@@ -101,8 +108,12 @@ class CardsManager : public eng::Component {
   }
   int CardCount() const { return static_cast<int>(activeCardHolders_.size()); }
   int GetCardCount() const { return CardCount(); }
-  // The cards the seat holds: the hand's views less those flying to the discard pile.
+  // The cards the seat holds: the hand's views less those flying to the discard pile and a
+  // drawn bomb on show.
   int HeldCardCount() const;
+  // Views the server does not count in the hand: played cards in flight, a bomb being drawn.
+  bool Uncounted(const CardHolder* view) const;
+  static bool IsBombBeingDrawn(const CardHolder& view);
   int IndexOf(const CardHolder* holder) const;
   eng::ui::RectTransform& Rect() const { return *eng::ui::RectTransform::Of(gameObject()); }
   Vec2 originalAnchoredPosition() const { return originalAnchoredPosition_; }
@@ -132,6 +143,7 @@ class CardsManager : public eng::Component {
   Vec2 originalAnchoredPosition_;
   Vec3 originalRotation_;
   bool homeRecorded_ = false;
+  eng::Handle<CardHolder> heldBomb_;
 };
 
 }  // namespace brimble

@@ -1,9 +1,13 @@
 // The match driver's handling of each server event.
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/player/wealth_manager.h"
+#include "match/engine/card_behaviour.h"
+#include "match/engine/card_identity.h"
 #include "match/engine/cards_manager.h"
+#include "match/engine/circular_time_displayer.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
 #include "match/engine/player_cards_manager.h"
@@ -79,11 +83,11 @@ GameHubCallbacks GameplayManager::Callbacks() {
   c.Disconnected = [self](int64_t id) {
     if (self) self->Disconnected(id);
   };
-  c.StickerReceived = [](int64_t id, int32_t sticker) {
-    eng::Log::Info("sticker " + std::to_string(sticker) + " from " + std::to_string(id));
+  c.StickerReceived = [self](int64_t id, int32_t sticker) {
+    if (self) self->StickerReceived(id, sticker);
   };
-  c.MessageReceived = [](int64_t id, const std::string&) {
-    eng::Log::Info("chat message from " + std::to_string(id));
+  c.MessageReceived = [self](int64_t id, const std::string& message) {
+    if (self) self->MessageReceived(id, message);
   };
   c.GiftReceived = [](int64_t from, int64_t to, GiftType gift) {
     eng::Log::Info("gift " + std::to_string(static_cast<int>(gift)) + " from " +
@@ -92,8 +96,17 @@ GameHubCallbacks GameplayManager::Callbacks() {
   return c;
 }
 
+// Played cards.
+
 void GameplayManager::CardPlayed(int64_t playerId, const Card& card,
                                  std::optional<int64_t> targetPlayerId, std::optional<float> time,
+                                 bool onlyAnimation) {
+  PlayedCard(playerId, card, targetPlayerId, Countdown::Starting(time.value_or(0), engine()),
+             onlyAnimation);
+}
+
+void GameplayManager::PlayedCard(int64_t playerId, const Card& card,
+                                 std::optional<int64_t> targetPlayerId, const Countdown& window,
                                  bool onlyAnimation) {
   if (!isInitialized_) return;
   std::optional<CardType> effect = card.Type;
@@ -117,32 +130,47 @@ void GameplayManager::CardPlayed(int64_t playerId, const Card& card,
   Player* seat = FindPlayer(playerId);
   if (!seat) return;
   Player* target = targetPlayerId ? FindPlayer(*targetPlayerId) : nullptr;
-  float seconds = time.value_or(0);
+  CircularTimeDisplayer* ring = timeDisplayer.get();
   switch (effect.value_or(CardType::None)) {
     case CardType::Attack:
     case CardType::TargetedAttack:
       AttackFrom(*seat, target);
       break;
+    case CardType::Favor:
+      if (ring) ring->AssignAvailableTime(window);
+      break;
+    case CardType::Skip:
+      if (SkipAnimationLink* skip = skipAnimation.get()) skip->PlaySkipAnimation();
+      break;
+    case CardType::Shuffle:
+      if (ShuffleAnimationLink* shuffle = shuffleAnimationManager.get())
+        shuffle->PlayShuffleAnimation();
+      break;
     case CardType::Reverse:
-      if (lastGameModel_)
-        lastGameModel_->Game.Direction = lastGameModel_->Game.Direction == TurnDirection::clockwise
-                                             ? TurnDirection::counterClockwise
-                                             : TurnDirection::clockwise;
+      if (lastGameModel_) {
+        TurnDirection& direction = lastGameModel_->Game.Direction;
+        direction = direction == TurnDirection::clockwise ? TurnDirection::counterClockwise
+                                                          : TurnDirection::clockwise;
+        // Until the next snapshot an attack already goes the new way.
+        if (TurnDirectionLink* arrows = reverseAnimation.get())
+          arrows->UpdateTurnDirection(direction, false);
+      }
+      break;
+    case CardType::SuperSkip:
+      if (SkipAnimationLink* skip = superSkipAnimation.get()) skip->PlaySkipAnimation();
       break;
     case CardType::ObserveAndPick:
-      seat->TotalTime = seconds;
-      seat->RemainingTime = seconds;
+      if (ring) ring->AssignAvailableTime(window);
+      seat->TotalTime = window.total;
+      seat->RemainingTime = window.Remaining(engine());
       break;
     default:
       break;
   }
-  if (std::optional<PendingChoice> choice = PendingChoiceOf([&] {
-        GameModel::EventModel e;
-        e.PlayerId = playerId;
-        e.PlayedCard = card;
-        return e;
-      }()))
-    pending_.Shown(*choice);
+  GameModel::EventModel played;
+  played.PlayerId = playerId;
+  played.PlayedCard = card;
+  if (std::optional<PendingChoice> choice = PendingChoiceOf(played)) pending_.Shown(*choice);
   if (!onlyAnimation) seat->CardPlayed(card, target);
 }
 
@@ -155,19 +183,28 @@ void GameplayManager::AttackFrom(Player& attacker, Player* target) {
     }
     target = GetNextPlayer(*target);
   }
-  if (target)
+  if (!target) return;
+  if (AttackAnimationLink* attack = attackAnimation.get()) {
+    attack->ShowAttackAnimation(attacker, *target);
+  } else {
     eng::Log::Info("attack from seat " + std::to_string(attacker.VisualSeat) + " to seat " +
                    std::to_string(target->VisualSeat));
+  }
+}
+
+// Draws.
+
+void GameplayManager::BombDrawnLive(int64_t playerId, const Card& bomb) {
+  drawnBombs_[playerId] = bomb.Id;
+  PendingChoice choice{PendingChoice::Kind::BombUndecided, playerId, bomb.Id};
+  pending_.Shown(choice);
+  bombAwaitingDeadline_ = choice;
 }
 
 void GameplayManager::CardDrawn(int64_t playerId, const Card& card) {
   if (!isInitialized_) return;
-  Player* seat = FindPlayer(playerId);
-  if (seat) {
-    if (card.Type == CardType::Bomb) {
-      drawnBombs_[playerId] = card.Id;
-      pending_.Shown({PendingChoice::Kind::BombUndecided, playerId, card.Id});
-    }
+  if (Player* seat = FindPlayer(playerId)) {
+    if (IsBomb(card)) BombDrawnLive(playerId, card);
     seat->CardDrawn(card);
   }
   SetRemainingCardsCount(remainingCardsCount_ - 1);
@@ -176,8 +213,13 @@ void GameplayManager::CardDrawn(int64_t playerId, const Card& card) {
 void GameplayManager::DrawnFromBottom(int64_t playerId, const Card& card) {
   if (!isInitialized_) return;
   SetRemainingCardsCount(remainingCardsCount_ - 1);
-  if (Player* seat = FindPlayer(playerId)) seat->DrawnFromBottom(card);
+  if (Player* seat = FindPlayer(playerId)) {
+    if (IsBomb(card)) BombDrawnLive(playerId, card);
+    seat->DrawnFromBottom(card);
+  }
 }
+
+// Bombs.
 
 void GameplayManager::BombPlaced(int64_t playerId) {
   if (!isInitialized_) return;
@@ -189,11 +231,19 @@ void GameplayManager::BombPlaced(int64_t playerId) {
 
 void GameplayManager::BombResulted(int64_t playerId, const std::optional<Card>& defuseCard,
                                    std::optional<float> defusedDuration) {
+  std::optional<Countdown> window;
+  if (defusedDuration) window = Countdown::Starting(*defusedDuration, engine());
+  BombResultedFor(playerId, defuseCard, window);
+}
+
+void GameplayManager::BombResultedFor(int64_t playerId, const std::optional<Card>& defuseCard,
+                                      std::optional<Countdown> window) {
   if (!isInitialized_) return;
   Player* seat = FindPlayer(playerId);
   if (!seat) return;
   eng::Log::Info(std::to_string(seat->VisualSeat) + " just got a bomb. defused: " +
                  (defuseCard ? platform::json::ToJson(*defuseCard) : std::string()));
+  bombAwaitingDeadline_.reset();
   if (defuseCard) {
     auto bomb = drawnBombs_.find(playerId);
     pending_.Shown({PendingChoice::Kind::BombDefused, playerId,
@@ -201,62 +251,133 @@ void GameplayManager::BombResulted(int64_t playerId, const std::optional<Card>& 
   }
   CardsManager* hand = seat->GetCardsManager();
   if (auto* local = dynamic_cast<PlayerCardsManager*>(hand)) {
-    local->BombResulted(defuseCard, remainingCardsCount_, defusedDuration);
+    local->BombResulted(defuseCard, remainingCardsCount_, window);
   } else if (hand) {
-    hand->BombResulted(defuseCard, defusedDuration);
+    hand->BombResulted(defuseCard, window);
   }
 }
 
+// Favors.
+
 void GameplayManager::GaveForFavor(int64_t giverId, int64_t takerId, const Card& card) {
   if (!isInitialized_) return;
+  // One missing seat is reported (and fetched for) once.
   Player* giver = FindPlayer(giverId);
+  if (!giver) return;
   Player* taker = FindPlayer(takerId);
-  if (!giver || !taker) return;
+  if (!taker) return;
   if (CardsManager* hand = giver->GetCardsManager()) hand->GaveCardForFavor(card, *taker);
 }
 
+// Seeing and observing the pile.
+
 void GameplayManager::FutureSeen(int64_t playerId, const std::vector<Card>& cards) {
   if (!isInitialized_) return;
-  if (FindPlayer(playerId))
-    eng::Log::Info("future seen by " + std::to_string(playerId) + ": " +
+  Player* seat = FindPlayer(playerId);
+  if (!seat) return;
+  if (CardBehaviour* view = cardBehaviour.get()) {
+    view->SeeTheFuture(*seat, cards);
+  } else {
+    eng::Log::Info("future seen by seat " + std::to_string(seat->VisualSeat) + ": " +
                    std::to_string(cards.size()) + " cards");
+  }
 }
 
 void GameplayManager::CardsObserved(int64_t playerId, const std::vector<Card>& cards) {
   if (!isInitialized_) return;
-  if (FindPlayer(playerId))
-    eng::Log::Info("cards observed by " + std::to_string(playerId) + ": " +
-                   std::to_string(cards.size()) + " cards");
+  ObservedFrom(playerId, cards);
 }
 
-void GameplayManager::PickedAfterObserve(int64_t playerId, const Card&) {
+void GameplayManager::ObservedFrom(int64_t playerId, const std::vector<Card>& cards) {
+  Player* seat = FindPlayer(playerId);
+  if (!seat) return;
+  CardBehaviour* view = cardBehaviour.get();
+  if (!view) {
+    eng::Log::Info("cards observed by seat " + std::to_string(seat->VisualSeat));
+    return;
+  }
+  eng::Handle<GameplayManager> self(this);
+  view->ObserveAndPick(*seat, cards, [self](int32_t cardId) {
+    if (self) self->ObservedCardChoosen(cardId);
+  });
+}
+
+void GameplayManager::PickedAfterObserve(int64_t playerId, const Card& card) {
   if (!isInitialized_) return;
   SetRemainingCardsCount(remainingCardsCount_ - 1);
-  eng::Log::Info("picked after observing: " + std::to_string(playerId));
+  Player* seat = FindPlayer(playerId);
+  if (!seat) return;
+  if (IsBomb(card)) BombDrawnLive(playerId, card);
+  CardBehaviour* view = cardBehaviour.get();
+  // Without the view (or with the card not on it) the card comes in as a draw does.
+  if (!view || !view->PickedAfterObserve(*seat, card)) seat->CardDrawn(card);
 }
+
+// Spy, swap, tornado, spinner and burn-same.
 
 void GameplayManager::SpyPlayed(int64_t playerId, int64_t targetPlayerId,
                                 const std::vector<Card>& cards) {
+  // One missing seat is reported (and fetched for) once.
   Player* spier = FindPlayer(playerId);
+  if (!spier) return;
   Player* spied = FindPlayer(targetPlayerId);
-  if (!spier || !spied) return;
-  eng::Log::Info("spy from seat " + std::to_string(spier->VisualSeat) + " on seat " +
-                 std::to_string(spied->VisualSeat) + ": " + std::to_string(cards.size()) +
-                 " cards");
+  if (!spied) return;
+  SpyAnimationLink* spy = spyAnimation.get();
+  if (!spy) {
+    eng::Log::Info("spy from seat " + std::to_string(spier->VisualSeat) + " on seat " +
+                   std::to_string(spied->VisualSeat) + ": " + std::to_string(cards.size()) +
+                   " cards");
+    return;
+  }
+  if (playerId == ThisPlayerId()) {
+    spy->CardsSpied(cards);
+  } else if (targetPlayerId == ThisPlayerId()) {
+    spy->YouWereSpied(*spier);
+  } else {
+    spy->SomeoneWasSpied(*spier, *spied, static_cast<int>(cards.size()));
+  }
+}
+
+void GameplayManager::ApplyHands(const std::vector<PlayerCardModel>& hands) {
+  for (const PlayerCardModel& hand : hands)
+    if (Player* seat = FindPlayer(hand.PlayerId); seat && !seat->IsDead())
+      seat->ChangeCards(hand.Cards);
 }
 
 void GameplayManager::SwapPlayed(int64_t playerId, int64_t targetPlayerId,
                                  const std::vector<PlayerCardModel>& hands) {
-  if (!FindPlayer(playerId) || !FindPlayer(targetPlayerId)) return;
-  eng::Log::Info("swap of " + std::to_string(hands.size()) + " hands");
+  // One missing seat is reported (and fetched for) once.
+  Player* player = FindPlayer(playerId);
+  if (!player) return;
+  Player* target = FindPlayer(targetPlayerId);
+  if (!target) return;
+  SwapAnimationLink* swap = swapAnimation.get();
+  if (!swap) return ApplyHands(hands);
+  std::vector<SwapModel> models;
+  for (const PlayerCardModel& hand : hands)
+    if (Player* seat = FindPlayer(hand.PlayerId)) models.push_back({seat, hand.Cards});
+  swap->SwapPlayed(*player, *target, std::move(models));
 }
 
 void GameplayManager::TornadoPlayed(const std::vector<PlayerCardModel>& hands) {
-  eng::Log::Info("tornado over " + std::to_string(hands.size()) + " hands");
+  TornadoAnimationLink* tornado = tornadoAnimation.get();
+  if (!tornado) return ApplyHands(hands);
+  std::vector<TornadoAnimationModel> models;
+  for (const PlayerCardModel& hand : hands)
+    if (Player* seat = FindPlayer(hand.PlayerId)) models.push_back({seat, hand.Cards});
+  tornado->PlayTornadoAnimation(std::move(models));
 }
 
 void GameplayManager::SpinnerPlayed(const std::vector<PlayerCardModel>& hands) {
-  eng::Log::Info("spinner over " + std::to_string(hands.size()) + " hands");
+  SpinnerAnimationLink* spinner = spinnerAnimation.get();
+  if (!spinner) return ApplyHands(hands);
+  std::vector<SpinnerModel> models;
+  for (const PlayerCardModel& hand : hands)
+    if (Player* seat = FindPlayer(hand.PlayerId))
+      models.push_back({seat, hand.Cards, seat->GetCardsManager()});
+  TurnDirection direction =
+      lastGameModel_ ? lastGameModel_->Game.Direction : TurnDirection::clockwise;
+  spinner->SpinCards(std::move(models), direction);
 }
 
 void GameplayManager::BurnSamePlayed(int64_t, int64_t targetPlayerId,
@@ -265,17 +386,35 @@ void GameplayManager::BurnSamePlayed(int64_t, int64_t targetPlayerId,
     if (CardsManager* hand = target->GetCardsManager()) hand->BurnCards(cards);
 }
 
+// The special draw.
+
 void GameplayManager::SpecialCardDrawn(int64_t userId, const Card& card, int32_t cost) {
   Player* seat = FindPlayer(userId);
   if (!seat) return;
   if (userId == ThisPlayerId())
     if (WealthManager* wealth = WealthManager::InstanceOrNull()) wealth->DecreaseGems(cost);
   seat->StopRemainingTimeBar();
-  // The special-draw clip is not built: the card comes in as a draw does.
-  seat->CardDrawn(card);
-  eng::Log::Info("special draw by seat " + std::to_string(seat->VisualSeat) + " for " +
-                 std::to_string(cost));
+  SpecialDrawAnimationLink* clip = specialDrawAnimationController.get();
+  if (!clip) {
+    seat->CardDrawn(card);
+    return;
+  }
+  eng::Handle<Player> handle(seat);
+  clip->PlaySpecialCardDrawAnimation(
+      seat->VisualSeat, card,
+      [handle, card](eng::ui::RectTransform& image, std::shared_ptr<eng::render::Texture> picture) {
+        Player* p = handle.get();
+        CardsManager* hand = p ? p->GetCardsManager() : nullptr;
+        if (!hand) return;
+        CardHolder* view =
+            hand->CopyCardDetails(card, image.position(), image.eulerAngles(), image.lossyScale());
+        if (!view) return;
+        view->SetCardTexture(std::move(picture));
+        hand->AddToHandAnimation(view, 0);
+      });
 }
+
+// Connections and what players say.
 
 void GameplayManager::Connected(int64_t playerId) {
   if (!isInitialized_ || !lastGameModel_) return;
@@ -295,6 +434,16 @@ void GameplayManager::Disconnected(int64_t playerId) {
         seat->ShowConnectionState(record.HasLeftTheGame, false);
       return;
     }
+}
+
+void GameplayManager::StickerReceived(int64_t playerId, int32_t stickerId) {
+  if (!isInitialized_) return;
+  if (Player* seat = FindPlayer(playerId)) seat->StickerPlayed(stickerId);
+}
+
+void GameplayManager::MessageReceived(int64_t playerId, const std::string& message) {
+  if (!isInitialized_) return;
+  if (Player* seat = FindPlayer(playerId)) seat->MessageSent(message);
 }
 
 }  // namespace brimble

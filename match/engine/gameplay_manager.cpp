@@ -269,12 +269,17 @@ eng::Task GameplayManager::FetchGame() {
       eng::Log::Error("Match fetch: " + text);
       return;
     }
-    // The match must come: the popup offers to fetch it again.
-    sink->ShowErrorMessage(text, code,
-                           [self] {
-                             if (self) self->RequestGameData();
-                           },
-                           {});
+    // The match must come: every failure offers a way on. A refused token restarts (back to
+    // the menu); anything else fetches again, also where the failure's own popup would only
+    // close.
+    auto again = [self] {
+      if (self) self->RequestGameData();
+    };
+    if (code == HttpErrorCode::ServerError || code == HttpErrorCode::UnknownError) {
+      sink->ShowErrorMessage(text, ErrorType::TryAgain, again);
+    } else {
+      sink->ShowErrorMessage(text, code, again, {});
+    }
   };
   eng::Task call = handler->GetHttpRequest<UserGameModel>(getGameApi, {}, std::move(onReply),
                                                           std::move(onFail), {});

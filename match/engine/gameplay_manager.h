@@ -15,6 +15,8 @@
 #include "foundation/net/api_result.h"
 #include "foundation/net/result_codes.h"
 #include "foundation/startup/scene_loader.h"
+#include "match/engine/countdown.h"
+#include "match/engine/effect_links.h"
 #include "match/engine/game_hub_client.h"
 #include "match/engine/inventory_model.h"
 #include "match/engine/local_hand_link.h"
@@ -24,7 +26,9 @@
 
 namespace brimble {
 
+class CardBehaviour;
 class CardsManager;
+class CircularTimeDisplayer;
 class ConfirmPurchasePopup;
 class DiscardPile;
 class DrawPile;
@@ -49,13 +53,15 @@ struct GameplayLinks {
 class GameplayManager : public eng::Component,
                         public MatchDriverLink,
                         public HandPlayLink,
+                        public MatchChoiceLink,
                         public SceneHubOwner {
  public:
-  static constexpr double kDrawInterval = 1;   // seconds between draw requests
-  static constexpr double kPlayTimeout = 2;    // until an unconfirmed play returns
-  static constexpr double kConnectRetry = 2;   // after a start that found one in flight
-  static constexpr double kResultDelay = 3.5;  // before the result window
-  static constexpr double kSetUpRetry = 1;     // inventory-bound set-ups try again
+  static constexpr double kDrawInterval = 1;    // seconds between draw requests
+  static constexpr double kPlayTimeout = 2;     // until an unconfirmed play returns
+  static constexpr double kConnectRetry = 2;    // after a start that found one in flight
+  static constexpr double kResultDelay = 3.5;   // before the result window
+  static constexpr double kSetUpRetry = 1;      // inventory-bound set-ups try again
+  static constexpr double kPanelHideDelay = 1;  // panels a snapshot closes go this much later
   static constexpr int kCriticalSeverity = 5;
 
   // Scene wiring.
@@ -75,6 +81,22 @@ class GameplayManager : public eng::Component,
   eng::Handle<eng::GameObject> specialDrawButton;
   Link<FavorPanelLink> favorManager;
   eng::Handle<ConfirmPurchasePopup> confirmationPopup;
+  eng::Handle<CircularTimeDisplayer> timeDisplayer;
+  eng::Handle<CardBehaviour> cardBehaviour;
+  Link<HideableEffect> placeBombPanel;
+  Link<OpponentPlaceBombLink> npcPlaceBombPanel;
+  // The card effects' presentations; any may be missing.
+  Link<AttackAnimationLink> attackAnimation;
+  Link<SkipAnimationLink> skipAnimation;
+  Link<SkipAnimationLink> superSkipAnimation;
+  Link<ShuffleAnimationLink> shuffleAnimationManager;
+  Link<TurnDirectionLink> reverseAnimation;
+  Link<SpyAnimationLink> spyAnimation;
+  Link<SwapAnimationLink> swapAnimation;
+  Link<TornadoAnimationLink> tornadoAnimation;
+  Link<SpinnerAnimationLink> spinnerAnimation;
+  Link<CardBurnLink> cardBurnAnimation;
+  Link<SpecialDrawAnimationLink> specialDrawAnimationController;
   GameplayLinks links;
 
   void Awake() override;
@@ -94,13 +116,16 @@ class GameplayManager : public eng::Component,
   void Defuse(int32_t id) override;
   void SkipDefuse() override;
   void GiveForFavor(int32_t cardId) override;
-  void PlaceBomb(int32_t index);
-  void ObservedCardChoosen(int32_t cardId);
+  // MatchChoiceLink: the panels' answers.
+  void PlaceBomb(int32_t index) override;
+  void ObservedCardChoosen(int32_t cardId) override;
   // The special-draw button: a draw bought with gems, after the player confirms the price.
   void DrawSpecialCard();
   void ExitButtonClicked();
   void GoToMainMenu() { RequestLeaveGame(); }
+  // One leave at a time: taps while one is on its way send nothing.
   void RequestLeaveGame();
+  bool Leaving() const { return leaving_; }
 
   void RequestGameData();
   // A snapshot: the REST fetch's reply, or the hub's.
@@ -130,6 +155,8 @@ class GameplayManager : public eng::Component,
   void SpecialCardDrawn(int64_t userId, const Card& card, int32_t cost);
   void Connected(int64_t playerId);
   void Disconnected(int64_t playerId);
+  void StickerReceived(int64_t playerId, int32_t stickerId);
+  void MessageReceived(int64_t playerId, const std::string& message);
 
   // Lookups; a miss reports itself and fetches a fresh snapshot.
   Player* FindPlayer(int64_t id);
@@ -140,6 +167,8 @@ class GameplayManager : public eng::Component,
 
   // Read-only state.
   bool isInitialized() const { return isInitialized_; }
+  // "GameResulted" has come.
+  bool MatchEnded() const { return matchEnded_; }
   const std::optional<UserGameModel>& LastGameModel() const { return lastGameModel_; }
   const std::optional<brimble::InventoryModel>& InventoryModel() const { return inventory_; }
   int32_t RemainingCardsCount() const { return remainingCardsCount_; }
@@ -153,6 +182,9 @@ class GameplayManager : public eng::Component,
   bool giftingReady() const { return giftingReady_; }
 
  private:
+  // The local player's answers, each sent once for the question it answers.
+  enum class Decision { Defuse, PlaceBomb, GiveForFavor, PickAfterObserve };
+
   GameHubCallbacks Callbacks();
   eng::Task Connect(double delay);
   eng::Task FetchGame();
@@ -172,7 +204,18 @@ class GameplayManager : public eng::Component,
   void FixBombState(const std::optional<GameModel::EventModel>& event);
   void UpdateGameEvent(const std::optional<GameModel::EventModel>& event);
   void ReportMatchStart(const GameModel& game);
+  void PlayedCard(int64_t playerId, const Card& card, std::optional<int64_t> targetPlayerId,
+                  const Countdown& window, bool onlyAnimation);
   void AttackFrom(Player& attacker, Player* target);
+  void ObservedFrom(int64_t playerId, const std::vector<Card>& cards);
+  void BombResultedFor(int64_t playerId, const std::optional<Card>& defuseCard,
+                       std::optional<Countdown> window);
+  // A bomb that a seat drew live: the snapshot that follows only gives its deadline.
+  void BombDrawnLive(int64_t playerId, const Card& bomb);
+  // Hands that a swap, tornado or spinner replaced, put right without their presentation.
+  void ApplyHands(const std::vector<PlayerCardModel>& hands);
+  void HideEffects(const std::optional<PendingChoice>& keep);
+  bool FirstAnswer(Decision decision);
   std::vector<int> PresentSeats() const;
   std::vector<Player*> Seats() const;
 
@@ -194,9 +237,13 @@ class GameplayManager : public eng::Component,
   std::optional<int64_t> thisPlayerId_;
   PendingChoiceTracker pending_;
   std::map<int64_t, std::optional<int32_t>> drawnBombs_;  // by player: the bomb drawn last
+  std::optional<PendingChoice> bombAwaitingDeadline_;
+  std::map<Decision, std::optional<PendingChoice>> answered_;
+  bool leaving_ = false;
   bool emojiPanelReady_ = false;
   bool giftingReady_ = false;
   bool resultShown_ = false;
+  bool matchEnded_ = false;
 };
 
 }  // namespace brimble

@@ -11,6 +11,7 @@
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/confirm_purchase_popup.h"
+#include "match/engine/card_behaviour.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
 #include "platform/json/json.h"
@@ -48,25 +49,43 @@ eng::Task GameplayManager::ReturnUnplayed(int32_t cardId) {
   RequestGameData();
 }
 
+bool GameplayManager::FirstAnswer(Decision decision) {
+  // The question is the choice on screen, or the last one shown: a tap on a panel that is
+  // still closing after the server moved on answers that question again.
+  const std::optional<PendingChoice>& question = pending_.latest();
+  auto answered = answered_.find(decision);
+  if (answered != answered_.end() && answered->second == question) {
+    eng::Log::Info("the answer to this question was sent already");
+    return false;
+  }
+  answered_[decision] = question;
+  return true;
+}
+
 void GameplayManager::Defuse(int32_t id) {
+  if (!FirstAnswer(Decision::Defuse)) return;
   if (client_) client_->Defuse(id);
 }
 
 void GameplayManager::SkipDefuse() {
+  if (!FirstAnswer(Decision::Defuse)) return;
   if (client_) client_->SkipDefuse();
 }
 
 void GameplayManager::GiveForFavor(int32_t cardId) {
+  if (!FirstAnswer(Decision::GiveForFavor)) return;
   if (client_) client_->GiveForFavor(cardId);
   myTurn_ = false;
 }
 
 void GameplayManager::PlaceBomb(int32_t index) {
   if (index < 0) index = remainingCardsCount_ + 1;
+  if (!FirstAnswer(Decision::PlaceBomb)) return;
   if (client_) client_->PlaceBomb(index);
 }
 
 void GameplayManager::ObservedCardChoosen(int32_t cardId) {
+  if (!FirstAnswer(Decision::PickAfterObserve)) return;
   if (client_) client_->PickAfterObserve(cardId);
 }
 
@@ -122,11 +141,16 @@ void GameplayManager::ExitButtonClicked() {
 }
 
 void GameplayManager::RequestLeaveGame() {
+  if (leaving_) return;
+  leaving_ = true;
   StartTask(Leave());
 }
 
 eng::Task GameplayManager::Leave() {
-  if (!apiData) co_return;
+  if (!apiData) {
+    leaving_ = false;
+    co_return;
+  }
   eng::Handle<GameplayManager> self(this);
   HttpRequestService service;
   service.response = [self](const std::string& body) {
@@ -139,11 +163,13 @@ eng::Task GameplayManager::Leave() {
       self->LoadScene(0);
       return;
     }
+    self->leaving_ = false;
     RaiseError(self->Errors(), std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code),
                ErrorType::Restart);
   };
   service.requestFailed = [self](const std::string& text, HttpErrorCode code) {
     if (!self) return;
+    self->leaving_ = false;
     if (ErrorSink* sink = self->Errors()) {
       sink->ShowErrorMessage(text, code,
                              [self] {
@@ -161,11 +187,20 @@ eng::Task GameplayManager::Leave() {
 // The end.
 
 void GameplayManager::GameResulted(const GameResultModel& result) {
+  matchEnded_ = true;
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) {
     analytics->SecondGameFinished();
     analytics->FirstGameFinished();
   }
   bool isTeam = lastGameModel_ && lastGameModel_->GameType == GameType::TeamRanked;
+  // Nothing stays open over the result.
+  if (LocalHandLink* hand = localHand.get()) hand->DeactivateTargettingPanelIfActive();
+  HideEffects(std::nullopt);
+  if (eng::GameObject* button = specialDrawButton.get()) button->SetActive(false);
+  HideableEffect* late[] = {placeBombPanel.get(), npcPlaceBombPanel.get(), cardBehaviour.get(),
+                            spyAnimation.get()};
+  for (HideableEffect* effect : late)
+    if (effect && effect->IsShown()) effect->Hide();
   StartTask(ShowResultLater(result, isTeam));
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/services/audio/audio_clip_manager.h"
+#include "match/engine/card_behaviour.h"
+#include "match/engine/circular_time_displayer.h"
 #include "match/engine/discard_pile.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
@@ -122,17 +124,55 @@ void GameplayManager::ShowTableInfo(const GameModel& game) {
 void GameplayManager::ResetToDefault(const UserGameModel& model) {
   if (LocalHandLink* hand = localHand.get()) hand->DeactivateTargettingPanelIfActive();
   const GameModel& game = model.Game;
+  // The choice on screen stays open while the snapshot still waits on it; everything else goes.
+  std::optional<PendingChoice> next;
+  if (game.Event) next = PendingChoiceOf(*game.Event);
+  HideEffects(next && pending_.shown() == next ? next : std::nullopt);
   for (const GameModel::PlayerModel& record : game.Players) {
     for (Player* p : Seats())
       if (!p->Vacant() && p->Id == record.Id)
         p->ShowConnectionState(record.HasLeftTheGame, record.IsConnected);
   }
   FixBombState(game.Event);
+  if (TurnDirectionLink* arrows = reverseAnimation.get())
+    arrows->UpdateTurnDirection(game.Direction, true);
   if (eng::GameObject* button = specialDrawButton.get()) {
     int used = model.Player.UsedSpecialDrawCount;
-    button->SetActive(!game.SpecialDrawCosts.empty() && used >= 0 &&
+    button->SetActive(!matchEnded_ && !game.SpecialDrawCosts.empty() && used >= 0 &&
                       used < static_cast<int>(game.SpecialDrawCosts.size()));
   }
+}
+
+void GameplayManager::HideEffects(const std::optional<PendingChoice>& keep) {
+  using Kind = PendingChoice::Kind;
+  auto kept = [&keep](std::initializer_list<Kind> kinds) {
+    if (!keep) return false;
+    for (Kind k : kinds)
+      if (keep->kind == k) return true;
+    return false;
+  };
+  // These go a second later, each as a task of its own.
+  auto later = [](HideableEffect* effect) {
+    if (effect && effect->IsShown()) effect->HideAfter(static_cast<float>(kPanelHideDelay));
+  };
+  if (!kept({Kind::BombDefused})) {
+    later(npcPlaceBombPanel.get());
+    later(placeBombPanel.get());
+  }
+  if (!kept({Kind::SeeTheFuture, Kind::ObserveAndPick})) later(cardBehaviour.get());
+  if (!kept({Kind::Spy})) later(spyAnimation.get());
+  // These go at once.
+  auto now = [](HideableEffect* effect) {
+    if (effect && effect->IsShown()) effect->Hide();
+  };
+  if (!kept({Kind::Favor})) now(favorManager.get());
+  now(tornadoAnimation.get());
+  now(spinnerAnimation.get());
+  now(swapAnimation.get());
+  now(cardBurnAnimation.get());
+  if (CircularTimeDisplayer* ring = timeDisplayer.get();
+      ring && ring->IsShown() && !kept({Kind::Favor, Kind::ObserveAndPick, Kind::BombDefused}))
+    ring->StopTime();
 }
 
 void GameplayManager::FixBombState(const std::optional<GameModel::EventModel>& event) {
@@ -144,14 +184,28 @@ void GameplayManager::FixBombState(const std::optional<GameModel::EventModel>& e
 
 void GameplayManager::UpdateGameEvent(const std::optional<GameModel::EventModel>& event) {
   if (!event) return;
+  if (lastGameModel_ && lastGameModel_->Game.Event &&
+      lastGameModel_->Game.Event->PlayerId != event->PlayerId)
+    if (TurnDirectionLink* arrows = reverseAnimation.get())
+      if (Player* seat = FindPlayer(event->PlayerId)) arrows->TurnUpdated(seat->VisualSeat);
   std::optional<PendingChoice> choice = PendingChoiceOf(*event);
   if (!choice) {
     pending_.Clear();
+    bombAwaitingDeadline_.reset();
     return;
   }
+  // A bomb drawn live waits for this snapshot's deadline; it is not drawn again.
+  if (bombAwaitingDeadline_ && *bombAwaitingDeadline_ == *choice) {
+    bombAwaitingDeadline_.reset();
+    if (Player* p = FindPlayer(event->PlayerId)) p->SetBombDeadline(event->RemainingSeconds);
+    return;
+  }
+  bombAwaitingDeadline_.reset();
   // Each open decision is shown once, by its live event or by the first snapshot after a
   // reload; later snapshots of the same decision leave it alone.
   if (!pending_.Restore(*choice)) return;
+  // What is really left of the decision's time, not a fresh window.
+  Countdown window = Countdown::Of(event->TotalSeconds, event->RemainingSeconds, engine());
   switch (choice->kind) {
     case PendingChoice::Kind::BombUndecided:
       eng::Log::Info("BombDefused: null");
@@ -161,14 +215,14 @@ void GameplayManager::UpdateGameEvent(const std::optional<GameModel::EventModel>
       break;
     case PendingChoice::Kind::BombDefused: {
       eng::Log::Info("BombDefused: true");
+      drawnBombs_[event->PlayerId] = event->DrawnCard->Id;
       Card defuse;  // made up: it has no id, so it never stands for a real card
       defuse.Type = CardType::Defuse;
-      BombResulted(event->PlayerId, defuse, event->RemainingSeconds);
+      BombResultedFor(event->PlayerId, defuse, window);
       break;
     }
     case PendingChoice::Kind::Favor: {
-      CardPlayed(event->PlayerId, *event->PlayedCard, event->TargetPlayerId,
-                 event->RemainingSeconds, true);
+      PlayedCard(event->PlayerId, *event->PlayedCard, event->TargetPlayerId, window, true);
       Player* asker = FindPlayer(event->PlayerId);
       Player* giver = event->TargetPlayerId ? FindPlayer(*event->TargetPlayerId) : nullptr;
       if (FavorPanelLink* favor = favorManager.get(); favor && asker && giver)
@@ -179,11 +233,11 @@ void GameplayManager::UpdateGameEvent(const std::optional<GameModel::EventModel>
       FutureSeen(event->PlayerId, event->SeenCards.value_or(std::vector<Card>{}));
       break;
     case PendingChoice::Kind::ObserveAndPick:
-      CardsObserved(event->PlayerId, event->SeenCards.value_or(std::vector<Card>{}));
+      if (CircularTimeDisplayer* ring = timeDisplayer.get()) ring->AssignAvailableTime(window);
+      ObservedFrom(event->PlayerId, event->SeenCards.value_or(std::vector<Card>{}));
       break;
     case PendingChoice::Kind::Spy:
-      CardPlayed(event->PlayerId, *event->PlayedCard, event->TargetPlayerId,
-                 event->RemainingSeconds, true);
+      PlayedCard(event->PlayerId, *event->PlayedCard, event->TargetPlayerId, window, true);
       if (event->TargetPlayerId)
         SpyPlayed(event->PlayerId, *event->TargetPlayerId,
                   event->SeenCards.value_or(std::vector<Card>{}));

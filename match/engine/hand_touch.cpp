@@ -8,6 +8,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/names.h"
+#include "match/engine/angles.h"
 #include "match/engine/card_identity.h"
 #include "match/engine/card_info_box.h"
 #include "match/engine/hierarchy_position.h"
@@ -21,13 +22,6 @@ using eng::ui::RectTransform;
 namespace {
 
 constexpr float kPi = 3.14159265f;
-
-float Wrap180(float degrees) {
-  float z = std::fmod(degrees, 360.0f);
-  if (z > 180) z -= 360;
-  if (z < -180) z += 360;
-  return z;
-}
 
 }  // namespace
 
@@ -325,7 +319,7 @@ void PlayerCardsManager::RunPlayRules() {
   if (Defusing) {
     if (c.Type == CardType::Defuse && c.Id) {
       if (HandPlayLink* link = playLink.get()) link->Defuse(*c.Id);
-      SetPending(card);
+      SetPending(card, false);
       DragEnded(false);
     } else {
       refuse(Names::MustPlayDefuse());

@@ -3,12 +3,16 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/render/texture.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/net/result_codes.h"
+#include "match/engine/countdown.h"
+#include "match/engine/match_models.h"
 
 // What the match views need of parts of the match that are built elsewhere: the driver, the
 // sounds, the local hand's notice and the effect presentations. Each is a small interface that
@@ -60,8 +64,11 @@ enum class MatchSound : int32_t {
   CardDraw = 4,
   CardPlace = 5,
   CountDown = 6,
+  SeeTheFuture = 21,
   CardTap = 22,
-  Shock = 24
+  Shock = 24,
+  FavorSound = 28,
+  PickAndObserve = 29,
 };
 
 class MatchAudioLink {
@@ -81,6 +88,18 @@ class HandNoticeLink {
   virtual void FadeNoticeIfHeld() = 0;
 };
 
+// A presentation or panel that a snapshot or the match's end puts away. Hiding stops its tasks
+// and sounds and gives back every view it borrowed.
+class HideableEffect {
+ public:
+  virtual ~HideableEffect() = default;
+  virtual bool IsShown() const = 0;
+  virtual void Hide() = 0;
+  // Hides it after `seconds`, as a task of its own, so that a new opening in between cancels
+  // the hiding.
+  virtual void HideAfter(float seconds) = 0;
+};
+
 // A seat's bomb presentation (BombBurnAnimation).
 class BombPresentationLink {
  public:
@@ -92,28 +111,73 @@ class BombPresentationLink {
 };
 
 // The presentation of an opponent hiding a defused bomb.
-class OpponentPlaceBombLink {
+class OpponentPlaceBombLink : public HideableEffect {
  public:
-  virtual ~OpponentPlaceBombLink() = default;
   virtual void ShowAnimation() = 0;
-  virtual void OpenPanel(std::optional<float> duration, Player& player) = 0;
+  virtual void OpenPanel(std::optional<Countdown> window, Player& player) = 0;
 };
 
 // The burn-same presentation (CardBurnAnimation).
-class CardBurnLink {
+class CardBurnLink : public HideableEffect {
  public:
-  virtual ~CardBurnLink() = default;
   virtual void BurnCards(std::vector<CardHolder*> views, CardsManager& hand,
                          std::function<void()> onEnd) = 0;
 };
 
 // The favor panel (FavorManager).
-class FavorPanelLink {
+class FavorPanelLink : public HideableEffect {
  public:
-  virtual ~FavorPanelLink() = default;
   virtual void ShowFavorPanel(Player& asker, Player& giver) = 0;
   // The opponent-gives presentation; it runs as a task of the panel.
   virtual void PlayNPCCardGivenAnimation() = 0;
+  // The local player's card leaves through the panel; `done` runs once when the presentation
+  // is over or cut short, so that the card always reaches the asker.
+  virtual void FavorCardGivenSuccessfully(CardHolder& holder, std::function<void()> done) = 0;
+};
+
+// The local player's answers that panels send: the place of a defused bomb (1 is the top of
+// the pile) and the observed card picked.
+class MatchChoiceLink {
+ public:
+  virtual ~MatchChoiceLink() = default;
+  virtual void PlaceBomb(int32_t position) = 0;
+  virtual void ObservedCardChoosen(int32_t cardId) = 0;
+};
+
+// ---- What a seat reaches outside the match ----------------------------------------------
+// A friend request for the seat's player; `result` gets the server's code (a transport failure
+// is shown by the sender and never reaches `result`).
+class SeatFriendsLink {
+ public:
+  virtual ~SeatFriendsLink() = default;
+  virtual void RequestFriendship(int64_t userId, std::function<void(ResultCode)> result) = 0;
+};
+
+// The report popup; `onComplete` runs once the report was accepted.
+class ReportPanelLink {
+ public:
+  virtual ~ReportPanelLink() = default;
+  virtual void OpenReportPanel(Player& player, std::function<void()> onComplete) = 0;
+};
+
+// A seat's speech bubbles (StickerDisplayer).
+class SpeechBubbleLink {
+ public:
+  virtual ~SpeechBubbleLink() = default;
+  virtual void PlayMessageAnimation(std::string_view message, eng::ui::Vec3 position,
+                                    float seconds) = 0;
+  virtual void PlayStickerAnimation(int32_t stickerId, eng::ui::Vec3 position, float seconds) = 0;
+};
+
+// The sticker panel's table of stickers (StickerPanel.FindSticker).
+struct StickerInfo {
+  std::string text;
+  float duration = 0;
+};
+class StickerPanelLink {
+ public:
+  virtual ~StickerPanelLink() = default;
+  virtual std::optional<StickerInfo> FindSticker(int32_t stickerId) const = 0;
 };
 
 // ---- The local hand's links -------------------------------------------------------------
@@ -155,7 +219,7 @@ class PlaceBombPanelLink {
  public:
   virtual ~PlaceBombPanelLink() = default;
   virtual void OpenPlaceBombPanel(int32_t remainingCardsCount, eng::ui::RectTransform& bomb,
-                                  std::optional<float> duration) = 0;
+                                  std::optional<Countdown> window) = 0;
   virtual void DeckFoldAnimation() = 0;
 };
 // ---- end of the local hand's links ---------------------------------------------------------

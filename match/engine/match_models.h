@@ -70,8 +70,8 @@ BRIMBLE_JSON(GameModel::EventModel, BombDefused, SeenCards, DrawnCard, PlayedCar
              RemainingSeconds, TargetPlayerId, TotalSeconds)
 BRIMBLE_JSON(GameModel::PlayerModel, RemainingTurnCount, Avatar, CardCount, DisplayName,
              HasLeftTheGame, Id, Seat, IsConnected, IsDead, CrownId, GiftType)
-BRIMBLE_JSON(GameModel, id, Direction, DiscardPileCards, DrawPileRemainingCardCount, Players,
-             Event, LeaverTrophyPenalty, SpecialDrawCosts, Gifts)
+BRIMBLE_JSON(GameModel, id, Direction, DiscardPileCards, DrawPileRemainingCardCount, Players, Event,
+             LeaverTrophyPenalty, SpecialDrawCosts, Gifts)
 
 struct UserGameModel {
   struct ThisPlayerModel {

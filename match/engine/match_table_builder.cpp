@@ -1,4 +1,5 @@
 #include "match/engine/match_table_builder.h"
+#include "foundation/ui/names.h"
 
 #include <cmath>
 
@@ -6,6 +7,7 @@
 #include "engine/ui/ui_tree.h"
 #include "match/engine/card_art_canvas.h"
 #include "match/engine/fan_layout.h"
+#include "match/engine/view_parts.h"
 
 namespace brimble {
 
@@ -14,18 +16,9 @@ using eng::ui::Color;
 using eng::ui::RectTransform;
 using eng::ui::Vec2;
 
-namespace {
+using view_parts::Node;
 
-GameObject* Node(GameObject& parent, const char* name, Vec2 pos, Vec2 size, Vec2 anchor,
-                 Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* o = eng::ui::CreateUiObject(parent, name);
-  RectTransform* r = RectTransform::Of(*o);
-  r->SetAnchors(anchor, anchor);
-  r->SetPivot(pivot);
-  r->SetAnchoredPosition(pos);
-  r->SetSizeDelta(size);
-  return o;
-}
+namespace {
 
 // The felt: darker towards the rim, with rounded corners.
 std::shared_ptr<eng::render::Texture> PaintFelt(Color felt) {
@@ -153,11 +146,13 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   hand.invalidActionNotice = text;
   hand.invalidActionNoticeHolder = bg;
 
-  GameObject* hint = Node(table, "DefuseHint", {0, 720}, {90, 90}, {0.5f, 0});
+  GameObject* hint = Node(table, "DefuseHint", {0, 720}, {560, 96}, {0.5f, 0});
   auto* hintImage = hint->AddComponent<eng::ui::Image>();
-  hintImage->SetSprite(style.circle);
-  hintImage->SetColor(style.primary.WithAlpha(0.8f));
+  hintImage->SetSprite(style.pill);
+  hintImage->SetType(eng::ui::Image::Type::Sliced);
+  hintImage->SetColor(style.primary);
   hintImage->SetRaycastTarget(false);
+  view_parts::Words(*hint, "Label", Names::DefuseHint(), {0, 2}, {540, 86}, 34, style.text);
   hint->SetActive(false);
   hand.defuseHint = hint;
 
@@ -167,6 +162,7 @@ void WireLocalHand(PlayerCardsManager& hand, GameObject& canvas, GameObject& tab
   cantImage->SetType(eng::ui::Image::Type::Sliced);
   cantImage->SetColor(style.danger);
   hand.CantDefuseButton = cant->AddComponent<eng::ui::Button>();
+  view_parts::Words(*cant, "Label", Names::CantDefuseButton(), {0, 2}, {340, 86}, 34, style.text);
   cant->SetActive(false);
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/ui/names.h"
 #include "match/engine/card_art.h"
 #include "match/engine/match_table_builder.h"
+#include "match/engine/speech_bubble.h"
+#include "match/engine/view_parts.h"
 
 namespace brimble {
 
@@ -16,53 +18,11 @@ using eng::ui::RectTransform;
 using eng::ui::Text;
 using eng::ui::Vec2;
 
+using namespace view_parts;
+
+namespace {}  // namespace
+
 namespace {
-
-GameObject* Node(GameObject& parent, const char* name, Vec2 pos, Vec2 size,
-                 Vec2 anchor = {0.5f, 0.5f}, Vec2 pivot = {0.5f, 0.5f}) {
-  GameObject* o = eng::ui::CreateUiObject(parent, name);
-  RectTransform* r = RectTransform::Of(*o);
-  r->SetAnchors(anchor, anchor);
-  r->SetPivot(pivot);
-  r->SetAnchoredPosition(pos);
-  r->SetSizeDelta(size);
-  return o;
-}
-
-Image* Fill(GameObject& o, Color c, const std::shared_ptr<eng::render::Sprite>& sprite,
-            bool raycast = false) {
-  auto* image = o.AddComponent<Image>();
-  image->SetColor(c);
-  if (sprite) {
-    image->SetSprite(sprite);
-    image->SetType(Image::Type::Sliced);
-  }
-  image->SetRaycastTarget(raycast);
-  return image;
-}
-
-Text* Label(GameObject& parent, const char* name, Vec2 pos, Vec2 size, float fontSize, Color c,
-            bool bold = true) {
-  GameObject* o = Node(parent, name, pos, size);
-  auto* t = o->AddComponent<Text>();
-  t->SetFontSize(fontSize);
-  t->SetBold(bold);
-  t->SetColor(c);
-  t->SetAlignment(eng::text::HAlign::Center);
-  t->SetWrap(false);
-  t->SetRaycastTarget(false);
-  return t;
-}
-
-// A round badge with a mark on it.
-GameObject* Badge(GameObject& parent, const char* name, Vec2 pos, float size, Color c,
-                  const MatchTableStyle& style, const char* mark) {
-  GameObject* o = Node(parent, name, pos, {size, size});
-  Fill(*o, c, style.circle);
-  Label(*o, "Mark", {0, 2}, {size, size}, size * 0.62f, style.text);
-  o->GetComponentInChildren<Text>(true)->SetText(mark);
-  return o;
-}
 
 // A copy of a white shape in a colour, for pictures that are swapped rather than tinted.
 std::shared_ptr<eng::render::Sprite> Tinted(const eng::render::Sprite& white, Color c) {
@@ -76,15 +36,6 @@ std::shared_ptr<eng::render::Sprite> Tinted(const eng::render::Sprite& white, Co
     px[i + 2] = c32.b;
   }
   return eng::render::Sprite::Create(texture, white.rect, white.border);
-}
-
-RawImage* Picture(GameObject& parent, const char* name, Vec2 pos, Vec2 size,
-                  std::shared_ptr<eng::render::Texture> texture) {
-  GameObject* o = Node(parent, name, pos, size);
-  auto* image = o->AddComponent<RawImage>();
-  image->SetTexture(std::move(texture));
-  image->SetRaycastTarget(false);
-  return image;
 }
 
 }  // namespace
@@ -190,14 +141,22 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
   seat->blueFrame = Tinted(*disc, Color::FromRgba(0x3A86E8ff));
   seat->redFrame = Tinted(*disc, style.danger);
 
+  // The avatar widget: its picture comes from the remote pictures; a tap opens the profile.
   GameObject* avatarNode = Node(*node, "Avatar", avatarAt, {160, 160});
-  auto* avatar = avatarNode->AddComponent<PlaceholderAvatar>();
-  avatar->disc = Fill(*avatarNode, style.surfaceRaised, style.circle, true);
-  avatar->label = Label(*avatarNode, "Id", {0, 4}, {150, 100}, 52, style.text.WithAlpha(0.85f));
-  GameObject* crown = Node(*avatarNode, "Crown", {0, 88}, {76, 34});
-  Fill(*crown, style.gold, style.pill);
+  Fill(*avatarNode, style.surfaceRaised, style.circle, true);
+  avatarNode->AddComponent<eng::ui::Button>();
+  GameObject* picture = Node(*avatarNode, "Picture", {0, 0}, {150, 150});
+  auto* pictureImage = picture->AddComponent<RawImage>();
+  pictureImage->SetRaycastTarget(false);
+  pictureImage->SetTexture(PaintDefaultAvatar(150, style.surfaceRaised, style.textMuted));
+  GameObject* crown = Node(*avatarNode, "Crown", {0, 88}, {90, 60});
+  auto* crownImage = Fill(*crown, Color::White(), nullptr);
   crown->SetActive(false);
-  avatar->crown = crown;
+  auto* avatar = avatarNode->AddComponent<AvatarHolder>();
+  avatar->avatar = pictureImage;
+  avatar->crown = crownImage;
+  // Until the app hands over the crowns of the remote pictures, none shows.
+  avatar->crownTextures = std::make_shared<CrownTextures>();
   seat->avatarHolder = avatar;
 
   GameObject* burned = Node(*node, "Burned", avatarAt, {164, 164});
@@ -249,16 +208,37 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
   Picture(*gift, "Heart", {0, 0}, {44, 44}, PaintGlyphIcon(CardType::Favor, 44, style.gold));
   seat->giftButton = gift->AddComponent<eng::ui::Button>();
 
+  // Speech bubbles come out above the avatar (below it on the seat at the top).
+  float bubbleY = visualSeat == 2 ? -230 : 230;
+  GameObject* bubbleAt = Node(*node, "StickerStart", {0, bubbleY}, {10, 10});
+  seat->stickerStartPos = RectTransform::Of(*bubbleAt);
+  GameObject* bubble = Node(*node, "Bubble", {0, bubbleY}, {420, 120});
+  Fill(*bubble, Color::White().WithAlpha(0.95f), style.panel);
+  auto* speech = node->AddComponent<SpeechBubble>();
+  speech->bubble = bubble;
+  speech->text = Label(*bubble, "Text", {0, 0}, {390, 104}, 30, Color::FromRgba(0x1B1B24ff));
+  speech->text->SetWrap(true);
+  speech->text->SetDirection(eng::text::TextDirection::RightToLeft);
+  bubble->SetActive(false);
+  seat->stickerDisplayer = speech;
+
   if (visualSeat != 0) {
-    GameObject* menu = Node(*node, "Options", {0, 200}, {300, 110});
+    // The options menu: above the seat, or below it for the seat at the top.
+    GameObject* menu = Node(*node, "Options", {0, visualSeat == 2 ? -330.0f : 330.0f}, {320, 390});
     Fill(*menu, style.surfaceRaised, style.panel, true);
-    GameObject* mute = Node(*menu, "Mute", {0, 0}, {260, 80});
-    Fill(*mute, style.surface, style.pill, true);
-    seat->muteButton = mute->AddComponent<eng::ui::Button>();
-    seat->muteButtonText = Label(*mute, "Label", {0, 2}, {240, 70}, 30, style.text);
-    seat->muteButtonText->SetText(std::string(Names::Mute()));
-    seat->isMutedIcon = Badge(*menu, "Muted", {-150, 40}, 44, style.danger, style, "×");
+    seat->muteButton =
+        PillButton(*menu, "Mute", Names::Mute(), {0, 135}, {280, 76}, style.surface, style, 30);
+    seat->muteButtonText = seat->muteButton->gameObject().GetComponentInChildren<Text>(true);
+    seat->isMutedIcon = Badge(*menu, "Muted", {-150, 150}, 44, style.danger, style, "×");
     seat->isMutedIcon->SetActive(false);
+    seat->muteVoiceButton = PillButton(*menu, "MuteVoice", Names::MuteVoiceOption(), {0, 45},
+                                       {280, 76}, style.surface, style, 30);
+    seat->voiceIsMuted = Badge(*menu, "VoiceMuted", {-150, 60}, 44, style.danger, style, "×");
+    seat->voiceIsMuted->SetActive(false);
+    seat->addFriendButton = PillButton(*menu, "AddFriend", Names::AddFriendOption(), {0, -45},
+                                       {280, 76}, style.primary, style, 30);
+    seat->reportButton =
+        PillButton(*menu, "Report", Names::Report(), {0, -135}, {280, 76}, style.danger, style, 30);
     menu->SetActive(false);
     seat->toggleOptionsObject = menu;
   }

@@ -38,7 +38,7 @@ std::optional<PendingChoice> PendingChoiceOf(const GameModel::EventModel& event)
 
 bool PendingChoiceTracker::Restore(const PendingChoice& choice) {
   if (shown_ == choice) return false;
-  shown_ = choice;
+  shown_ = latest_ = choice;
   return true;
 }
 

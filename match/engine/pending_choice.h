@@ -29,13 +29,16 @@ class PendingChoiceTracker {
   // True (and remembered) when `choice` is not the one already shown.
   bool Restore(const PendingChoice& choice);
   // A live event showed `choice`.
-  void Shown(const PendingChoice& choice) { shown_ = choice; }
+  void Shown(const PendingChoice& choice) { shown_ = latest_ = choice; }
   // The turn moved on: nothing is open any more.
   void Clear() { shown_.reset(); }
   const std::optional<PendingChoice>& shown() const { return shown_; }
+  // The choice on screen, or the last one that was: a panel still closing answers that one.
+  const std::optional<PendingChoice>& latest() const { return latest_; }
 
  private:
   std::optional<PendingChoice> shown_;
+  std::optional<PendingChoice> latest_;
 };
 
 }  // namespace brimble

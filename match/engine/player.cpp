@@ -3,12 +3,17 @@
 #include <algorithm>
 
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/player/result_code_name.h"
+#include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/names.h"
 #include "match/engine/cards_manager.h"
 #include "match/engine/hierarchy_position.h"
+#include "match/engine/player_cards_manager.h"
 
 namespace brimble {
 
@@ -27,6 +32,7 @@ void Show(const eng::Handle<eng::GameObject>& node, bool on) {
 }  // namespace
 
 void Player::Start() {
+  if (eng::ui::Image* g = greenGlow.get()) glowColor_ = g->color();
   SetAvatarFrame(startGameType);
   OriginalScale = Rect().localScale().x;
   if (eng::ui::Button* gift = giftButton.get()) {
@@ -36,6 +42,21 @@ void Player::Start() {
   if (eng::ui::Button* b = muteVoiceButton.get())
     b->onClick().AddListener([this] { ToggleMuteVoice(); });
   if (eng::ui::Button* b = muteButton.get()) b->onClick().AddListener([this] { ToggleMute(); });
+  if (eng::ui::Button* b = addFriendButton.get())
+    b->onClick().AddListener([this] { SendFriendRequest(); });
+  eng::ui::Button* report = reportButton.get();
+  if (report && reportPanel) {
+    eng::Handle<eng::ui::Button> button(report);
+    report->onClick().AddListener([this, button] {
+      if (ReportPanelLink* panel = reportPanel.get())
+        panel->OpenReportPanel(*this, [button] {
+          if (eng::ui::Button* b = button.get()) b->SetInteractable(false);
+        });
+    });
+  } else if (report) {
+    // Without a report popup in the scene there is nothing to open.
+    report->gameObject().SetActive(false);
+  }
 }
 
 void Player::Update() {
@@ -46,8 +67,11 @@ void Player::Update() {
 }
 
 void Player::SetAvatar(int id) {
+  AvatarHolder* a = avatarHolder.get();
+  // The widget opens this seat's profile when tapped.
+  if (a) a->StoreUserId(Id);
   if (id == avatar_) return;
-  if (AvatarLink* a = avatarHolder.get()) a->SetAvatar(id, crown_);
+  if (a) a->SetAvatar(id, crown_);
   avatar_ = id;
 }
 
@@ -58,7 +82,8 @@ void Player::SetDisplayName(const std::string& name) {
 }
 
 void Player::SetCrown(std::optional<int> crown) {
-  if (AvatarLink* a = avatarHolder.get()) a->SetCrown(crown);
+  if (crown != crown_)
+    if (AvatarHolder* a = avatarHolder.get()) a->SetCrown(crown);
   crown_ = crown;
 }
 
@@ -89,8 +114,9 @@ void Player::ShowNotPlayerTurn() {
 void Player::DoHighlight() {
   eng::ui::Image* g = greenGlow.get();
   if (!g) return;
-  g->SetColor(Color::White().WithAlpha(0));
-  eng::ui::DoColor(*g, Color::White(), 0.8f);
+  // From transparent to the glow's own colour, which the next turn's glow keeps.
+  g->SetColor(glowColor_.WithAlpha(0));
+  eng::ui::DoColor(*g, glowColor_, 0.8f);
 }
 
 void Player::ShowRemainingTimeBar() {
@@ -166,7 +192,17 @@ void Player::DrawnFromBottom(const Card& card) {
 void Player::BombDrawn(const Card& card, float remainingTime) {
   StopRemainingTimeBar();
   if (CardsManager* hand = cardsManager.get()) hand->CardDrawn(card);
-  if (BombPresentationLink* bomb = bombBurnAnimation.get()) bomb->AddSkipDuration(remainingTime);
+  SetBombDeadline(remainingTime);
+}
+
+void Player::SetBombDeadline(float remainingTime) {
+  if (BombPresentationLink* bomb = bombBurnAnimation.get()) {
+    bomb->AddSkipDuration(remainingTime);
+    return;
+  }
+  // No presentation to wait for: the local player may defuse now.
+  if (auto* local = dynamic_cast<PlayerCardsManager*>(cardsManager.get()))
+    if (!local->Defusing) local->StartDefusing();
 }
 
 void Player::CardPlayed(const Card& card, Player* target) {
@@ -179,11 +215,13 @@ void Player::Killed() {
   Show(Burned, true);
   Rect().SetLocalScale(OriginalScale);
   if (isDead_) return;
-  if (VisualSeat != 0) {
+  if (VisualSeat != 0 && HasHierarchyPosition(gameObject())) {
     RestoreParent(gameObject());
     RestoreSiblingIndex(gameObject());
-    if (eng::GameObject* dead = deadNpcs.get()) Rect().SetParent(dead, true);
   }
+  // The local seat goes there too: first among the table's children it would lie under the
+  // felt.
+  if (eng::GameObject* dead = deadNpcs.get()) Rect().SetParent(dead, true);
   if (eng::ui::RawImage* burned = burnedAvatar.get()) {
     if (MatchDriverLink* driver = gameplayManager.get())
       burned->SetTexture(driver->GetBurnedAvatar());
@@ -192,11 +230,15 @@ void Player::Killed() {
   if (eng::ui::Text* t = remainingTurnDisplayer.get()) t->SetText("");
   isDead_ = true;
   if (CardsManager* hand = cardsManager.get()) hand->Killed();
-  if (AvatarLink* a = avatarHolder.get()) a->AvatarNode().SetActive(false);
+  if (AvatarHolder* a = avatarHolder.get()) a->gameObject().SetActive(false);
 }
 
 void Player::HideBomb() {
-  if (BombPresentationLink* bomb = bombBurnAnimation.get()) bomb->Hide();
+  if (BombPresentationLink* bomb = bombBurnAnimation.get()) {
+    bomb->Hide();
+  } else if (CardsManager* hand = cardsManager.get()) {
+    hand->RevealHeldBomb();
+  }
 }
 
 void Player::ShowConnectionState(bool hasLeftGame, bool isConnected) {
@@ -308,6 +350,54 @@ void Player::ToggleMute() {
     t->SetText(std::string(muted_ ? Names::UnMute() : Names::Mute()));
 }
 
+void Player::SendFriendRequest() {
+  SeatFriendsLink* friends = friendRepo.get();
+  if (!friends) return;
+  eng::Handle<Player> self(this);
+  friends->RequestFriendship(Id, [self](ResultCode code) {
+    Player* seat = self.get();
+    if (!seat) return;
+    if (code != ResultCode::Ok) {
+      RaiseError(ErrorDisplayer::CurrentErrorSink(),
+                 std::string(Names::HttpUnknownError()) + ResultCodeName(code), ErrorType::Close);
+    } else if (Notice* notice = ErrorDisplayer::InstanceOrNull()
+                                    ? ErrorDisplayer::InstanceOrNull()->Notice()
+                                    : nullptr) {
+      notice->Announcement(Names::RequestSent(), {});
+    } else {
+      eng::Log::Info(std::string(Names::RequestSent()));
+    }
+    if (eng::ui::Button* b = seat->addFriendButton.get()) b->SetInteractable(false);
+  });
+}
+
+eng::ui::Vec3 Player::BubblePosition() const {
+  if (eng::ui::RectTransform* at = stickerStartPos.get()) return at->position();
+  return Rect().position();
+}
+
+void Player::StickerPlayed(int id) {
+  if (muted_) return;
+  StickerPanelLink* panel = stickerPanel.get();
+  std::optional<StickerInfo> sticker = panel ? panel->FindSticker(id) : std::nullopt;
+  SpeechBubbleLink* bubble = stickerDisplayer.get();
+  if (!sticker || !bubble) {
+    eng::Log::Info("sticker " + std::to_string(id) + " on seat " + std::to_string(VisualSeat));
+    return;
+  }
+  if (id > kMaxStickerId) {
+    bubble->PlayStickerAnimation(id, BubblePosition(), sticker->duration);
+  } else {
+    bubble->PlayMessageAnimation(sticker->text, BubblePosition(), kStickerTextSeconds);
+  }
+}
+
+void Player::MessageSent(const std::string& message) {
+  if (muted_ || tableType == TableType::Beginner) return;
+  if (SpeechBubbleLink* bubble = stickerDisplayer.get())
+    bubble->PlayMessageAnimation(message, BubblePosition(), kMessageSeconds);
+}
+
 void Player::SetVacant(bool vacant) {
   vacant_ = vacant;
   gameObject().SetActive(!vacant);
@@ -319,11 +409,11 @@ bool Player::HasOptionsMenu() const {
 }
 
 bool Player::TouchIsOnAvatar() const {
-  AvatarLink* a = avatarHolder.get();
+  AvatarHolder* a = avatarHolder.get();
   eng::ui::EventSystem* events = eng::ui::EventSystem::Find(engine());
   if (!a || !events) return false;
   eng::GameObject* hit = events->RaycastTop(events->GetTouchPosition());
-  eng::GameObject& node = a->AvatarNode();
+  eng::GameObject& node = a->gameObject();
   return hit && (hit == &node || hit->IsChildOf(&node));
 }
 

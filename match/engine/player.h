@@ -15,9 +15,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/model/game_enums.h"
+#include "foundation/ui/avatar/avatar_holder.h"
 #include "match/engine/match_links.h"
 #include "match/engine/match_models.h"
-#include "match/engine/seat_avatar.h"
 
 namespace brimble {
 
@@ -48,8 +48,13 @@ class Player : public eng::Component,
   eng::ui::Event<const std::string&, bool> OnMuteStateChanged;
   eng::ui::Event<Player&> OpenGiftingOptions;
 
+  // Stickers up to this id are texts in a bubble; above it they are animations.
+  static constexpr int kMaxStickerId = 40;
+  static constexpr float kStickerTextSeconds = 3;
+  static constexpr float kMessageSeconds = 6;
+
   // Scene wiring.
-  Link<AvatarLink> avatarHolder;
+  eng::Handle<AvatarHolder> avatarHolder;
   eng::Handle<eng::ui::Image> avatarFrame;
   std::shared_ptr<eng::render::Sprite> normalFrame, blueFrame, redFrame;
   eng::Handle<eng::ui::Text> displayNameHolder;
@@ -70,6 +75,8 @@ class Player : public eng::Component,
   eng::Handle<eng::GameObject> leftIcon;
   eng::Handle<eng::GameObject> deadNpcs;
   eng::Handle<eng::GameObject> toggleOptionsObject;
+  eng::Handle<eng::ui::Button> reportButton;
+  eng::Handle<eng::ui::Button> addFriendButton;
   eng::Handle<eng::ui::Button> muteVoiceButton;
   eng::Handle<eng::ui::Button> muteButton;
   eng::Handle<eng::GameObject> isMutedIcon;
@@ -81,6 +88,12 @@ class Player : public eng::Component,
   float minAmplitudeScale = 0.6f;
   Link<MatchDriverLink> gameplayManager;
   Link<MatchAudioLink> audio;
+  eng::Handle<eng::ui::RectTransform> stickerStartPos;
+  Link<SpeechBubbleLink> stickerDisplayer;
+  Link<StickerPanelLink> stickerPanel;
+  Link<ReportPanelLink> reportPanel;
+  // The seat's way to the friends service (FriendChatRepository).
+  Link<SeatFriendsLink> friendRepo;
 
   void Start() override;
   void Update() override;
@@ -107,6 +120,9 @@ class Player : public eng::Component,
   void CardDrawn(const Card& card);
   void DrawnFromBottom(const Card& card);
   void BombDrawn(const Card& card, float remainingTime);
+  // The server's deadline for this seat's drawn bomb: the bomb presentation times its fuse by
+  // it, and without one the local player may defuse at once.
+  void SetBombDeadline(float remainingTime);
   void CardPlayed(const Card& card, Player* target);
   void Killed();
   bool IsDead() const { return isDead_; }
@@ -122,6 +138,9 @@ class Player : public eng::Component,
   void VoiceAmplitudeUpdated(float amplitude);
   void ToggleMuteVoice();
   void ToggleMute();
+  void SendFriendRequest();
+  void StickerPlayed(int id);
+  void MessageSent(const std::string& message);
   bool Muted() const { return muted_; }
   bool VoiceMuted() const { return voiceMuted_; }
   // A seat with nobody in it (a match of fewer than four) is not shown at all.
@@ -139,6 +158,7 @@ class Player : public eng::Component,
   eng::Task RunTimeBar();
   eng::Task ClearTouchNextFrame();
   void ShowBar(float remaining, float total);
+  eng::ui::Vec3 BubblePosition() const;
   void StopCountDown();
   void ToggleOptions();
   bool HasOptionsMenu() const;
@@ -146,6 +166,7 @@ class Player : public eng::Component,
 
   int avatar_ = 0;
   std::optional<int> crown_;
+  eng::ui::Color glowColor_ = eng::ui::Color::White();
   std::string displayName_;
   int remainingTurnCount_ = 0;
   bool isDead_ = false;

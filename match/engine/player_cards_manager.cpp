@@ -73,6 +73,8 @@ void PlayerCardsManager::ForgetIfGone(eng::Handle<PlayerCardHolder>& view) {
 void PlayerCardsManager::ChangeCards(const std::vector<Card>& cards) {
   std::vector<CardHolder*> left = activeCardHolders_;
   std::vector<Card> added;
+  // A bomb on its way in from the pile is the bomb presentation's, not the list's.
+  std::erase_if(left, [](CardHolder* v) { return IsBombBeingDrawn(*v); });
   for (const Card& card : cards) {
     if (IsBomb(card)) continue;
     auto it = std::find_if(left.begin(), left.end(),
@@ -228,33 +230,27 @@ eng::Task PlayerCardsManager::RestoreAfterBottomDraw() {
 
 bool PlayerCardsManager::CheckForBomb(CardHolder& holder) {
   if (!IsBomb(holder.Card())) return false;
-  eng::Handle<CardsManager> self(this);
-  eng::Handle<CardHolder> view(&holder);
-  auto reveal = [self, view] {
-    CardsManager* m = self.get();
-    CardHolder* v = view.get();
-    if (m && v && m->IndexOf(v) >= 0) m->RemoveCardFromHand(*v, true, true);
-  };
-  if (BombPresentationLink* bomb = bombBurnAnimation.get()) {
-    bomb->BombReceived(holder, reveal);
-  } else {
-    reveal();
-  }
+  holder.AllowRotation = false;
+  HandOverBomb(holder);
   Play(MatchSound::Shock);
   return true;
 }
 
 void PlayerCardsManager::BombResulted(const std::optional<Card>& defusedCard,
                                       int32_t remainingCardsCount,
-                                      std::optional<float> defusedDuration) {
+                                      std::optional<Countdown> defusedDuration) {
+  RevealHeldBomb();
   Defusing = false;
+  HideDefuseHint();
+  if (eng::ui::Button* button = CantDefuseButton.get()) button->gameObject().SetActive(false);
   bool defused = defusedCard.has_value();
   if (defused) {
     PlayerCardHolder* view = playingCard_.get();
     if (!view || !IsSameCard(view->Card(), *defusedCard)) view = FindById(*defusedCard);
     if (view) CardsManager::CardPlayed(*view, nullptr, {});
-    ClearPending();
   }
+  // A defuse left pending by an explosion would block every later drag.
+  ClearPending();
   eng::Handle<PlayerCardsManager> self(this);
   auto onEnd = [self, defused, remainingCardsCount, defusedDuration] {
     PlayerCardsManager* hand = self.get();
@@ -285,12 +281,16 @@ void PlayerCardsManager::BombPlaced() {
   if (lastAddedCard) lastAddedCard->gameObject().SetActive(false);
 }
 
-void PlayerCardsManager::StartDefusing() {
+void PlayerCardsManager::HideDefuseHint() {
   if (eng::GameObject* hint = defuseHint.get()) {
     if (defusePulse_) defusePulse_.Kill();
     eng::ui::KillTweens(*RectTransform::Of(*hint));
     hint->SetActive(false);
   }
+}
+
+void PlayerCardsManager::StartDefusing() {
+  HideDefuseHint();
   Defusing = true;
   bool holdsDefuse = std::any_of(activeCardHolders_.begin(), activeCardHolders_.end(),
                                  [](CardHolder* v) { return v->Card().Type == CardType::Defuse; });
@@ -308,10 +308,10 @@ void PlayerCardsManager::StartDefusing() {
 
 // Plays.
 
-void PlayerCardsManager::SetPending(PlayerCardHolder* view) {
+void PlayerCardsManager::SetPending(PlayerCardHolder* view, bool timed) {
   playingCard_ = view;
   if (playTimeout_.IsRunning()) StopTask(playTimeout_);
-  if (view && view->Card().Id) playTimeout_ = StartTask(PlayTimeout(*view->Card().Id));
+  if (timed && view && view->Card().Id) playTimeout_ = StartTask(PlayTimeout(*view->Card().Id));
 }
 
 void PlayerCardsManager::ClearPending() {
@@ -416,8 +416,20 @@ void PlayerCardsManager::GaveCardForFavor(const Card& card, Player& receivingPla
     return;
   }
   RemoveCardFromHand(*view, true, true);
-  if (CardsManager* receiver = receivingPlayer.GetCardsManager())
-    receiver->FavorCardReceived(*view);
+  eng::Handle<CardHolder> given(view);
+  eng::Handle<Player> receiver(&receivingPlayer);
+  // The card reaches the asker once the panel has closed, also when it closed early.
+  auto hand = [given, receiver] {
+    CardHolder* v = given.get();
+    Player* r = receiver.get();
+    if (!v || !r) return;
+    if (CardsManager* to = r->GetCardsManager()) to->FavorCardReceived(*v);
+  };
+  if (FavorPanelLink* favor = favorManager.get()) {
+    favor->FavorCardGivenSuccessfully(*view, hand);
+  } else {
+    hand();
+  }
 }
 
 void PlayerCardsManager::FavorCardReceived(CardHolder& cardHolder) {
@@ -445,7 +457,9 @@ eng::Task PlayerCardsManager::ShowReceivedFavorCard(eng::Handle<CardHolder> hand
   Vec3 centre = canvas ? canvas->position() : view->CardPosition().position();
   auto arrived = std::make_shared<bool>(false);
   view->GoToPosition(centre, cardDrawDuration, ease, [arrived] { *arrived = true; });
-  co_await eng::WaitUntil{[arrived, handle] { return *arrived || !handle; }};
+  // A plain loop rather than a WaitUntil: a temporary with a destructor inside a co_await
+  // expression is not safe with this compiler.
+  while (!*arrived && IndexOf(view) >= 0) co_await eng::NextFrame{};
   co_await eng::Seconds{favorSeeReceivedCardDuration};
   if (CardHolder* v = handle.get()) {
     v->AllowRotation = true;

@@ -95,7 +95,7 @@ class PlayerCardsManager : public CardsManager,
 
   void TopCardChanged(CardType type);
   void BombResulted(const std::optional<Card>& defusedCard, int32_t remainingCardsCount,
-                    std::optional<float> defusedDuration);
+                    std::optional<Countdown> defusedDuration);
   // No confirmation came for the pending card: it goes back into its slot.
   void FailedToPlayCard(int32_t cardId);
   void DeactivateTargettingPanelIfActive();
@@ -139,7 +139,9 @@ class PlayerCardsManager : public CardsManager,
   PlayerCardHolder* FindById(const Card& card) const;
   PlayerCardHolder* CardUnder(const eng::ui::PointerEventData& e) const;
   float CanvasWidth() const;
-  void SetPending(PlayerCardHolder* view);
+  // A pending play goes back when unconfirmed in time; a pending defuse waits for the result.
+  void SetPending(PlayerCardHolder* view, bool timed = true);
+  void HideDefuseHint();
   void ClearPending();
   eng::Task PlayTimeout(int32_t cardId);
   eng::Task FinishDraw(eng::Handle<CardHolder> view);

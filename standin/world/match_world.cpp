@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
 
 #include "standin/hub.h"
 #include "standin/server.h"
@@ -15,9 +14,18 @@ using nlohmann::json;
 constexpr const char* kBotNames[] = {"نیلوفر", "بهراد", "کیان"};
 constexpr int32_t kBotAvatars[] = {4, 7, 9};
 
-int32_t TypeOf(const json& card) {
-  return card.at("Type").get<int32_t>();
-}
+// The full deck: every action card the client knows, a few of each, and one spare defuse.
+constexpr std::pair<MatchCard, int> kDeck[] = {
+    {MatchCard::Attack, 3},   {MatchCard::TargetedAttack, 2},
+    {MatchCard::Favor, 3},    {MatchCard::SeeTheFuture, 3},
+    {MatchCard::Skip, 3},     {MatchCard::SuperSkip, 2},
+    {MatchCard::Shuffle, 2},  {MatchCard::DrawFromBottom, 2},
+    {MatchCard::Reverse, 2},  {MatchCard::ObserveAndPick, 2},
+    {MatchCard::Copy, 2},     {MatchCard::Tornado, 1},
+    {MatchCard::Spy, 2},      {MatchCard::Spinner, 1},
+    {MatchCard::BurnSame, 2}, {MatchCard::Swap, 1},
+    {MatchCard::Defuse, 1},
+};
 
 // Hub payloads are written in camel case; REST replies keep the declared names.
 json Camel(const json& value) {
@@ -42,38 +50,30 @@ std::string Join(const std::string& prefix, const std::string& route) {
   return path;
 }
 
+std::optional<int64_t> IntArgument(const json& arguments, size_t index) {
+  if (arguments.size() <= index || !arguments[index].is_number_integer()) return std::nullopt;
+  return arguments[index].get<int64_t>();
+}
+
 }  // namespace
 
 MatchWorld::MatchWorld(Server& server, Hub& hub, MatchWorldOptions options)
     : hub_(hub), options_(std::move(options)), random_(options_.seed) {
+  gems_ = options_.localGems;
   Deal();
   Register(server, hub);
-  if (options_.botSeconds > 0) bots_ = std::thread([this] { RunBots(); });
+  if (options_.botSeconds > 0) timer_ = std::thread([this] { RunTimer(); });
 }
 
 std::optional<ProfilePerson> MatchBotProfile(int64_t id) {
   const int64_t bot = id - 2001;
   if (bot < 0 || bot >= static_cast<int64_t>(std::size(kBotNames))) return std::nullopt;
-  return ProfilePerson{id, kBotNames[bot], kBotAvatars[bot], std::nullopt,
-                       3 + static_cast<int32_t>(bot) * 4, 40 + static_cast<int32_t>(bot) * 35};
-}
-
-void MatchWorld::NewMatch(int64_t localPlayerId, std::string name, int32_t avatar) {
-  std::lock_guard lock(mutex_);
-  options_.localPlayerId = localPlayerId;
-  options_.localName = name.empty() ? "مهمان" : std::move(name);
-  options_.localAvatar = avatar;
-  seats_.clear();
-  pile_.clear();
-  discard_.clear();
-  turnsLeft_ = 1;
-  direction_ = 0;
-  pendingBomb_.reset();
-  bombDefused_ = false;
-  lastPlayed_.reset();
-  over_ = false;
-  fetched_ = false;
-  Deal();
+  return ProfilePerson{id,
+                       kBotNames[bot],
+                       kBotAvatars[bot],
+                       std::nullopt,
+                       3 + static_cast<int32_t>(bot) * 4,
+                       40 + static_cast<int32_t>(bot) * 35};
 }
 
 MatchWorld::~MatchWorld() {
@@ -82,10 +82,45 @@ MatchWorld::~MatchWorld() {
     stopping_ = true;
   }
   wake_.notify_all();
-  if (bots_.joinable()) bots_.join();
+  if (timer_.joinable()) timer_.join();
+}
+
+void MatchWorld::NewMatch(int64_t localPlayerId, std::string name, int32_t avatar) {
+  std::lock_guard lock(mutex_);
+  options_.localPlayerId = localPlayerId;
+  options_.localName = name.empty() ? "مهمان" : std::move(name);
+  options_.localAvatar = avatar;
+  fetched_ = false;
+  Deal();
+}
+
+// Dealing.
+
+json MatchWorld::MakeCard(MatchCard type) {
+  return json{{"Id", nextCardId_++}, {"Type", static_cast<int32_t>(type)}};
 }
 
 void MatchWorld::Deal() {
+  seats_.clear();
+  pile_.clear();
+  discard_.clear();
+  deaths_.clear();
+  scripts_.clear();
+  for (const auto& [bot, moves] : options_.scripts)
+    scripts_[bot].assign(moves.begin(), moves.end());
+  turnsLeft_ = 1;
+  direction_ = 0;
+  pendingBomb_.reset();
+  bombDefused_ = false;
+  played_.reset();
+  target_.reset();
+  seen_.clear();
+  favorAsked_ = false;
+  observing_ = false;
+  usedSpecialDraws_ = 0;
+  turnsTaken_ = 0;
+  over_ = false;
+
   int count = std::clamp(options_.playerCount, 2, 4);
   int32_t local = std::clamp(options_.localSeat, 1, count);
   int bot = 0;
@@ -105,41 +140,59 @@ void MatchWorld::Deal() {
     }
     seats_.push_back(std::move(s));
   }
-  auto make = [this](MatchCard type) {
-    return json{{"Id", nextCardId_++}, {"Type", static_cast<int32_t>(type)}};
-  };
-  for (MatchCard type : {MatchCard::Attack, MatchCard::Skip, MatchCard::Shuffle, MatchCard::Reverse,
-                         MatchCard::SeeTheFuture})
-    for (int i = 0; i < 5; ++i) pile_.push_back(make(type));
-  pile_.push_back(make(MatchCard::Defuse));
-  std::shuffle(pile_.begin(), pile_.end(), random_);
-  for (Seat& s : seats_) {
-    s.cards.push_back(make(MatchCard::Defuse));
-    for (int i = 0; i < options_.handSize && !pile_.empty(); ++i) {
+  bool fixedDeck = !options_.deck.empty();
+  if (fixedDeck) {
+    // Top card first in the option, top card last in the pile.
+    for (auto it = options_.deck.rbegin(); it != options_.deck.rend(); ++it)
+      pile_.push_back(MakeCard(*it));
+  } else {
+    for (const auto& [type, copies] : kDeck)
+      for (int i = 0; i < copies; ++i) pile_.push_back(MakeCard(type));
+    std::shuffle(pile_.begin(), pile_.end(), random_);
+  }
+  for (size_t i = 0; i < seats_.size(); ++i) {
+    Seat& s = seats_[i];
+    if (!options_.hands.empty()) {
+      if (i < options_.hands.size())
+        for (MatchCard type : options_.hands[i]) s.cards.push_back(MakeCard(type));
+      continue;
+    }
+    s.cards.push_back(MakeCard(MatchCard::Defuse));
+    // A fixed pile is the test's: nothing is dealt from it.
+    for (int k = 0; k < options_.handSize && !fixedDeck && !pile_.empty(); ++k) {
       s.cards.push_back(pile_.back());
       pile_.pop_back();
     }
   }
-  for (int i = 0; i + 1 < count; ++i) {
-    auto at = pile_.begin() + static_cast<long>(random_() % (pile_.size() + 1));
-    pile_.insert(at, make(MatchCard::Bomb));
-  }
+  if (!fixedDeck)
+    for (int i = 0; i + 1 < count; ++i) {
+      auto at = pile_.begin() + static_cast<long>(random_() % (pile_.size() + 1));
+      pile_.insert(at, MakeCard(MatchCard::Bomb));
+    }
   turn_ = 0;
+  StartClock(options_.turnSeconds);
 }
+
+// Routes and invocations.
 
 void MatchWorld::Register(Server& server, Hub& hub) {
   server.Route("GET", Join(options_.apiPrefix, options_.getGameRoute), [this](const Request&) {
     std::lock_guard lock(mutex_);
     if (!fetched_) {
       fetched_ = true;
+      nextBot_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                    std::chrono::duration<double>(options_.botSeconds));
       wake_.notify_all();
     }
     return Reply::Envelope(0, "", SnapshotLocked(false));
   });
   server.Route("POST", Join(options_.apiPrefix, options_.leaveRoute), [this](const Request&) {
     std::lock_guard lock(mutex_);
-    for (Seat& s : seats_)
-      if (!s.bot) s.dead = true;
+    Seat& me = Local();
+    if (!me.left && !over_) {
+      Depart(me);
+      SendSnapshot();
+    }
     return Reply::Envelope(0);
   });
   server.Route("GET", Join(options_.apiPrefix, options_.inventoryRoute), [](const Request&) {
@@ -147,52 +200,56 @@ void MatchWorld::Register(Server& server, Hub& hub) {
         0, "",
         {{"Emojis", 12}, {"Emotes", {1, 2, 3}}, {"GiftCoupons", {{{"Type", 1}, {"Count", 2}}}}});
   });
-  auto local = [this](const Invocation&) -> Seat* {
-    if (over_) return nullptr;
-    Seat* me = Find(options_.localPlayerId);
-    return me && !me->dead && &OnTurn() == me ? me : nullptr;
+
+  // Each of the local player's answers counts only for the question the match waits on.
+  auto asked = [this](Waiting question) -> Seat* {
+    Seat* seat = Asked();
+    return seat && !seat->bot && waiting() == question ? seat : nullptr;
   };
-  hub.OnInvocation("DrawCard", [this, local](const Invocation& call) {
-    std::lock_guard lock(mutex_);
-    if (Seat* me = local(call); me && !pendingBomb_ && !bombDefused_) Draw(*me);
-    return Completion::Void();
-  });
-  hub.OnInvocation("PlayCard", [this, local](const Invocation& call) {
-    std::lock_guard lock(mutex_);
-    Seat* me = local(call);
-    const json& a = call.arguments;
-    bool played = false;
-    if (me && !pendingBomb_ && !bombDefused_ && a.size() >= 1 && a[0].is_number_integer()) {
-      std::optional<int64_t> target;
-      if (a.size() >= 2 && a[1].is_number_integer()) target = a[1].get<int64_t>();
-      played = Play(*me, a[0].get<int32_t>(), target);
+  auto on = [this, &hub](const char* target, std::function<void(const json&)> act) {
+    hub.OnInvocation(target, [this, act](const Invocation& call) {
+      std::lock_guard lock(mutex_);
+      act(call.arguments);
+      return Completion::Void();
+    });
+  };
+  on("DrawCard", [this, asked](const json&) {
+    if (Seat* me = asked(Waiting::Turn)) {
+      Draw(*me);
+      SendSnapshot();
     }
+  });
+  on("PlayCard", [this, asked](const json& a) {
+    Seat* me = asked(Waiting::Turn);
+    std::optional<int64_t> cardId = IntArgument(a, 0);
     // A refused play still tells the client where the match stands.
-    if (!played) SendSnapshot();
-    return Completion::Void();
+    if (!me || !cardId || !Play(*me, static_cast<int32_t>(*cardId), IntArgument(a, 1)))
+      SendSnapshot();
   });
-  hub.OnInvocation("Defuse2", [this, local](const Invocation& call) {
-    std::lock_guard lock(mutex_);
-    const json& a = call.arguments;
-    if (Seat* me = local(call);
-        me && pendingBomb_ && !bombDefused_ && a.size() >= 1 && a[0].is_number_integer())
-      SettleBomb(*me, a[0].get<int32_t>());
-    return Completion::Void();
+  on("Defuse2", [this, asked](const json& a) {
+    std::optional<int64_t> id = IntArgument(a, 0);
+    if (Seat* me = asked(Waiting::Defuse); me && id) SettleBomb(*me, static_cast<int32_t>(*id));
   });
-  hub.OnInvocation("SkipDefuse", [this, local](const Invocation& call) {
-    std::lock_guard lock(mutex_);
-    if (Seat* me = local(call); me && pendingBomb_ && !bombDefused_) SettleBomb(*me, std::nullopt);
-    return Completion::Void();
+  on("SkipDefuse", [this, asked](const json&) {
+    if (Seat* me = asked(Waiting::Defuse)) SettleBomb(*me, std::nullopt);
   });
-  hub.OnInvocation("PlaceBomb", [this, local](const Invocation& call) {
-    std::lock_guard lock(mutex_);
-    const json& a = call.arguments;
-    if (Seat* me = local(call); me && bombDefused_ && a.size() >= 1 && a[0].is_number_integer())
-      PlaceBomb(*me, a[0].get<int32_t>());
-    return Completion::Void();
+  on("PlaceBomb", [this, asked](const json& a) {
+    std::optional<int64_t> at = IntArgument(a, 0);
+    if (Seat* me = asked(Waiting::Place); me && at) PlaceBomb(*me, static_cast<int32_t>(*at));
   });
-  for (const char* quiet : {"GiveForFavor", "PickAfterObserve", "SendEmote", "SendMessage",
-                            "SpecialDrawCard", "SendGift", "SetVoiceId"})
+  on("GiveForFavor", [this, asked](const json& a) {
+    std::optional<int64_t> id = IntArgument(a, 0);
+    if (Seat* me = asked(Waiting::Favor); me && id) Give(*me, static_cast<int32_t>(*id));
+  });
+  on("PickAfterObserve", [this, asked](const json& a) {
+    std::optional<int64_t> id = IntArgument(a, 0);
+    if (Seat* me = asked(Waiting::Pick); me && id) Pick(*me, static_cast<int32_t>(*id));
+  });
+  on("SpecialDrawCard", [this, asked](const json&) {
+    Seat* me = asked(Waiting::Turn);
+    if (!me || !SpecialDraw(*me)) SendSnapshot();
+  });
+  for (const char* quiet : {"SendEmote", "SendMessage", "SendGift", "SetVoiceId"})
     hub.OnInvocation(quiet, Completion::Void());
 }
 
@@ -201,8 +258,39 @@ void MatchWorld::Register(Server& server, Hub& hub) {
 json MatchWorld::Card(const json& card, bool hidden) const {
   if (hidden)
     return {{"Hidden", true}, {"Id", nullptr}, {"Type", nullptr}, {"CopiedType", nullptr}};
-  return {
-      {"Hidden", false}, {"Id", card.at("Id")}, {"Type", card.at("Type")}, {"CopiedType", nullptr}};
+  return {{"Hidden", false},
+          {"Id", card.at("Id")},
+          {"Type", card.at("Type")},
+          {"CopiedType", card.contains("CopiedType") ? card.at("CopiedType") : json(nullptr)}};
+}
+
+json MatchWorld::CardFor(const json& card, const Seat& viewer) const {
+  return Card(card, viewer.bot);
+}
+
+json MatchWorld::Cards(const std::vector<json>& cards, bool hidden) const {
+  json out = json::array();
+  for (const json& c : cards) out.push_back(Card(c, hidden));
+  return out;
+}
+
+json MatchWorld::EventLocked() const {
+  if (over_) return nullptr;
+  const Seat& on = OnTurn();
+  json event = {{"BombDefused", nullptr},
+                {"SeenCards", nullptr},
+                {"DrawnCard", nullptr},
+                {"PlayedCard", played_ ? Card(*played_, false) : json(nullptr)},
+                {"PlayerId", on.id},
+                {"RemainingSeconds", Remaining()},
+                {"TargetPlayerId", target_ ? json(*target_) : json(nullptr)},
+                {"TotalSeconds", window_}};
+  if (!seen_.empty()) event["SeenCards"] = Cards(seen_, on.bot);
+  if (pendingBomb_) {
+    event["DrawnCard"] = Card(*pendingBomb_, false);
+    if (bombDefused_) event["BombDefused"] = true;
+  }
+  return event;
 }
 
 json MatchWorld::SnapshotLocked(bool camel) const {
@@ -213,48 +301,33 @@ json MatchWorld::SnapshotLocked(bool camel) const {
                        {"Avatar", s.avatar},
                        {"CardCount", static_cast<int>(s.cards.size())},
                        {"DisplayName", s.name},
-                       {"HasLeftTheGame", false},
+                       {"HasLeftTheGame", s.left},
                        {"Id", s.id},
                        {"Seat", s.seat},
-                       {"IsConnected", true},
-                       {"IsDead", s.dead},
+                       {"IsConnected", s.connected},
+                       {"IsDead", s.dead || s.left},
                        {"CrownId", nullptr},
                        {"GiftType", nullptr}});
   }
-  json discard = json::array();
-  for (const json& c : discard_) discard.push_back(Card(c, false));
-  json event = nullptr;
-  if (!over_) {
-    const Seat& on = seats_[static_cast<size_t>(turn_)];
-    event = {{"BombDefused", nullptr},
-             {"SeenCards", nullptr},
-             {"DrawnCard", nullptr},
-             {"PlayedCard", lastPlayed_ ? Card(*lastPlayed_, false) : json(nullptr)},
-             {"PlayerId", on.id},
-             {"RemainingSeconds", options_.turnSeconds},
-             {"TargetPlayerId", nullptr},
-             {"TotalSeconds", options_.turnSeconds}};
-    if (pendingBomb_) {
-      event["DrawnCard"] = Card(*pendingBomb_, false);
-      if (bombDefused_) event["BombDefused"] = true;
-    }
-  }
   json hand = json::array();
+  int32_t used = 0;
   for (const Seat& s : seats_)
-    if (!s.bot)
-      for (const json& c : s.cards) hand.push_back(Card(c, false));
+    if (!s.bot) {
+      hand = Cards(s.cards, false);
+      used = usedSpecialDraws_;
+    }
   json model = {{"Game",
                  {{"id", gameId_},
                   {"Direction", direction_},
-                  {"DiscardPileCards", discard},
+                  {"DiscardPileCards", Cards(discard_, false)},
                   {"DrawPileRemainingCardCount", static_cast<int>(pile_.size())},
                   {"Players", players},
-                  {"Event", event},
-                  {"LeaverTrophyPenalty", 0},
-                  {"SpecialDrawCosts", json::array()},
+                  {"Event", EventLocked()},
+                  {"LeaverTrophyPenalty", options_.leaverTrophyPenalty},
+                  {"SpecialDrawCosts", options_.specialDrawCosts},
                   {"Gifts", nullptr}}},
-                {"Player", {{"Cards", hand}, {"UsedSpecialDrawCount", 0}}},
-                {"GameType", 2},
+                {"Player", {{"Cards", hand}, {"UsedSpecialDrawCount", used}}},
+                {"GameType", options_.gameType},
                 {"VoiceServer", nullptr}};
   return camel ? Camel(model) : model;
 }
@@ -266,7 +339,13 @@ void MatchWorld::Send(const std::string& target, json arguments) {
 void MatchWorld::SendSnapshot() {
   ++snapshots_;
   hub_.InvokeAll("GameUpdated", json::array({SnapshotLocked(true)}));
+  // The next bot waits its turn from now.
+  nextBot_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                std::chrono::duration<double>(options_.botSeconds));
+  wake_.notify_all();
 }
+
+// Seats and time.
 
 MatchWorld::Seat* MatchWorld::Find(int64_t id) {
   for (Seat& s : seats_)
@@ -274,204 +353,58 @@ MatchWorld::Seat* MatchWorld::Find(int64_t id) {
   return nullptr;
 }
 
-// Turns.
+const MatchWorld::Seat* MatchWorld::Find(int64_t id) const {
+  for (const Seat& s : seats_)
+    if (s.id == id) return &s;
+  return nullptr;
+}
 
-void MatchWorld::PassTurn(int extraTurns) {
-  lastPlayed_.reset();
+MatchWorld::Seat& MatchWorld::Local() {
+  for (Seat& s : seats_)
+    if (!s.bot) return s;
+  return seats_.front();
+}
+
+int MatchWorld::AliveCount() const {
+  return static_cast<int>(
+      std::count_if(seats_.begin(), seats_.end(), [this](const Seat& s) { return Alive(s); }));
+}
+
+int MatchWorld::NextAlive(int index) const {
   int n = static_cast<int>(seats_.size());
   int step = direction_ == 0 ? 1 : n - 1;
+  int next = index;
   for (int i = 0; i < n; ++i) {
-    turn_ = (turn_ + step) % n;
-    if (!OnTurn().dead) break;
+    next = (next + step) % n;
+    if (Alive(seats_[static_cast<size_t>(next)])) return next;
   }
-  turnsLeft_ = 1 + extraTurns;
+  return index;
+}
+
+void MatchWorld::StartClock(float seconds) {
+  window_ = seconds;
+  deadline_ = Clock::now() +
+              std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
   wake_.notify_all();
 }
 
-void MatchWorld::EndTurn(bool drew) {
-  if (drew && turnsLeft_ > 1) {
-    --turnsLeft_;
-    lastPlayed_.reset();
-    return;
-  }
-  PassTurn(0);
+float MatchWorld::Remaining() const {
+  auto left = std::chrono::duration<double>(deadline_ - Clock::now()).count();
+  return static_cast<float>(std::clamp(left, 0.0, static_cast<double>(window_)));
 }
 
-void MatchWorld::Draw(Seat& seat) {
-  if (pile_.empty()) return;
-  json card = pile_.back();
-  pile_.pop_back();
-  bool bomb = TypeOf(card) == static_cast<int32_t>(MatchCard::Bomb);
-  // Everyone sees a bomb; another player's card stays hidden.
-  Send("CardDrawn", json::array({seat.id, Card(card, seat.bot && !bomb)}));
-  if (bomb) {
-    pendingBomb_ = card;
-  } else {
-    seat.cards.push_back(card);
-    EndTurn(true);
-  }
-  SendSnapshot();
+MatchWorld::Waiting MatchWorld::waiting() const {
+  if (over_) return Waiting::Over;
+  if (pendingBomb_) return bombDefused_ ? Waiting::Place : Waiting::Defuse;
+  if (favorAsked_) return Waiting::Favor;
+  if (observing_) return Waiting::Pick;
+  return Waiting::Turn;
 }
 
-bool MatchWorld::Play(Seat& seat, int32_t cardId, std::optional<int64_t> target) {
-  auto it = std::find_if(seat.cards.begin(), seat.cards.end(),
-                         [cardId](const json& c) { return c.at("Id").get<int32_t>() == cardId; });
-  if (it == seat.cards.end()) return false;
-  MatchCard type = static_cast<MatchCard>(TypeOf(*it));
-  if (type == MatchCard::Defuse || type == MatchCard::Bomb) return false;
-  json card = *it;
-  seat.cards.erase(it);
-  discard_.push_back(card);
-  lastPlayed_ = card;
-  Send("CardPlayed", json::array({seat.id, Card(card, false),
-                                  target ? json(*target) : json(nullptr), options_.turnSeconds}));
-  switch (type) {
-    case MatchCard::Skip:
-      EndTurn(true);
-      break;
-    case MatchCard::Attack:
-      PassTurn(turnsLeft_ > 1 ? turnsLeft_ : 1);
-      break;
-    case MatchCard::Reverse:
-      direction_ = 1 - direction_;
-      EndTurn(true);
-      break;
-    case MatchCard::Shuffle:
-      std::shuffle(pile_.begin(), pile_.end(), random_);
-      break;
-    case MatchCard::SeeTheFuture: {
-      json seen = json::array();
-      for (size_t i = 0; i < 3 && i < pile_.size(); ++i)
-        seen.push_back(Card(pile_[pile_.size() - 1 - i], seat.bot));
-      Send("FutureSeen", json::array({seat.id, seen}));
-      break;
-    }
-    default:
-      break;
-  }
-  SendSnapshot();
-  return true;
-}
-
-void MatchWorld::SettleBomb(Seat& seat, std::optional<int32_t> defuseId) {
-  auto defuse = seat.cards.end();
-  if (defuseId)
-    defuse = std::find_if(seat.cards.begin(), seat.cards.end(), [&](const json& c) {
-      return c.at("Id").get<int32_t>() == *defuseId &&
-             TypeOf(c) == static_cast<int32_t>(MatchCard::Defuse);
-    });
-  if (defuse == seat.cards.end()) {
-    Send("BombResulted2", json::array({seat.id, nullptr, nullptr}));
-    seat.dead = true;
-    discard_.push_back(*pendingBomb_);
-    pendingBomb_.reset();
-    CheckOver();
-    if (!over_) PassTurn(0);
-    SendSnapshot();
-    return;
-  }
-  json used = *defuse;
-  seat.cards.erase(defuse);
-  discard_.push_back(used);
-  bombDefused_ = true;
-  Send("BombResulted2", json::array({seat.id, Card(used, false), options_.turnSeconds}));
-  SendSnapshot();
-}
-
-void MatchWorld::PlaceBomb(Seat& seat, int32_t position) {
-  if (!pendingBomb_) return;
-  int32_t size = static_cast<int32_t>(pile_.size());
-  int32_t place = std::clamp(position, 1, size + 1);  // 1 is the top
-  pile_.insert(pile_.end() - (place - 1), *pendingBomb_);
-  pendingBomb_.reset();
-  bombDefused_ = false;
-  Send("BombPlaced", json::array({seat.id, place}));
-  EndTurn(true);
-  SendSnapshot();
-}
-
-void MatchWorld::CheckOver() {
-  int alive = 0;
-  for (const Seat& s : seats_) alive += s.dead ? 0 : 1;
-  if (alive > 1) return;
-  over_ = true;
-  json players = json::array();
-  json places = json::array();
-  int place = 1;
-  for (const Seat& s : seats_)
-    if (!s.dead)
-      players.push_back({{"Avatar", s.avatar},
-                         {"CrownId", nullptr},
-                         {"DisplayName", s.name},
-                         {"Id", s.id},
-                         {"Level", 3},
-                         {"PlaceNumber", place++},
-                         {"HasLeft", false},
-                         {"IsUsed", false}});
-  for (const Seat& s : seats_)
-    if (s.dead)
-      players.push_back({{"Avatar", s.avatar},
-                         {"CrownId", nullptr},
-                         {"DisplayName", s.name},
-                         {"Id", s.id},
-                         {"Level", 3},
-                         {"PlaceNumber", place++},
-                         {"HasLeft", false},
-                         {"IsUsed", false}});
-  for (int i = 1; i < place; ++i)
-    places.push_back(
-        {{"GainedCoin", nullptr}, {"GainedTrophy", i == 1 ? 10 : 0}, {"PlaceNumber", i}});
-  Send("GameResulted", json::array({{{"Players", players}, {"Places", places}}}));
-}
-
-// Bots.
-
-bool MatchWorld::BotAct() {
-  if (over_) return false;
-  Seat& seat = OnTurn();
-  if (!seat.bot || seat.dead) return false;
-  if (bombDefused_) {
-    int32_t size = static_cast<int32_t>(pile_.size());
-    PlaceBomb(seat, 1 + static_cast<int32_t>(random_() % static_cast<uint32_t>(size + 1)));
-    return true;
-  }
-  if (pendingBomb_) {
-    auto defuse = std::find_if(seat.cards.begin(), seat.cards.end(), [](const json& c) {
-      return TypeOf(c) == static_cast<int32_t>(MatchCard::Defuse);
-    });
-    SettleBomb(seat, defuse == seat.cards.end()
-                         ? std::nullopt
-                         : std::optional<int32_t>(defuse->at("Id").get<int32_t>()));
-    return true;
-  }
-  // Half the time a bot plays one of its action cards before it draws, once a turn.
-  if (!lastPlayed_ && random_() % 2 == 0) {
-    for (const json& c : seat.cards) {
-      MatchCard type = static_cast<MatchCard>(TypeOf(c));
-      if (type == MatchCard::Defuse) continue;
-      if (Play(seat, c.at("Id").get<int32_t>(), std::nullopt)) return true;
-    }
-  }
-  Draw(seat);
-  return true;
-}
-
-bool MatchWorld::Step() {
-  std::lock_guard lock(mutex_);
-  return BotAct();
-}
-
-void MatchWorld::RunBots() {
-  std::unique_lock lock(mutex_);
-  auto pause = std::chrono::duration<double>(options_.botSeconds);
-  while (!stopping_) {
-    if (!fetched_ || over_ || !OnTurn().bot) {
-      wake_.wait(lock);
-      continue;
-    }
-    if (wake_.wait_for(lock, pause, [this] { return stopping_; })) break;
-    BotAct();
-  }
+MatchWorld::Seat* MatchWorld::Asked() {
+  if (over_) return nullptr;
+  if (favorAsked_ && target_) return Find(*target_);
+  return &OnTurn();
 }
 
 // Reading.
@@ -483,7 +416,13 @@ json MatchWorld::Snapshot() const {
 
 int64_t MatchWorld::turnPlayerId() const {
   std::lock_guard lock(mutex_);
-  return seats_[static_cast<size_t>(turn_)].id;
+  return OnTurn().id;
+}
+
+int64_t MatchWorld::waitingOn() const {
+  std::lock_guard lock(mutex_);
+  if (favorAsked_ && target_) return *target_;
+  return OnTurn().id;
 }
 
 int32_t MatchWorld::drawPileCount() const {
@@ -491,11 +430,28 @@ int32_t MatchWorld::drawPileCount() const {
   return static_cast<int32_t>(pile_.size());
 }
 
+std::vector<json> MatchWorld::drawPile() const {
+  std::lock_guard lock(mutex_);
+  return {pile_.rbegin(), pile_.rend()};
+}
+
 std::vector<json> MatchWorld::localCards() const {
   std::lock_guard lock(mutex_);
   for (const Seat& s : seats_)
     if (!s.bot) return s.cards;
   return {};
+}
+
+std::vector<json> MatchWorld::cardsOf(int64_t id) const {
+  std::lock_guard lock(mutex_);
+  const Seat* s = Find(id);
+  return s ? s->cards : std::vector<json>{};
+}
+
+bool MatchWorld::dead(int64_t id) const {
+  std::lock_guard lock(mutex_);
+  const Seat* s = Find(id);
+  return s && (s->dead || s->left);
 }
 
 bool MatchWorld::over() const {
@@ -508,24 +464,78 @@ int MatchWorld::snapshotsSent() const {
   return snapshots_;
 }
 
-int32_t MatchWorld::GiveLocal(MatchCard type) {
+int32_t MatchWorld::localGems() const {
   std::lock_guard lock(mutex_);
-  int32_t id = nextCardId_++;
-  if (Seat* me = Find(options_.localPlayerId))
-    me->cards.push_back({{"Id", id}, {"Type", static_cast<int32_t>(type)}});
-  return id;
+  return gems_;
+}
+
+int32_t MatchWorld::GiveLocal(MatchCard type) {
+  return Give(options_.localPlayerId, type);
+}
+
+int32_t MatchWorld::Give(int64_t id, MatchCard type) {
+  std::lock_guard lock(mutex_);
+  json card = MakeCard(type);
+  if (Seat* s = Find(id)) s->cards.push_back(card);
+  return card.at("Id").get<int32_t>();
 }
 
 void MatchWorld::StackTop(MatchCard type) {
   std::lock_guard lock(mutex_);
-  pile_.push_back({{"Id", nextCardId_++}, {"Type", static_cast<int32_t>(type)}});
+  pile_.push_back(MakeCard(type));
 }
 
 MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath) {
   MatchWorldOptions options;
   options.gameHubPath = std::move(gameHubPath);
   options.botSeconds = 1.5;
+  options.decisionSeconds = 20;
+  options.turnSeconds = 30;
+  options.leaverTrophyPenalty = 5;
+  options.gameType = 0;
+  options.flakyBotTurn = 6;
   options.seed = static_cast<uint32_t>(std::random_device{}());
+  return options;
+}
+
+MatchWorldOptions ChoicesShowcase(MatchWorldOptions options) {
+  using C = MatchCard;
+  using K = BotMove::Kind;
+  options.playerCount = 4;
+  options.localSeat = 1;
+  options.seed = 14;
+  // The second special draw costs more than the scene's player holds.
+  options.specialDrawCosts = {5, 20};
+  // A headless client that captures every panel runs slower than the wall clock: its turns and
+  // choices get time enough not to run out.
+  options.turnSeconds = 120;
+  options.decisionSeconds = 60;
+  options.botSeconds = 2.5;
+  // The local player plays first: it looks at the future and buys the top card; is asked for a
+  // favor; aims an attack, draws a bomb and hides it back on top, observes and picks the card
+  // under it, cannot buy again and draws its own bomb with no defuse left. The bots skip
+  // through those rounds, so the pile stays where the local player meets it, then play on
+  // until one of them is left.
+  options.hands = {{C::Defuse, C::SeeTheFuture, C::ObserveAndPick, C::TargetedAttack},
+                   {C::Skip},
+                   {C::Defuse},
+                   {C::Defuse}};
+  options.deck = {C::SeeTheFuture,   C::Skip,  C::Attack, C::Reverse, C::Bomb,
+                  C::ObserveAndPick, C::Favor, C::Bomb,   C::Skip,    C::Bomb,
+                  C::SeeTheFuture,   C::Bomb,  C::Skip,   C::Bomb,    C::Attack,
+                  C::Bomb,           C::Skip,  C::Bomb,   C::Shuffle, C::Bomb};
+  const BotMove skip{K::Play, C::Skip, -1};
+  auto script = [&](BotMove first) {
+    const BotMove draw{K::Draw, std::nullopt, -1};
+    std::vector<BotMove> moves{first, draw};
+    moves.insert(moves.end(), 8, skip);
+    return moves;
+  };
+  options.scripts = {
+      {2001, script({K::Play, C::Favor, 0})},
+      {2002, script({K::Play, C::Favor, 2003})},
+      {2003, script({K::Play, C::SeeTheFuture, -1})},
+  };
   return options;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-#include "standin/world/profile_world.h"
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,6 +14,8 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "standin/world/profile_world.h"
 
 namespace standin {
 
@@ -22,10 +27,43 @@ enum class MatchCard : int32_t {
   Bomb = 0,
   Defuse = 1,
   Attack = 2,
+  Favor = 3,
   SeeTheFuture = 4,
   Skip = 5,
   Shuffle = 6,
+  DrawFromBottom = 7,
+  TargetedAttack = 8,
   Reverse = 9,
+  SuperSkip = 10,
+  ObserveAndPick = 12,
+  Copy = 13,
+  Tornado = 14,
+  Spy = 15,
+  Spinner = 16,
+  BurnSame = 17,
+  Swap = 18,
+};
+
+// One thing a scripted bot does when it is next asked to act. Moves that answer a question
+// (give, pick, place, defuse) are used only when that question is asked of the bot; a turn move
+// (play, draw) only on its turn; the others whenever the bot acts.
+struct BotMove {
+  enum class Kind {
+    Play,        // `card` at `target` (0: the local player, -1: none, else that id)
+    Draw,        // ends the turn with a draw
+    Give,        // the favor asked of it: a card of type `card`, or any
+    Pick,        // observe and pick: the card at `index` of the observed ones
+    Place,       // the defused bomb at `position` (1 is the top)
+    SkipDefuse,  // lets its bomb explode though it holds a defuse
+    Disconnect,
+    Reconnect,
+    Leave,
+  };
+  Kind kind = Kind::Draw;
+  std::optional<MatchCard> card;
+  int64_t target = -1;
+  int32_t index = 0;
+  int32_t position = 1;
 };
 
 struct MatchWorldOptions {
@@ -41,22 +79,53 @@ struct MatchWorldOptions {
   int32_t playerCount = 4;  // 2 to 4: the local player and bots
   int32_t handSize = 4;     // besides the defuse each player is dealt
   uint32_t seed = 7;
-  // Bots act on their own this long after the client fetched the match, then after each other;
-  // 0 leaves them to Step().
+  // A fixed pile, top card first: no shuffle and no bombs but those listed. Empty: the full
+  // deck, shuffled, with one bomb fewer than players.
+  std::vector<MatchCard> deck;
+  // Fixed hands by server seat (seat 1 first), dealt instead of the defuse and `handSize`.
+  // With a fixed pile and no fixed hands each player holds only a defuse.
+  std::vector<std::vector<MatchCard>> hands;
+  // Moves each bot makes first, by bot id, as ScriptBot gives them; set again with every deal.
+  std::map<int64_t, std::vector<BotMove>> scripts;
+  // Bots act on their own this long after the client fetched the match, then after each other,
+  // and a choice the local player does not make in time is made for it; 0 leaves both to
+  // Step() and ExpireDecision().
   double botSeconds = 0;
   float turnSeconds = 15;
+  // Time for a favor, an observed pick, a defuse and hiding a bomb.
+  float decisionSeconds = 10;
+  std::vector<int32_t> specialDrawCosts = {5, 10};
+  int32_t leaverTrophyPenalty = 0;
+  int32_t gameType = 2;  // GameType of the snapshot
+  // Takes a special draw's gems from the local player; false refuses the draw. Unset: the
+  // world keeps a balance of its own.
+  std::function<bool(int64_t playerId, int32_t gems)> spendGems;
+  int32_t localGems = 20;
+  // Bots play an action card before drawing about this often (0 to 1).
+  double botPlayChance = 0.6;
+  // A bot that drops out and comes back after this many turns of the match; 0: none.
+  int flakyBotTurn = 0;
 };
 
 // A match between the local player and bots, served on the stand-in's REST routes and game hub.
-// Its rules are simple and its own: each turn ends with a draw, Skip and Attack end it without
-// one (Attack gives the next player two turns), Reverse turns the direction, Shuffle shuffles
-// and See the Future shows the top three. A drawn bomb is defused when the player has a defuse
-// and then hidden back in the pile; without one the player dies. The last one alive wins.
-//
-// What the client hears, in order: the match over REST first; then for a draw "CardDrawn"
-// before the snapshot that shows the card; for a play "CardPlayed", then the effect's own
-// message, then the snapshot. Every invocation is completed. Thread-safe: the hub's and
-// routes' threads and the test's call in under one lock.
+// Its rules are plausible and its own:
+// - A turn ends with a draw; a drawn bomb must be defused (then hidden back at a place of the
+//   player's choice) or the player dies. The last one alive wins.
+// - Attack ends the turn without a draw and the next player owes two turns (or the attacked
+//   player's turns and two more); Targeted attack does the same to a chosen player. Skip ends
+//   one turn, Super skip all of them. Reverse turns the direction and ends the turn. Shuffle
+//   shuffles the pile. Draw from the bottom ends the turn with the pile's last card.
+// - See the future shows the top three; Observe and pick shows them and the player takes one
+//   of them as the turn's draw. Favor makes the target give a card of its choice; Spy shows the
+//   target's hand; Swap swaps two hands; Tornado deals every hand anew from all cards; Spinner
+//   passes every hand on in turn direction; Burn same burns every card the target holds two or
+//   more of (defuses excepted). Copy does what the top of the discard pile does.
+// - The special draw, bought with gems, takes the first card of the pile that is not a bomb and
+//   ends the turn.
+// What the client hears, in order: the match over REST first; for a draw "CardDrawn" before the
+// snapshot; for a play "CardPlayed", then the effect's own message, then the snapshot. Every
+// invocation is completed. Thread-safe: the hub's and routes' threads, the timer and the test
+// call in under one lock.
 class MatchWorld {
  public:
   struct Seat {
@@ -64,88 +133,172 @@ class MatchWorld {
     int32_t seat = 0;
     std::string name;
     int32_t avatar = 0;
-    std::vector<nlohmann::json> cards;  // {"Id", "Type"}
+    std::vector<nlohmann::json> cards;  // {"Id", "Type"[, "CopiedType"]}
     bool dead = false;
+    bool left = false;
+    bool connected = true;
     bool bot = true;
   };
+  // A question the match waits on, and who must answer it.
+  enum class Waiting { Turn, Defuse, Place, Favor, Pick, Over };
 
   MatchWorld(Server& server, Hub& hub, MatchWorldOptions options);
   ~MatchWorld();
   MatchWorld(const MatchWorld&) = delete;
   MatchWorld& operator=(const MatchWorld&) = delete;
 
-  // The bot on turn acts once: settles its bomb, or plays a card, or draws. False when the
-  // local player is on turn or the match is over.
+  // The bot the match waits on acts once: answers its question, or plays a card, or draws.
+  // False when the local player must act or the match is over.
   bool Step();
+  // The local player's choice is not made in time: the world makes it (a turn draws, a bomb
+  // explodes, a favor gives a random card, a pick takes the first, a bomb goes in at random).
+  // False when the world does not wait on the local player.
+  bool ExpireDecision();
+  // Moves the named bot will make, in order, before it goes back to its own ways.
+  void ScriptBot(int64_t botId, std::vector<BotMove> moves);
+  // A bot's connection drops or comes back; a bot leaves (it counts as dead).
+  void Disconnect(int64_t botId);
+  void Reconnect(int64_t botId);
+  void Leave(int64_t botId);
 
   // The snapshot the local player gets, as the REST reply's model (member names as declared).
   nlohmann::json Snapshot() const;
   int64_t turnPlayerId() const;
+  // Who the match waits on, and for what.
+  int64_t waitingOn() const;
+  Waiting waiting() const;
   int32_t drawPileCount() const;
+  std::vector<nlohmann::json> drawPile() const;  // top first
   std::vector<nlohmann::json> localCards() const;
+  std::vector<nlohmann::json> cardsOf(int64_t id) const;
+  bool dead(int64_t id) const;
   bool over() const;
   int snapshotsSent() const;
+  int32_t localGems() const;
   // Deals a new match for the player who found it (the one a search or bot game starts).
   void NewMatch(int64_t localPlayerId, std::string name, int32_t avatar);
   // Puts a card of `type` into the local player's hand (for tests that need one to play).
   int32_t GiveLocal(MatchCard type);
+  int32_t Give(int64_t id, MatchCard type);
   // Puts a card of `type` on top of the draw pile.
   void StackTop(MatchCard type);
   const MatchWorldOptions& options() const { return options_; }
 
  private:
+  using Clock = std::chrono::steady_clock;
+  using json = nlohmann::json;
+
   // All under mutex_.
   void Deal();
-  nlohmann::json Card(const nlohmann::json& card, bool hidden) const;
-  nlohmann::json SnapshotLocked(bool camel) const;
-  void Send(const std::string& target, nlohmann::json arguments);
+  json MakeCard(MatchCard type);
+  json Card(const json& card, bool hidden) const;
+  json CardFor(const json& card, const Seat& viewer) const;
+  json Cards(const std::vector<json>& cards, bool hidden) const;
+  json SnapshotLocked(bool camel) const;
+  json EventLocked() const;
+  void Send(const std::string& target, json arguments);
   void SendSnapshot();
   Seat* Find(int64_t id);
+  const Seat* Find(int64_t id) const;
   Seat& OnTurn() { return seats_[static_cast<size_t>(turn_)]; }
-  void EndTurn(bool drew);
-  void PassTurn(int extraTurns);
+  const Seat& OnTurn() const { return seats_[static_cast<size_t>(turn_)]; }
+  Seat& Local();
+  bool Alive(const Seat& seat) const { return !seat.dead && !seat.left; }
+  int AliveCount() const;
+  // The next living seat after `index` in turn direction.
+  int NextAlive(int index) const;
+  void StartClock(float seconds);
+  float Remaining() const;
+
+  // Turns and cards (match_world_rules.cpp).
+  // One of the turns the player owes is over.
+  void EndTurn();
+  void PassTurn(int turns);
+  void PassTurnTo(int index, int turns);
+  // Draws send their message; the caller sends the snapshot.
   void Draw(Seat& seat);
+  void DrawFromBottom(Seat& seat);
+  void TakeDrawn(Seat& seat, json card);
   bool Play(Seat& seat, int32_t cardId, std::optional<int64_t> target);
+  bool ValidTarget(MatchCard effect, const Seat& player, const Seat* target) const;
+  void Resolve(Seat& seat, MatchCard effect, Seat* target);
+  void Give(Seat& giver, int32_t cardId);
+  void Pick(Seat& seat, int32_t cardId);
   void SettleBomb(Seat& seat, std::optional<int32_t> defuseId);
   void PlaceBomb(Seat& seat, int32_t position);
+  bool SpecialDraw(Seat& seat);
+  void Kill(Seat& seat);
+  // The player leaves: whatever the match waited on from it is settled without it.
+  void Depart(Seat& seat);
   void CheckOver();
+  void TurnTaken();
+
+  // Bots and time (match_world_bots.cpp).
+  Seat* Asked();
   bool BotAct();
+  std::optional<BotMove> NextMove(Seat& bot, const std::function<bool(const BotMove&)>& fits);
+  void BotTurn(Seat& bot);
+  void BotGive(Seat& bot);
+  void BotPick(Seat& bot);
+  void BotPlace(Seat& bot);
+  void BotBomb(Seat& bot);
+  bool Expire();
+  void SetConnected(Seat& seat, bool connected);
+  void RunTimer();
+
   void Register(Server& server, Hub& hub);
-  void RunBots();
 
   Hub& hub_;
   MatchWorldOptions options_;
   mutable std::mutex mutex_;
   std::mt19937 random_;
-  std::vector<Seat> seats_;              // by server seat
-  std::vector<nlohmann::json> pile_;     // top last
-  std::vector<nlohmann::json> discard_;  // top last
+  std::vector<Seat> seats_;    // by server seat
+  std::vector<json> pile_;     // top last
+  std::vector<json> discard_;  // top last
   int32_t nextCardId_ = 1;
-  int turn_ = 0;                               // index into seats_
-  int turnsLeft_ = 1;                          // turns the player on turn still owes
-  int direction_ = 0;                          // 0 clockwise, 1 counterclockwise
-  std::optional<nlohmann::json> pendingBomb_;  // drawn by the player on turn, not settled
-  bool bombDefused_ = false;                   // defused, not yet hidden back
-  std::optional<nlohmann::json> lastPlayed_;
+  int turn_ = 0;                     // index into seats_
+  int turnsLeft_ = 1;                // turns the player on turn still owes
+  int direction_ = 0;                // 0 clockwise, 1 counterclockwise
+  std::optional<json> pendingBomb_;  // drawn by the player on turn, not settled
+  bool bombDefused_ = false;         // defused, not yet hidden back
+  std::optional<json> played_;       // the card whose interaction the event shows
+  std::optional<int64_t> target_;    // its target
+  std::vector<json> seen_;           // what it shows (top of the pile, a spied hand)
+  bool favorAsked_ = false;          // the target of played_ owes a card
+  bool observing_ = false;           // the player on turn picks one of seen_
+  Clock::time_point deadline_;
+  float window_ = 0;             // seconds of the current deadline
+  std::vector<int64_t> deaths_;  // in the order the players went out
+  std::map<int64_t, std::deque<BotMove>> scripts_;
+  bool playedThisTurn_ = false;
+  int usedSpecialDraws_ = 0;
+  int64_t flakyBot_ = 0;
+  int32_t gems_ = 0;
+  int turnsTaken_ = 0;
   std::string gameId_ = "standin-match-1";
   bool over_ = false;
   int snapshots_ = 0;
 
-  // Timed bots.
+  // The timer.
   bool fetched_ = false;
   bool stopping_ = false;
+  Clock::time_point nextBot_;
   std::condition_variable wake_;
-  std::thread bots_;
+  std::thread timer_;
 };
 
 // brimble-standin's match: bots that act on their own, on the game hub at `gameHubPath`.
 MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath);
+// `options` with a fixed deal and bot scripts under which the local player meets every
+// question of the match: a favor asked of them and of another, a bomb defused and hidden back,
+// a bomb without a defuse, seeing and observing the pile, aimed cards and special draws.
+MatchWorldOptions ChoicesShowcase(MatchWorldOptions options);
 
-// Serves a match on `server`: the match fetch and leave routes, the inventory route and the
-// game hub (added when missing). The world lives as long as the returned pointer.
 // The profile of one of the match's bot players; none for another id.
 std::optional<ProfilePerson> MatchBotProfile(int64_t id);
 
+// Serves a match on `server`: the match fetch and leave routes, the inventory route and the
+// game hub (added when missing). The world lives as long as the returned pointer.
 std::unique_ptr<MatchWorld> RegisterMatchWorld(Server& server, MatchWorldOptions options = {});
 
 }  // namespace standin

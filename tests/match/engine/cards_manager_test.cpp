@@ -218,14 +218,15 @@ TEST_F(OpponentHand, DrawnBombTurnsFaceUpThenGoesToTheBombPresentation) {
 TEST_F(OpponentHand, DefuseFliesAtOnceAndThePlaceBombPanelWaitsForTheBomb) {
   hand().ChangeCards(3, true);
   Settle();
-  hand().BombResulted(Make(CardType::Defuse, 12), 7.5f);
+  hand().BombResulted(Make(CardType::Defuse, 12), Countdown{7.5f, 100});
   EXPECT_EQ(bombs[1]->defused, true);
   Settle();
   EXPECT_EQ(parts.discardPile->Last()->Type, CardType::Defuse);
   EXPECT_EQ(placeBomb->opened, 0);
   bombs[1]->resultDone();
   EXPECT_EQ(placeBomb->opened, 1);
-  EXPECT_EQ(placeBomb->duration, 7.5f);
+  ASSERT_TRUE(placeBomb->window);
+  EXPECT_EQ(placeBomb->window->total, 7.5f);
 
   placeBomb->opened = 0;
   hand().BombResulted(std::nullopt, std::nullopt);

@@ -23,6 +23,7 @@
 #include "foundation/ui/loading_screen.h"
 
 #include "match/engine/gameplay_manager.h"
+#include "match/engine/match_panels_builder.h"
 #include "match/engine/match_table_builder.h"
 #include "match/engine/player_cards_manager.h"
 #include "match/engine/player_hand_adapter.h"
@@ -71,8 +72,9 @@ class RecordingHand : public PlayerHandAdapter {
 // load, over local state, the REST client and a stand-in server (started, no routes). With
 // `connect` false the driver has no addresses, so no hub client: tests hand it snapshots.
 class DriverFixture : public ::testing::Test {
- protected:
+ public:
   static constexpr int64_t kMe = 1001;
+  static constexpr int64_t kClockBase = 638000000000000000;
 
   void SetUp() override {
     ASSERT_TRUE(server.Start());
@@ -85,7 +87,9 @@ class DriverFixture : public ::testing::Test {
     prefs.SetAccessToken("access-1");
   }
 
-  void Build(bool connect) {
+  // With `panels` the match's own panels are built and wired as in the scene; without, the
+  // favor panel is a fake.
+  void Build(bool connect, bool panels = false) {
     eng::Engine::ConstructionScope scope(engine);
     eng::GameObject* managers = engine.CreateObject("managers");
     auto* pump = managers->AddComponent<HttpPump>();
@@ -96,6 +100,7 @@ class DriverFixture : public ::testing::Test {
     managers->AddComponent<ExternalCoroutineStarter>();
 
     eng::GameObject* root = engine.CreateObject("Canvas");
+    canvasRoot = root;
     eng::ui::RectTransform::Of(*root);
     root->AddComponent<eng::ui::Canvas>()->Refresh();
     MatchTableOptions options;
@@ -109,6 +114,14 @@ class DriverFixture : public ::testing::Test {
     if (connect) driver->apiData = &api;
     driver->getGameApi = "Games/GetGame";
     driver->leaveApi = "Games/LeaveGame";
+    driver->links.errorSink = [this] { return &errors; };
+    driver->links.loadScene = [this](int scene) { loadedScenes.push_back(scene); };
+    driver->links.bugEvent = [this](const std::string& m) { bugs.push_back(m); };
+    if (panels) {
+      this->panels = BuildMatchPanels(*root, TestStyle(), parts, options.cardTextures);
+      WireMatchDriver(*driver, parts, this->panels);
+      return;
+    }
     for (Player* seat : parts.seats) driver->players.emplace_back(seat);
     driver->playerCardsManager = parts.hands[0];
     driver->localHand = localHand;
@@ -117,9 +130,6 @@ class DriverFixture : public ::testing::Test {
     driver->drawPile = parts.drawPile;
     driver->discardPile = parts.discardPile;
     driver->remainingCards = parts.remainingCards;
-    driver->links.errorSink = [this] { return &errors; };
-    driver->links.loadScene = [this](int scene) { loadedScenes.push_back(scene); };
-    driver->links.bugEvent = [this](const std::string& m) { bugs.push_back(m); };
     parts.drawPile->gameplayManager = driver;
     favor = engine.CreateObject("Favor")->AddComponent<FakeFavor>();
     driver->favorManager = favor;
@@ -172,9 +182,11 @@ class DriverFixture : public ::testing::Test {
     std::sort(ids.begin(), ids.end());
     return ids;
   }
+  // The cards the local hand holds; a drawn bomb on show is not one of them.
   std::vector<Card> LocalCards() {
     std::vector<Card> cards;
-    for (CardHolder* v : hand->ActiveCardHolders()) cards.push_back(v->Card());
+    for (CardHolder* v : hand->ActiveCardHolders())
+      if (!CardsManager::IsBombBeingDrawn(*v)) cards.push_back(v->Card());
     return cards;
   }
   CardHolder* FindCard(int32_t id) {
@@ -191,12 +203,25 @@ class DriverFixture : public ::testing::Test {
       Frame();
     });
   }
+  // The same with the clock held still: what arrives from the server is applied, and no
+  // animation or timer moves on however long the wait takes.
+  bool ReceiveUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
+    return standin::WaitUntil(condition, timeoutSeconds, [this] {
+      http.WaitForActivity(2);
+      Frame(0);
+    });
+  }
   void Settle(double seconds = 2) { engine.StepFrames(static_cast<int>(seconds * 60) + 1); }
 
   standin::Server server;
   platform::HttpClient http;
   eng::MemoryKeyValueStore store;
-  LocalTime localTime;
+  // Server time runs on the engine's clock, which the tests step.
+  LocalTime localTime{[this] {
+    return platform::DateTime(
+        kClockBase + static_cast<int64_t>(engine.clock().unscaledTime() * 1e7),
+        platform::DateTimeKind::Local);
+  }};
   PlayerPrefsManager prefs{store, localTime,
                            CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
                            [] { return std::string("device-0"); }};
@@ -206,7 +231,9 @@ class DriverFixture : public ::testing::Test {
   DriverErrors errors;
   std::vector<int> loadedScenes;
   std::vector<std::string> bugs;
+  eng::GameObject* canvasRoot = nullptr;
   MatchTableParts parts;
+  MatchPanelsParts panels;
   PlayerCardsManager* hand = nullptr;
   RecordingHand* localHand = nullptr;
   FakeFavor* favor = nullptr;

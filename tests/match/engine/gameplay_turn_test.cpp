@@ -109,8 +109,9 @@ TEST_F(GameplayTurnTest, AFailedMatchFetchAlwaysOffersAWayOn) {
   const Case cases[] = {
       {"not found", standin::Reply::Envelope(2), ErrorType::Restart, false},
       {"another code", standin::Reply::Envelope(19, "busy"), ErrorType::TryAgain, true},
-      {"general error", standin::Reply::Envelope(1, "busy"), std::nullopt, true},
-      {"server error", standin::Reply::Status(500), std::nullopt, true},
+      // Their own popup would only close: the driver offers a new fetch instead.
+      {"general error", standin::Reply::Envelope(1, "busy"), ErrorType::TryAgain, true},
+      {"server error", standin::Reply::Status(500), ErrorType::TryAgain, true},
       {"connection closed", standin::Reply::Closed(), std::nullopt, true},
   };
   UserGameModel ok = Snapshot();

@@ -48,10 +48,13 @@ class FakePlaceBombPanel : public eng::Component, public PlaceBombPanelLink {
   int folds = 0;
   eng::ui::RectTransform* bomb = nullptr;
   int32_t remaining = -1;
-  void OpenPlaceBombPanel(int32_t r, eng::ui::RectTransform& b, std::optional<float>) override {
+  std::optional<Countdown> window;
+  void OpenPlaceBombPanel(int32_t r, eng::ui::RectTransform& b,
+                          std::optional<Countdown> w) override {
     ++opened;
     remaining = r;
     bomb = &b;
+    window = w;
   }
   void DeckFoldAnimation() override { ++folds; }
 };

@@ -79,30 +79,51 @@ class FakeBomb : public eng::Component, public BombPresentationLink {
   void Hide() override { ++hides; }
 };
 
-class FakePlaceBomb : public eng::Component, public OpponentPlaceBombLink {
+// A presentation that only notes whether it is up and what hid it.
+template <class Link>
+class FakeEffect : public eng::Component, public Link {
  public:
-  int shown = 0;
+  bool shown = false;
+  int hides = 0;
+  int laterHides = 0;
+  bool IsShown() const override { return shown; }
+  void Hide() override {
+    shown = false;
+    ++hides;
+  }
+  void HideAfter(float) override { ++laterHides; }
+};
+
+class FakePlaceBomb : public FakeEffect<OpponentPlaceBombLink> {
+ public:
+  int placed = 0;
   int opened = 0;
-  std::optional<float> duration;
-  void ShowAnimation() override { ++shown; }
-  void OpenPanel(std::optional<float> d, Player&) override {
+  std::optional<Countdown> window;
+  void ShowAnimation() override { ++placed; }
+  void OpenPanel(std::optional<Countdown> w, Player&) override {
     ++opened;
-    duration = d;
+    window = w;
+    shown = true;
   }
 };
 
-class FakeFavor : public eng::Component, public FavorPanelLink {
+class FakeFavor : public FakeEffect<FavorPanelLink> {
  public:
   int panels = 0;
   int npcGiven = 0;
   Player* asker = nullptr;
   Player* giver = nullptr;
+  std::function<void()> givenDone;
   void ShowFavorPanel(Player& a, Player& g) override {
     ++panels;
     asker = &a;
     giver = &g;
+    shown = true;
   }
   void PlayNPCCardGivenAnimation() override { ++npcGiven; }
+  void FavorCardGivenSuccessfully(CardHolder&, std::function<void()> done) override {
+    givenDone = std::move(done);
+  }
 };
 
 // A card-art table of tiny blank pictures: the views only care which picture is which.

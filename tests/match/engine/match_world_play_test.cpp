@@ -11,101 +11,14 @@
 #include "match/engine/player.h"
 #include "standin/hub.h"
 #include "standin/world/match_world.h"
-#include "tests/match/engine/driver_fixture.h"
+#include "tests/match/engine/match_world_fixture.h"
 
 namespace brimble {
 namespace {
 
 using standin::MatchCard;
 
-class MatchWorldPlayTest : public testing::DriverFixture {
- protected:
-  void Start(standin::MatchWorldOptions options = {}) {
-    options.localPlayerId = kMe;
-    world = standin::RegisterMatchWorld(server, options);
-    Build(true);
-    ASSERT_TRUE(RunUntil([&] { return driver->LastGameModel().has_value(); }));
-    Listen();
-  }
-
-  // Notes the order of the hub's messages on their way to the driver.
-  void Listen() {
-    GameHubCallbacks& c = driver->SignalRClient()->callbacks;
-    c.GameUpdated = [this, f = c.GameUpdated](const UserGameModel& m) {
-      heard.push_back("GameUpdated");
-      ++snapshots;
-      f(m);
-    };
-    c.CardDrawn = [this, f = c.CardDrawn](int64_t id, const Card& card) {
-      heard.push_back("CardDrawn");
-      f(id, card);
-    };
-    c.CardPlayed = [this, f = c.CardPlayed](int64_t id, const Card& card, std::optional<int64_t> t,
-                                            std::optional<float> s, bool only) {
-      heard.push_back("CardPlayed");
-      f(id, card, t, s, only);
-    };
-    c.FutureSeen = [this, f = c.FutureSeen](int64_t id, const std::vector<Card>& cards) {
-      heard.push_back("FutureSeen");
-      f(id, cards);
-    };
-    c.BombResulted = [this, f = c.BombResulted](int64_t id, const Card& card,
-                                                std::optional<float> d) {
-      heard.push_back("BombResulted");
-      f(id, card, d);
-    };
-    c.BombPlaced = [this, f = c.BombPlaced](int64_t id, std::optional<int32_t> at) {
-      heard.push_back("BombPlaced");
-      f(id, at);
-    };
-  }
-
-  // Waits for the snapshot that follows a move, checks the opponents' hands it set, then lets
-  // the animations end.
-  void AwaitSnapshot() {
-    int before = snapshots;
-    ASSERT_TRUE(RunUntil([&] { return snapshots > before; }));
-    ExpectOpponentCounts();
-    Settle(1.5);
-  }
-  void ExpectOpponentCounts() {
-    nlohmann::json snapshot = world->Snapshot();
-    for (const auto& p : snapshot["Game"]["Players"]) {
-      Player* seat = SeatOf(p["Id"].get<int64_t>());
-      ASSERT_NE(seat, nullptr);
-      if (seat->VisualSeat != 0 && !seat->IsDead()) {
-        EXPECT_EQ(seat->GetCardsManager()->HeldCardCount(), p["CardCount"].get<int>());
-      }
-    }
-  }
-
-  std::vector<int32_t> WorldLocalIds() {
-    std::vector<int32_t> ids;
-    for (const auto& c : world->localCards()) ids.push_back(c.at("Id").get<int32_t>());
-    return ids;
-  }
-  std::vector<int32_t> Sorted(std::vector<int32_t> v) {
-    std::sort(v.begin(), v.end());
-    return v;
-  }
-  // The table agrees with the world.
-  void ExpectInStep() {
-    EXPECT_EQ(driver->RemainingCardsCount(), world->drawPileCount());
-    EXPECT_EQ(LocalIds(), Sorted(WorldLocalIds()));
-    nlohmann::json snapshot = world->Snapshot();
-    for (const auto& p : snapshot["Game"]["Players"]) {
-      Player* seat = SeatOf(p["Id"].get<int64_t>());
-      ASSERT_NE(seat, nullptr);
-      EXPECT_EQ(seat->IsDead(), p["IsDead"].get<bool>());
-    }
-    EXPECT_EQ(driver->MyTurn(), world->turnPlayerId() == kMe);
-    EXPECT_TRUE(bugs.empty());
-  }
-
-  std::unique_ptr<standin::MatchWorld> world;
-  std::vector<std::string> heard;
-  int snapshots = 0;
-};
+class MatchWorldPlayTest : public testing::MatchWorldFixture {};
 
 TEST_F(MatchWorldPlayTest, FetchesTheMatchOnceConnectedAndSeatsTheLocalPlayerAtTheBottom) {
   standin::MatchWorldOptions options;
@@ -193,45 +106,67 @@ TEST_F(MatchWorldPlayTest, ADrawnBombIsDefusedAndHiddenBack) {
   ExpectInStep();
 }
 
-TEST_F(MatchWorldPlayTest, AMatchPlaysOnTurnAfterTurnInStepWithTheWorld) {
-  standin::MatchWorldOptions options;
-  options.seed = 11;
-  Start(options);
-  bool play = true;
-  for (int move = 0; move < 30 && !world->over(); ++move) {
-    SCOPED_TRACE("move " + std::to_string(move));
-    if (world->turnPlayerId() != kMe) {
-      ASSERT_TRUE(world->Step());
-    } else {
-      const auto& event = driver->LastGameModel()->Game.Event;
-      std::optional<int32_t> card, defuse;
-      for (const Card& c : LocalCards()) {
-        if (c.Type == CardType::Defuse) {
-          defuse = c.Id;
-        } else {
-          card = c.Id;
+// The whole deck, played to the end: the local player answers whatever the world asks of it
+// and the table agrees with the world after every move.
+TEST_F(MatchWorldPlayTest, AWholeMatchPlaysToItsEndInStepWithTheWorld) {
+  {
+    standin::MatchWorldOptions options;
+    options.seed = 11;
+    Start(options);
+    int turn = 0;
+    for (int move = 0; move < 600 && !world->over(); ++move) {
+      SCOPED_TRACE("move " + std::to_string(move));
+      if (world->waitingOn() != kMe || world->dead(kMe)) {
+        ASSERT_TRUE(world->Step());
+        AwaitSnapshot();
+        ExpectInStep();
+        continue;
+      }
+      nlohmann::json event = world->Snapshot()["Game"]["Event"];
+      switch (world->waiting()) {
+        case standin::MatchWorld::Waiting::Defuse: {
+          std::optional<int32_t> defuse;
+          for (const Card& c : LocalCards())
+            if (c.Type == CardType::Defuse) defuse = c.Id;
+          if (defuse) {
+            driver->Defuse(*defuse);
+          } else {
+            driver->SkipDefuse();
+          }
+          break;
+        }
+        case standin::MatchWorld::Waiting::Place:
+          driver->PlaceBomb(1 + move % 3);
+          break;
+        case standin::MatchWorld::Waiting::Favor:
+          driver->GiveForFavor(*LocalCards().front().Id);
+          break;
+        case standin::MatchWorld::Waiting::Pick:
+          driver->ObservedCardChoosen(event["SeenCards"][0]["Id"].get<int32_t>());
+          break;
+        default: {
+          // By turns a play (aimed at the first living opponent with cards) and a draw.
+          std::optional<Card> card;
+          for (const Card& c : LocalCards())
+            if (c.Type != CardType::Defuse && c.Type != CardType::Copy) card = c;
+          std::optional<int64_t> target;
+          for (Player* seat : parts.seats)
+            if (seat->VisualSeat != 0 && !seat->Vacant() && !seat->IsDead() &&
+                seat->GetCardsManager()->HeldCardCount() > 0)
+              target = seat->Id;
+          if (++turn % 2 == 1 && card && target) {
+            driver->PlayCard(*card->Id, target);
+          } else {
+            engine.StepFrames(70);
+            driver->AskToDrawCard({}, {});
+          }
         }
       }
-      if (event && event->DrawnCard && IsBomb(*event->DrawnCard)) {
-        if (event->BombDefused == true) {
-          driver->PlaceBomb(1);
-        } else if (defuse) {
-          driver->Defuse(*defuse);
-        } else {
-          driver->SkipDefuse();
-        }
-      } else if (play && card) {
-        driver->PlayCard(*card, std::nullopt);
-      } else {
-        engine.StepFrames(70);
-        driver->AskToDrawCard({}, {});
-      }
-      play = !play;
+      AwaitSnapshot();
+      ExpectInStep();
     }
-    AwaitSnapshot();
-    ExpectInStep();
+    EXPECT_TRUE(world->over());
   }
-  EXPECT_TRUE(localHand->returned.empty()) << "every play was confirmed";
 }
 
 TEST_F(MatchWorldPlayTest, ATwoPlayerMatchHidesTheEmptySeats) {

@@ -240,7 +240,7 @@ TEST_F(LocalHand, AnExhaustedPoolNeverBreaksACaller) {
   hand().CardDrawnInstantly(C(502, CardType::Attack));
   hand().FavorCardReceived(*parts.hands[1]->AddCardToHand(C(503, CardType::Skip)));
   // A defuse with no view left for the bomb to hide: the panel does not open.
-  hand().BombResulted(C(1, CardType::Defuse), 20, 5.0f);
+  hand().BombResulted(C(1, CardType::Defuse), 20, Countdown{5, 0});
   bombs[0]->resultDone();
   Settle(4);
   EXPECT_EQ(bombPanel->opened, 0);
@@ -263,7 +263,7 @@ TEST_F(LocalHand, ADefuseFliesAtOnceAndTheBombPanelOpensAfterThePresentation) {
   ASSERT_EQ(plays->sent.size(), 1u);
   EXPECT_EQ(plays->sent[0].what, "defuse");
 
-  hand().BombResulted(C(1, CardType::Defuse), 17, 4.0f);
+  hand().BombResulted(C(1, CardType::Defuse), 17, Countdown{4, 0});
   EXPECT_FALSE(hand().Defusing);
   EXPECT_EQ(hand().PlayingCard(), nullptr);
   EXPECT_EQ(bombPanel->opened, 0);

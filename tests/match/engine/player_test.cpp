@@ -6,6 +6,7 @@
 #include "match/engine/hierarchy_position.h"
 #include "match/engine/match_view_fixture.h"
 #include "match/engine/seat_order.h"
+#include "match/engine/speech_bubble.h"
 
 namespace brimble {
 namespace {
@@ -15,9 +16,7 @@ using testing::MatchViewFixture;
 class Seats : public MatchViewFixture {
  protected:
   Player& seat(int k) { return *parts.seats[static_cast<size_t>(k)]; }
-  PlaceholderAvatar& avatar(int k) {
-    return *seat(k).gameObject().GetComponentInChildren<PlaceholderAvatar>(true);
-  }
+  AvatarHolder& avatar(int k) { return *seat(k).avatarHolder; }
   bool Active(const eng::Handle<eng::GameObject>& o) { return o->activeSelf(); }
 };
 
@@ -41,20 +40,22 @@ TEST_F(Seats, NamesShowAsTypedEvenWithTags) {
   EXPECT_EQ(wanted, typed.size());
 }
 
-TEST_F(Seats, AvatarIsAppliedOnlyWhenItChanges) {
+TEST_F(Seats, AvatarIsAppliedOnlyWhenItChangesAndOpensThatPlayersProfile) {
   engine.StepFrames(1);
-  PlaceholderAvatar& a = avatar(2);
-  a.SetAvatar(99, std::nullopt);  // the scene's default picture
-  seat(2).SetAvatar(0);           // the first id 0 is not applied
-  EXPECT_EQ(a.avatarId(), 99);
-  seat(2).SetCrown(4);
+  AvatarHolder& a = avatar(2);
+  std::vector<std::string> opened;
+  a.profile = [&](const std::string& id, std::optional<int32_t>) { opened.push_back(id); };
+  a.UpdateAvatar(99);    // the scene's default picture
+  seat(2).SetAvatar(0);  // the first id 0 is not applied
+  EXPECT_EQ(a.AvatarId, 99);
+  seat(2).Id = 2003;
   seat(2).SetAvatar(7);
-  EXPECT_EQ(a.avatarId(), 7);
-  EXPECT_EQ(a.crownId(), 4);
-  EXPECT_TRUE(a.crown->activeSelf());
-  a.SetAvatar(1, std::nullopt);
+  EXPECT_EQ(a.AvatarId, 7);
+  a.UpdateAvatar(1);
   seat(2).SetAvatar(7);  // the same id again is not re-applied
-  EXPECT_EQ(a.avatarId(), 1);
+  EXPECT_EQ(a.AvatarId, 1);
+  a.button()->onClick().Invoke();
+  EXPECT_EQ(opened, (std::vector<std::string>{"2003"}));
 }
 
 TEST_F(Seats, TurnCountShowsOnlyAboveOne) {
@@ -156,9 +157,93 @@ TEST_F(Seats, DeathBurnsTheSeatOnce) {
   s.CanBeTargetted([] {});
   EXPECT_FALSE(s.targetIcon->gameObject().activeSelf());
 
-  // The local seat stays where it is.
+  // The local seat joins the dead ones, above the felt (first under the table it would lie
+  // behind it).
   seat(0).Killed();
-  EXPECT_NE(seat(0).gameObject().parent(), seat(0).deadNpcs.get());
+  EXPECT_EQ(seat(0).gameObject().parent(), seat(0).deadNpcs.get());
+  eng::GameObject* rim = parts.table->FindChild("Rim");
+  ASSERT_NE(rim, nullptr);
+  EXPECT_GT(seat(0).deadNpcs->siblingIndex(), rim->siblingIndex());
+}
+
+class Friends : public eng::Component, public SeatFriendsLink {
+ public:
+  std::vector<int64_t> asked;
+  std::function<void(ResultCode)> answer;
+  void RequestFriendship(int64_t userId, std::function<void(ResultCode)> result) override {
+    asked.push_back(userId);
+    answer = std::move(result);
+  }
+};
+
+TEST_F(Seats, AFriendRequestGoesOutOnceWhateverTheServerSays) {
+  engine.StepFrames(1);
+  Friends* friends = nullptr;
+  {
+    eng::Engine::ConstructionScope scope(engine);
+    friends = engine.CreateObject("Friends")->AddComponent<Friends>();
+  }
+  for (ResultCode code : {ResultCode::Ok, ResultCode::GeneralError}) {
+    Player& s = seat(code == ResultCode::Ok ? 1 : 2);
+    s.friendRepo = friends;
+    s.Id = 4000 + s.VisualSeat;
+    ASSERT_TRUE(s.addFriendButton->interactable());
+    s.addFriendButton->onClick().Invoke();
+    ASSERT_EQ(friends->asked.back(), s.Id);
+    EXPECT_TRUE(s.addFriendButton->interactable()) << "until the server answers";
+    friends->answer(code);
+    EXPECT_FALSE(s.addFriendButton->interactable());
+  }
+  // Without a report popup in the scene the report button is not offered.
+  EXPECT_FALSE(seat(1).reportButton->gameObject().activeSelf());
+}
+
+class Stickers : public eng::Component, public StickerPanelLink, public SpeechBubbleLink {
+ public:
+  std::vector<std::string> said;
+  std::optional<StickerInfo> FindSticker(int32_t id) const override {
+    return StickerInfo{"sticker " + std::to_string(id), 2.5f};
+  }
+  void PlayMessageAnimation(std::string_view m, eng::ui::Vec3, float seconds) override {
+    said.push_back(std::string(m) + " for " + std::to_string(static_cast<int>(seconds)));
+  }
+  void PlayStickerAnimation(int32_t id, eng::ui::Vec3, float) override {
+    said.push_back("animation " + std::to_string(id));
+  }
+};
+
+TEST_F(Seats, StickersAndChatLinesShowInTheSeatsBubbleUnlessMuted) {
+  engine.StepFrames(1);
+  Stickers* stickers = nullptr;
+  {
+    eng::Engine::ConstructionScope scope(engine);
+    stickers = engine.CreateObject("Stickers")->AddComponent<Stickers>();
+  }
+  Player& s = seat(1);
+  s.stickerPanel = stickers;
+  s.stickerDisplayer = stickers;
+  s.StickerPlayed(40);
+  s.StickerPlayed(41);
+  s.MessageSent("salam");
+  EXPECT_EQ(stickers->said,
+            (std::vector<std::string>{"sticker 40 for 3", "animation 41", "salam for 6"}));
+  s.ToggleMute();
+  s.StickerPlayed(3);
+  s.MessageSent("again");
+  EXPECT_EQ(stickers->said.size(), 3u);
+  s.ToggleMute();
+  s.tableType = TableType::Beginner;
+  s.MessageSent("no chat at a beginner table");
+  EXPECT_EQ(stickers->said.size(), 3u);
+  // The seat's own bubble shows a line as typed and goes after its time.
+  s.stickerDisplayer = s.gameObject().GetComponent<SpeechBubble>();
+  s.tableType = TableType::Pro;
+  s.MessageSent("<b>hi</b>");
+  auto* bubble = s.gameObject().GetComponent<SpeechBubble>();
+  ASSERT_TRUE(bubble->bubble->activeSelf());
+  EXPECT_EQ(bubble->text->text(), eng::text::EscapeRichText("<b>hi</b>"));
+  Settle(6.2);
+  EXPECT_FALSE(bubble->bubble->activeSelf());
 }
 
 TEST_F(Seats, TargetIconRunsOnlyTheLatestAction) {
