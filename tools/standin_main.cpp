@@ -23,7 +23,8 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n");
+               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n"
+               "                       [--guest-names named|none]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -68,6 +69,11 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.world.newAccountsGroup = standin::groups::kDefaultGroupId;
+    } else if (flag == "--guest-names") {
+      // none: new guests start without a name, so the client asks for one.
+      const std::string_view names = value;
+      if (names != "named" && names != "none") return false;
+      o.world.nameGuests = names == "named";
     } else {
       return false;
     }
