@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/badge_art.h"
+#include "app/profile_art.h"
 #include "app/runtime.h"
 #include "engine/core/log.h"
 #include "engine/render/clipboard.h"
@@ -20,8 +21,12 @@ namespace brimble {
 ProfileScreens BuildProfileScreensFor(const ProfileTargets& t, const PopupStyle& style,
                                       AppRuntime& runtime) {
   const AppConfig& config = runtime.config();
-  ProfileScreens screens = BuildProfileScreens(*t.layer, style, t.data != nullptr);
+  PopupStyle withCurrency = style;
+  if (!withCurrency.coin) withCurrency.coin = MakeCoinSprite();
+  if (!withCurrency.gem) withCurrency.gem = MakeGemSprite();
+  ProfileScreens screens = BuildProfileScreens(*t.layer, withCurrency, t.data != nullptr);
   Profile& profile = *screens.profile;
+  profile.medalSprites = MakeMedalSprites();
   profile.getProfileApi = config.Route("Profile", "getProfileApi");
   profile.gameDataManager = t.data;
   profile.notice = t.notice;

@@ -147,9 +147,15 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);
-  ChangeName* rename =
-      BuildProfileScreensFor({accountLayer, data, groups, friends, errors, notice}, style, runtime)
-          .rename;
+  ProfileScreens profile =
+      BuildProfileScreensFor({accountLayer, data, groups, friends, errors, notice}, style, runtime);
+  ChangeName* rename = profile.rename;
+  // The avatar panel's and the rename's own, drawn above them.
+  NotEnoughCurrency* profileShort = BuildNotEnoughCurrencyPopup(*accountLayer, theme, style);
+  profileShort->shopController = shop.view;
+  profileShort->bottomBarBehaviour = pages.bar;
+  profile.avatars->notEnoughCurrencyPanel = profileShort;
+  rename->notEnoughResources = profileShort;
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

@@ -31,7 +31,7 @@ void Usage() {
                "                       [--sms-code CODE] [--match-seed N]\n"
                "                       [--match-deal showcase]\n"
                "                       [--in-group leader|coleader|member]\n"
-               "                       [--event-level N]\n");
+               "                       [--event-level N] [--guest-names named|none]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -90,6 +90,11 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.world.newAccountsGroup = standin::groups::kDefaultGroupId;
+    } else if (flag == "--guest-names") {
+      // none: new guests start without a name, so the client asks for one.
+      const std::string_view names = value;
+      if (names != "named" && names != "none") return false;
+      o.world.nameGuests = names == "named";
     } else {
       return false;
     }

@@ -54,6 +54,8 @@ void ChangeName::OpenNameChangePanel(bool firstTime) {
   SetNeedsAction(firstTime);
   gameObject().SetActive(true);
   if (CustomButton* exit = exitButton.get()) exit->gameObject().SetActive(!firstTime);
+  if (eng::ui::Text* t = title.get())
+    t->SetText(std::string(firstTime ? Names::ChooseNameTitle() : Names::ChangeNameTitle()));
   SayWhatWentWrong("");
   Show(priceHolder, true);
   const int32_t cost = Price();

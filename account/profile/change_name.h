@@ -29,6 +29,7 @@ class ChangeName : public PopupBehaviour {
   eng::Handle<eng::ui::InputField> displayName;
   eng::Handle<CustomButton> submitButton;
   eng::Handle<eng::ui::Text> whatWentWrong;
+  eng::Handle<eng::ui::Text> title;  // asks for a first name, or offers a new one
   // The scene's error popup; unset: the error access point's.
   std::function<ErrorSink*()> error;
   eng::Handle<GameDataManager> gameDataManager;

@@ -308,8 +308,11 @@ ChangeName* BuildRename(const Kit& k, GameObject& layer, ProfileScreens& out) {
   GameObject* root = ModalRoot(layer, "ChangeName", s);
   auto* popup = root->AddComponent<ChangeName>();
   GameObject* box = Box(*root, {940, 980}, s);
-  k.Line(*box, "Title", Names::ChangeNameTitle(), {0, 400}, {700, 90}, 52, s.text)->SetBold(true);
+  eng::ui::Text* title =
+      k.Line(*box, "Title", Names::ChangeNameTitle(), {0, 400}, {700, 90}, 52, s.text);
+  title->SetBold(true);
   popup->exitButton = k.Button(*box, "Exit", kClose, {390, 400}, {100, 100}, s.negative);
+  popup->title = title;
   popup->displayName = k.Field(*box, "Name", Names::NameHint(), {0, 220},
                                eng::ui::InputField::ContentType::Standard);
   popup->whatWentWrong = k.Line(*box, "WhatWentWrong", "", {0, 110}, {820, 80}, 34, s.negative);

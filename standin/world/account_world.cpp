@@ -72,9 +72,11 @@ WorldAccount NewGuest(std::string deviceId) {
   return account;
 }
 
-// Guests are named after their id, so a new player lands on a named menu.
+// Guests are named after their id, so a new player lands on a named menu (unless the world
+// wants them nameless).
 int64_t AddNamed(WorldState& state, WorldAccount account) {
   const int64_t id = state.AddAccount(std::move(account));
+  if (!state.options().nameGuests) return id;
   state.Update(id, [id](WorldAccount& a) {
     if (a.displayName.empty()) a.displayName = "مهمان " + std::to_string(id);
   });

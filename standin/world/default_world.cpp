@@ -42,6 +42,11 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
         return ProfilePerson{m->id, m->name, m->avatar, m->crownId, m->level, m->score};
     return std::nullopt;
   });
+  std::weak_ptr<ProfileWorld> profiles = world.profiles;
+  world.shop->SetGiftRecipients([profiles](int64_t id) {
+    std::shared_ptr<ProfileWorld> p = profiles.lock();
+    return p && !p->ProfileOf(id).is_null();
+  });
   return world;
 }
 

@@ -421,8 +421,12 @@ Reply ShopWorld::GiftLocked(int64_t accountId, const Request& request) {
   const std::optional<int64_t> to = Whole(body, "UserId");
   const std::optional<int64_t> coins = Whole(body, "Coins");
   const std::optional<int64_t> gems = Whole(body, "Gems");
-  if (!to || (!coins && !gems)) return Refuse(kShopRefused, "هدیه نامعتبر است");
-  if (!state_->Account(*to)) return Refuse(kShopNotFound, "کاربر پیدا نشد");
+  if (!to || (!coins && !gems) || coins.value_or(1) <= 0 || gems.value_or(1) <= 0 ||
+      *to == accountId)
+    return Refuse(kShopRefused, "هدیه نامعتبر است");
+  const bool account = state_->Account(*to).has_value();
+  if (!account && !(giftRecipients_ && giftRecipients_(*to)))
+    return Refuse(kShopNotFound, "کاربر پیدا نشد");
   bool paid = false;
   state_->Update(accountId, [&](WorldAccount& w) {
     if (w.giftCoins < coins.value_or(0) || w.giftGems < gems.value_or(0)) return;
@@ -431,11 +435,17 @@ Reply ShopWorld::GiftLocked(int64_t accountId, const Request& request) {
     paid = true;
   });
   if (!paid) return Refuse(kShopRefused, "موجودی هدیه کافی نیست");
+  if (!account) return Reply::Envelope(0);
   state_->Update(*to, [&](WorldAccount& w) {
     w.coins += static_cast<int32_t>(coins.value_or(0));
     w.gems += static_cast<int32_t>(gems.value_or(0));
   });
   return Reply::Envelope(0);
+}
+
+void ShopWorld::SetGiftRecipients(std::function<bool(int64_t id)> known) {
+  std::lock_guard lock(mutex_);
+  giftRecipients_ = std::move(known);
 }
 
 std::shared_ptr<ShopWorld> RegisterShopWorld(Server& server, std::shared_ptr<WorldState> state,

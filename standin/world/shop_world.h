@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -75,6 +76,10 @@ class ShopWorld {
   // The avatars `accountId` owns (oldest first) and those on sale to it, as on the wire.
   nlohmann::ordered_json AvatarList(int64_t accountId);
 
+  // Who can receive a gift besides the accounts (the population, scripted members); a gift to
+  // one of them is paid for and goes nowhere.
+  void SetGiftRecipients(std::function<bool(int64_t id)> known);
+
   // Scripts the next requests of `route` (a shop_routes name).
   void Script(std::string_view route, ShopScript script);
   void ClearScripts();
@@ -97,7 +102,7 @@ class ShopWorld {
  private:
   struct Account {
     std::set<int32_t> avatars, emotes, offers;  // rows and offers bought
-    std::vector<int32_t> avatarIds;              // avatar ids bought, oldest first
+    std::vector<int32_t> avatarIds;             // avatar ids bought, oldest first
     std::set<int32_t> emoteIds{1, 2, 3};        // emotes owned
     int32_t emojis = 12;
     std::map<int32_t, int32_t> coupons{{1, 2}};  // gift coupons by type
@@ -137,6 +142,7 @@ class ShopWorld {
   int rotation_ = 0;
   platform::DateTime rotationTime_;
   std::map<int64_t, Account> accounts_;
+  std::function<bool(int64_t id)> giftRecipients_;
   std::map<std::string, ShopScript, std::less<>> scripts_;
 };
 

@@ -45,6 +45,9 @@ struct WorldOptions {
   // What binding a mobile number or a Google account pays (coins, gems).
   int32_t mobileCoinReward = 500;
   int32_t googleGemReward = 20;
+  // New guests are named after their id; false: they start without a name, as a real first
+  // sign-in does, and the client asks for one.
+  bool nameGuests = true;
 };
 
 // One account of the world.

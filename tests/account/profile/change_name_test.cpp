@@ -69,6 +69,7 @@ TEST_F(ChangeNameTest, ALaterRenameCostsTheSettingsPriceInCoins) {
   SetAccount(250, 7);
   popup().OpenNameChangePanel(false);
   EXPECT_TRUE(popup().exitButton->gameObject().activeSelf());
+  EXPECT_EQ(popup().title->text(), Names::ChangeNameTitle());
   EXPECT_EQ(popup().price->text(), "200");
   EXPECT_FALSE(popup().free->activeSelf());
   Submit("کیمیا");
@@ -92,6 +93,7 @@ TEST_F(ChangeNameTest, TheFirstNameIsForcedAndFreeEvenWithoutCoins) {
   EXPECT_TRUE(popup().NeedsAction());
   EXPECT_FALSE(popup().exitButton->gameObject().activeSelf());
   EXPECT_TRUE(popup().free->activeSelf());
+  EXPECT_EQ(popup().title->text(), Names::ChooseNameTitle());
   popup().OnClose();
   EXPECT_TRUE(popup().gameObject().activeSelf()) << "the first name cannot be put off";
   Submit("بهار");
