@@ -6,11 +6,12 @@
 #include "account/login/login_view.h"
 #include "account/menu/main_menu_manager.h"
 #include "account/profile/change_name.h"
-#include "account/profile/rate.h"
+#include "account/prompts/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
 #include "app/levelup_panel.h"
 #include "app/menu_pages.h"
+#include "app/menu_shortcuts.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
 #include "app/shop_page.h"
@@ -89,7 +90,9 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
-  auto* rate = HiddenPanel<Rate>(*menu, "Rate");
+  MenuShortcuts shortcuts = BuildMenuShortcuts(pages.pages[kTablesPage]->gameObject(), *screens,
+                                               theme, style, runtime, *data);
+  Rate* rate = shortcuts.rate.rate;
 
   StartScreen start = BuildStartScreen(canvas, theme, style);
   // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
@@ -109,7 +112,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   platform::device::Device* device = &runtime.device();
   eng::Handle<ErrorHandler> linkErrors(errors);
   // A page address from the server opens only by the device's link rule; a refusal says so.
-  notice->openLink = [device, linkErrors](const std::string& link) {
+  auto openLink = [device, linkErrors](const std::string& link) {
     using platform::device::OpenUrlResult;
     const OpenUrlResult opened = device->OpenUrl(link);
     if (opened == OpenUrlResult::Opened || !linkErrors) return;
@@ -117,6 +120,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
         opened == OpenUrlResult::Refused ? Names::LinkNotSafe() : Names::LinkNotOpened(),
         ErrorType::Close);
   };
+  notice->openLink = openLink;
+  shortcuts.news.news->openLink = openLink;
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);

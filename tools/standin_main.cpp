@@ -23,7 +23,7 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--sms-code CODE]\n");
+               "                       [--sms-code CODE] [--prompts on|off]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -55,6 +55,11 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
+    } else if (flag == "--prompts") {
+      // New players are shown the terms and asked for a rating.
+      const std::string_view on = value;
+      if (on != "on" && on != "off") return false;
+      o.world.promptNewAccounts = on == "on";
     } else {
       return false;
     }

@@ -20,6 +20,8 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
   world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
   world.shop = RegisterShopWorld(server, world.state);
+  world.rankings = RegisterRankingsWorld(server, world.state, {set.apiVersion});
+  world.prompts = RegisterPromptsWorld(server, world.state);
   return world;
 }
 

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "standin/world/assets_world.h"
+#include "standin/world/prompts_world.h"
+#include "standin/world/rankings_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
 #include "standin/world/world_state.h"
@@ -16,6 +18,8 @@ struct DefaultWorld {
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
+  std::shared_ptr<RankingsWorld> rankings;  // the leaderboards and the leagues
+  std::shared_ptr<PromptsWorld> prompts;    // the news inbox, the rating and the terms
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with

@@ -34,7 +34,8 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   d.Gmail = a.gmail;
   d.PhoneNumber = a.phoneNumber;
   d.HasPassword = !a.passwordHash.empty();
-  d.IsRulesAccepted = true;
+  d.IsRulesAccepted = a.rulesAccepted;
+  d.Rate = a.askRating;
   // Events open at a level no account reaches here, so the client waits for no event date.
   data.Settings.EventRequiredLevel = 1000;
   data.Settings.BuyingRenameCoin = 200;

@@ -31,10 +31,22 @@ void WorldState::SetCurrentServer(std::string url) {
 int64_t WorldState::AddAccount(WorldAccount account) {
   std::lock_guard lock(mutex_);
   account.id = nextAccountId_++;
+  if (options_.promptNewAccounts) {
+    account.rulesAccepted = false;
+    account.askRating = true;
+    account.levelUpCoinReward.reset();
+  }
   const int64_t id = account.id;
   accounts_[id] = std::move(account);
   Save();
   return id;
+}
+
+std::vector<WorldAccount> WorldState::Accounts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<WorldAccount> all;
+  for (const auto& [id, account] : accounts_) all.push_back(account);
+  return all;
 }
 
 std::optional<WorldAccount> WorldState::Account(int64_t id) const {

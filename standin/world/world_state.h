@@ -41,6 +41,10 @@ struct WorldOptions {
   // What binding a mobile number or a Google account pays (coins, gems).
   int32_t mobileCoinReward = 500;
   int32_t googleGemReward = 20;
+  // New accounts start as players who have played a while: the terms (changed since) to
+  // accept, a rating to be asked for, and no level-up reward waiting. Otherwise they have
+  // accepted the terms and are not asked to rate.
+  bool promptNewAccounts = false;
 };
 
 // One account of the world.
@@ -64,6 +68,8 @@ struct WorldAccount {
   std::string phoneNumber;   // the bound mobile number; empty for none
   std::string passwordHash;  // of the phone-number sign-in, salted; empty for none
   std::string gmail;         // the bound Google account; empty for none
+  bool rulesAccepted = true;  // the terms
+  bool askRating = false;     // the client is to ask for a rating
 };
 
 // The tokens of one sign-in.
@@ -91,6 +97,7 @@ class WorldState {
   std::optional<WorldAccount> Account(int64_t id) const;
   std::optional<WorldAccount> GuestOf(std::string_view deviceId) const;
   std::optional<WorldAccount> AccountByEmail(std::string_view email) const;
+  std::vector<WorldAccount> Accounts() const;
   // The first account that `match` accepts.
   std::optional<WorldAccount> FindAccount(
       const std::function<bool(const WorldAccount&)>& match) const;
