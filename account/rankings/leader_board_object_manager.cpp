@@ -55,8 +55,9 @@ void LeaderBoardObjectManager::GetPlayersRankData(const std::vector<TopUserModel
   StorePage(entries, page);
 }
 
-void LeaderBoardObjectManager::GetPlayersRankData(const std::vector<TopUserModel>& entries) {
+void LeaderBoardObjectManager::GetPlayersRankData(const std::vector<TopUserModel>& reply) {
   // The reply is the whole list: it replaces what an earlier one left.
+  const std::vector<TopUserModel> entries = reply;
   ResetToDefault();
   endOfLeaderBoard = true;
   if (!entries.empty()) rankStart = entries.front().Rank - 1;
@@ -108,6 +109,8 @@ void LeaderBoardObjectManager::GoToUser(const TopUserModel* entry) {
   eng::ui::RectTransform* content = RectOf(layout);
   const eng::ui::Vec2 from = content->anchoredPosition();
   activeTween.Kill();
+  // The glide moves the content alone: no fling left over from the list's own scrolling.
+  if (eng::ui::ScrollRect* scroll = scrollRect.get()) scroll->StopMovement();
   activeTween = eng::ui::DoAnchorPos(*content, {from.x, from.y + offset}, goToUser.Duration)
                     .SetEase(goToUser.Ease);
 }
@@ -238,6 +241,7 @@ void LeaderBoardObjectManager::ResetToDefault() {
     if (TopUserDisplayer* r = row.get()) r->gameObject().SetActive(false);
   if (eng::ui::RectTransform* content = RectOf(layoutGroup.get()))
     content->SetAnchoredPosition({content->anchoredPosition().x, 0});
+  if (eng::ui::ScrollRect* scroll = scrollRect.get()) scroll->StopMovement();
   if (eng::ui::VerticalLayoutGroup* layout = layoutGroup.get(); layout && originalTopPadding_) {
     eng::ui::RectOffset padding = layout->padding();
     padding.top = *originalTopPadding_;
