@@ -5,6 +5,7 @@
 
 #include "account/rankings/league_period.h"
 #include "engine/core/log.h"
+#include "engine/ui/layout.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/services/audio/audio_clip_manager.h"
@@ -47,13 +48,13 @@ void League::Start() {
       if (League* page = self.get()) page->TabClicked(tab);
     });
   }
-  StartTask(FreezeIconRows());
-}
-
-eng::Task League::FreezeIconRows() {
-  co_await eng::EndOfFrame{};
-  if (auto* row = unselectedIcons.get()) row->SetEnabled(false);
-  if (auto* row = selectedIcons.get()) row->SetEnabled(false);
+  // The icons keep the places of the first layout, made with every icon shown: the page's
+  // first showing hides all highlights but one before the frame's own layout would run.
+  for (eng::ui::HorizontalLayoutGroup* row : {unselectedIcons.get(), selectedIcons.get()}) {
+    if (!row) continue;
+    eng::ui::RebuildLayout(*eng::ui::RectTransform::Of(row->gameObject()));
+    row->SetEnabled(false);
+  }
 }
 
 void League::OnEnable() {

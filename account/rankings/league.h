@@ -62,7 +62,6 @@ class League : public eng::Component {
   void OnEnable() override;
 
  private:
-  eng::Task FreezeIconRows();
   eng::GameObject* SelectedHighlight(LeagueTab tab) const;
   // The player's own standing from the stored account data, for a reply without one.
   static PlayerRankStats StoredStanding();

@@ -114,6 +114,12 @@ TEST_F(LeagueTest, EachTabAsksItsOwnTableAndThePeriodButtonsFollowIt) {
                               : each == LeagueTab::seasonal ? league->seasonalSelectedTab.get()
                                                             : league->allTimeSelectedTab.get();
       EXPECT_EQ(Shown(mark), each == tab);
+      // Each highlight stands over its own tab, whichever is shown.
+      EXPECT_FLOAT_EQ(
+          eng::ui::RectTransform::Of(*mark)->anchoredPosition().x,
+          eng::ui::RectTransform::Of(parts.tabs[static_cast<size_t>(each)]->gameObject())
+              ->anchoredPosition()
+              .x);
     }
   }
   // All time has no period to go back to and no end to count down to.
