@@ -43,7 +43,7 @@ CustomButton* Shortcut(GameObject& row, const char* name, std::string_view label
 
 MenuShortcuts BuildMenuShortcuts(GameObject& page, GameObject& layer, const Theme& theme,
                                  const PopupStyle& style, AppRuntime& runtime,
-                                 GameDataManager& data) {
+                                 GameDataManager& data, const SettingsParts& settings) {
   const AppConfig& config = runtime.config();
   MenuShortcuts out;
   out.league = BuildLeaguePage(layer, style, {});
@@ -53,11 +53,19 @@ MenuShortcuts BuildMenuShortcuts(GameObject& page, GameObject& layer, const Them
   leaderboard.nearbyUsersApi = config.Route("Leaderboard", "nearbyUsersApi");
   out.news = BuildNewsPanel(layer, style);
   out.news.news->newsApi = config.Route("News", "newsApi");
+  out.newsLinks = out.news.news->gameObject().AddComponent<LinkButton>(runtime.device());
+  eng::Handle<LinkButton> links(out.newsLinks);
+  out.news.news->openLink = [links](const std::string& url) {
+    if (LinkButton* opener = links.get()) {
+      opener->link = url;
+      opener->OpenLink();
+    }
+  };
 
   GameObject* asks = eng::ui::CreateUiObject(layer, "NotificationRequestHandler");
   out.notifications = asks->AddComponent<NotificationRequestHandler>();
   out.notifications->device = &runtime.device();
-  out.settings = BuildSettingsPopup(layer, style, *out.notifications);
+  if (settings.box) out.settings = AddPromptSettings(*settings.box, style, *out.notifications);
 
   out.rate = BuildRatePopup(layer, style);
   Rate& rate = *out.rate.rate;
@@ -68,8 +76,8 @@ MenuShortcuts BuildMenuShortcuts(GameObject& page, GameObject& layer, const Them
   out.terms.rules->acceptRulesApi = config.Route("AcceptRules", "acceptRulesApi");
   out.terms.rules->gameDataManager = &data;
   data.rulesPanel = &out.terms.rules->gameObject();
-  // Above the prompts: the notification question is asked from the settings.
-  out.question = BuildConfirmationPopup(layer, style);
+  // The notification question is asked from the settings, over them.
+  out.question = BuildConfirmationPopup(settings.popup ? *settings.popup : layer, style);
   out.notifications->confirmationPopup = out.question;
 
   GameObject* row = Node(page, "Shortcuts", {0, kRowY}, {1040, 230});
@@ -77,21 +85,19 @@ MenuShortcuts BuildMenuShortcuts(GameObject& page, GameObject& layer, const Them
                                    style.neutral, theme, out.league.league->gameObject());
   out.weeklyCountdown =
       BuildRemainingTime(leagues->gameObject(), style, LeagueTab::weekly, -30, 420);
-  Shortcut(*row, "Leaderboard", Names::LeaderboardTitle(), {-50, 0}, {180, 220}, theme.gold, theme,
+  Shortcut(*row, "Leaderboard", Names::LeaderboardTitle(), {-115, 0}, {250, 220}, theme.gold, theme,
            leaderboard.gameObject());
-  CustomButton* news = Shortcut(*row, "News", Names::NewsTitle(), {-245, 0}, {180, 220},
+  CustomButton* news = Shortcut(*row, "News", Names::NewsTitle(), {-385, 0}, {250, 220},
                                 theme.success, theme, out.news.news->gameObject());
   eng::Handle<News> inbox(out.news.news);
   news->onClick().AddListener([inbox] {
     if (News* n = inbox.get()) n->RequestNews();
   });
-  GameObject* badge = Node(news->gameObject(), "Badge", {70, 90}, {64, 64});
+  GameObject* badge = Node(news->gameObject(), "Badge", {105, 90}, {64, 64});
   Paint(*badge, theme.danger, theme.circle)->SetRaycastTarget(false);
   data.newsCountText = Label(*badge, "Count", "", 32, theme.text);
   badge->SetActive(false);
   data.newsBadge = badge;
-  Shortcut(*row, "Settings", Names::SettingsTitle(), {-440, 0}, {180, 220}, theme.surfaceRaised,
-           theme, *out.settings.root);
   return out;
 }
 

@@ -244,44 +244,47 @@ TermsParts BuildTermsPopup(GameObject& parent, const PopupStyle& style) {
   return parts;
 }
 
-SettingsParts BuildSettingsPopup(GameObject& parent, const PopupStyle& style,
-                                 NotificationRequestHandler& notifications) {
-  SettingsParts parts;
-  GameObject* box = ModalBox(parent, "Settings", {920, 640}, style, &parts.root);
-  parts.root->AddComponent<PopupBehaviour>();
-  Line(*box, "Title", Names::SettingsTitle(), {0, 220}, {700, 100}, 54, style.text)->SetBold(true);
+PromptSettingsParts AddPromptSettings(GameObject& box, const PopupStyle& style,
+                                      NotificationRequestHandler& notifications) {
+  // The box grows at its bottom; what it held keeps its place against the box's top.
+  constexpr float kAdded = 330;
+  RectTransform* frame = RectTransform::Of(box);
+  const float height = frame->sizeDelta().y + kAdded;
+  frame->SetSizeDelta({frame->sizeDelta().x, height});
+  for (const auto& child : box.children()) {
+    RectTransform* rect = RectTransform::Of(*child);
+    const Vec2 at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x, at.y + kAdded / 2});
+  }
+  const float bottom = -height / 2;
 
-  GameObject* voiceRow = Node(*box, "Voice", {0, 40}, {800, 150});
-  Paint(*voiceRow, style.boxRaised, style.button)->SetRaycastTarget(false);
-  Line(*voiceRow, "Label", Names::VoiceChatSetting(), {250, 0}, {280, 80}, 42, style.text,
-       HAlign::Right);
-  GameObject* mic = Node(*voiceRow, "Microphone", {90, 0}, {48, 80});
+  PromptSettingsParts parts;
+  GameObject* voiceRow = Node(box, "Voice", {0, bottom + 240}, {780, 140});
+  Line(*voiceRow, "Label", Names::VoiceChatSetting(), {290, 0}, {200, 80}, 44, style.text,
+       HAlign::Right)
+      ->SetDirection(eng::text::TextDirection::RightToLeft);
+  GameObject* mic = Node(*voiceRow, "Microphone", {140, 0}, {48, 80});
   eng::ui::Image* micIcon = Paint(*mic, Color::White(), style.button);
   micIcon->SetRaycastTarget(false);
-  GameObject* track = Node(*voiceRow, "Switch", {-250, 0}, {220, 100});
-  Paint(*track, style.box, style.button);
+  GameObject* track = Node(*voiceRow, "Switch", {-80, 0}, {220, 100});
+  Paint(*track, style.boxRaised, style.button);
   auto* toggle = track->AddComponent<CustomButton>();
   GameObject* knob = Node(*track, "Knob", {0, 0}, {80, 80});
   Paint(*knob, Color::White(), style.circle)->SetRaycastTarget(false);
-  // Under the switch, so that the switch reads as its state.
-  Text* state = Line(*track, "State", "", {170, 0}, {130, 70}, 34, style.text);
-  auto* voice = parts.root->AddComponent<ToggleVoice>();
+  Text* state = Line(*voiceRow, "State", "", {-280, 0}, {150, 70}, 34, style.text);
+  // On the row, so that it rereads the stored setting each time the settings open.
+  auto* voice = voiceRow->AddComponent<ToggleVoice>();
   voice->toggleButton = toggle;
   voice->stateText = state;
   voice->slider = RectTransform::Of(*knob);
   voice->greyMicEffect = micIcon;
   parts.voice = voice;
 
-  parts.reminder = Button(*box, "Reminder", Names::DailyRewardReminder(), {0, -170}, {700, 130},
-                          style.neutral, style, 42);
+  parts.reminder = Button(box, "Reminder", Names::DailyRewardReminder(), {0, bottom + 90},
+                          {700, 120}, style.neutral, style, 42);
   eng::Handle<NotificationRequestHandler> asks(&notifications);
   parts.reminder->onClick().AddListener([asks] {
     if (NotificationRequestHandler* n = asks.get()) n->PromptNotificationRequest();
-  });
-  parts.close = Button(*box, "Close", kClose, {-380, 240}, {100, 100}, style.negative, style, 56);
-  eng::Handle<GameObject> root(parts.root);
-  parts.close->onClick().AddListener([root] {
-    if (GameObject* r = root.get()) r->SetActive(false);
   });
   return parts;
 }

@@ -35,15 +35,13 @@ struct TermsParts {
 };
 TermsParts BuildTermsPopup(eng::GameObject& parent, const PopupStyle& style);
 
-// The settings: the voice-chat switch and the daily-reward reminder, which asks through
-// `notifications`.
-struct SettingsParts {
-  eng::GameObject* root = nullptr;
-  ToggleVoice* voice = nullptr;
+// The voice-chat switch and the daily-reward reminder, which asks through `notifications`,
+// added at the bottom of the settings box `box`, which grows to hold them.
+struct PromptSettingsParts {
+  ToggleVoice* voice = nullptr;  // on the switch's row
   CustomButton* reminder = nullptr;
-  CustomButton* close = nullptr;
 };
-SettingsParts BuildSettingsPopup(eng::GameObject& parent, const PopupStyle& style,
-                                 NotificationRequestHandler& notifications);
+PromptSettingsParts AddPromptSettings(eng::GameObject& box, const PopupStyle& style,
+                                      NotificationRequestHandler& notifications);
 
 }  // namespace brimble

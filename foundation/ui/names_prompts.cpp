@@ -10,9 +10,6 @@ std::string_view Names::NewsTitle() {
 std::string_view Names::NewsLink() {
   return "مشاهده";
 }
-std::string_view Names::SettingsTitle() {
-  return "تنظیمات";
-}
 std::string_view Names::RateTitle() {
   return "از بازی راضی هستی؟";
 }

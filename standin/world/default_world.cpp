@@ -22,6 +22,8 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.shop = RegisterShopWorld(server, world.state);
   world.rankings = RegisterRankingsWorld(server, world.state, {set.apiVersion});
   world.prompts = RegisterPromptsWorld(server, world.state);
+  world.groups = RegisterGroupsWorld(server, world.state);
+  world.friends = RegisterFriendsWorld(server, world.state);
   return world;
 }
 

@@ -7,7 +7,9 @@
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/ui/names.h"
+#include "foundation/ui/popups/popup_behaviour.h"
 #include "foundation/ui/popups/popup_button.h"
+#include "foundation/ui/popups/popup_parts.h"
 #include "foundation/ui/popups/popup_views.h"
 
 namespace brimble::testing {
@@ -16,8 +18,8 @@ namespace {
 namespace routes = standin::prompts_routes;
 using Handler = NotificationRequestHandler;
 
-// The settings popup (voice switch and reminder), its notification question and the terms
-// popup, as the menu lays them out, against the prompts world.
+// A settings popup with the voice switch and the reminder, its notification question and the
+// terms popup, as the menu lays them out, against the prompts world.
 class MenuPromptsTest : public MenuWorldFixture {
  protected:
   void SetUp() override {
@@ -27,29 +29,33 @@ class MenuPromptsTest : public MenuWorldFixture {
     notifications = asks->AddComponent<Handler>();
     notifications->device = &device;
     notifications->errorHandler = [this] { return &errors; };
-    settings = BuildSettingsPopup(Canvas(), style, *notifications);
+    settingsRoot = popup_parts::ModalRoot(Canvas(), "Settings", style);
+    settingsRoot->AddComponent<PopupBehaviour>();
+    settings = AddPromptSettings(*popup_parts::Box(*settingsRoot, {860, 560}, style), style,
+                                 *notifications);
     terms = BuildTermsPopup(Canvas(), style);
     terms.rules->errorHandler = [this] { return &errors; };
     data = Canvas().AddComponent<GameDataManager>();
     terms.rules->gameDataManager = data;
     data->rulesPanel = &terms.rules->gameObject();
-    question = BuildConfirmationPopup(Canvas(), style);
+    question = BuildConfirmationPopup(*settingsRoot, style);
     notifications->confirmationPopup = question;
   }
 
   static bool Shown(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
   void OpenSettings() {
-    settings.root->SetActive(true);
+    settingsRoot->SetActive(true);
     Frame();
   }
   void CloseSettings() {
-    settings.close->onClick().Invoke();
+    settingsRoot->SetActive(false);
     Run(1);
   }
   float KnobAt() const { return settings.voice->slider->anchorMin().x; }
 
   Handler* notifications = nullptr;
-  SettingsParts settings;
+  eng::GameObject* settingsRoot = nullptr;
+  PromptSettingsParts settings;
   TermsParts terms;
   GameDataManager* data = nullptr;
   ConfirmationPopup* question = nullptr;
