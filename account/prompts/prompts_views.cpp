@@ -271,7 +271,8 @@ PromptSettingsParts AddPromptSettings(GameObject& box, const PopupStyle& style,
   auto* toggle = track->AddComponent<CustomButton>();
   GameObject* knob = Node(*track, "Knob", {0, 0}, {80, 80});
   Paint(*knob, Color::White(), style.circle)->SetRaycastTarget(false);
-  Text* state = Line(*voiceRow, "State", "", {-280, 0}, {150, 70}, 34, style.text);
+  // On the switch, so that a tap on the word switches too.
+  Text* state = Line(*track, "State", "", {-200, 0}, {150, 70}, 34, style.text);
   // On the row, so that it rereads the stored setting each time the settings open.
   auto* voice = voiceRow->AddComponent<ToggleVoice>();
   voice->toggleButton = toggle;

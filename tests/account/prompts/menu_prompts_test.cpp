@@ -100,6 +100,7 @@ TEST_F(MenuPromptsTest, TheReminderAsksOnlyWhereTheSystemWantsAPermissionNotYetG
 
 TEST_F(MenuPromptsTest, BackFromTheSystemsDialogARefusalShowsTheHintOnceAndAGrantNothing) {
   device.sdkLevel = 33;
+  OpenSettings();
   for (bool grant : {true, false}) {
     SCOPED_TRACE(grant ? "granted" : "refused");
     errors.shown.clear();
