@@ -104,6 +104,7 @@ SettingsParts BuildSettings(GameObject& topBar, GameObject& canvas, const Theme&
     if (GameObject* p = popup.get()) p->SetActive(false);
   });
   parts.popup = root;
+  parts.box = box;
 
   // Under the top bar's left end (the account button holds the end itself), beside the page's
   // title; it fades with the bar.

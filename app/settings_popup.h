@@ -10,6 +10,7 @@ namespace brimble {
 struct SettingsParts {
   CustomButton* open = nullptr;  // on the top bar
   eng::GameObject* popup = nullptr;
+  eng::GameObject* box = nullptr;  // the popup's box, which other settings may join
   AdjustVolume* music = nullptr;
   AdjustVolume* sounds = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "account/login/login_view.h"
 #include "account/menu/main_menu_manager.h"
 #include "account/profile/change_name.h"
-#include "account/profile/rate.h"
+#include "account/prompts/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
 #include "app/event_page.h"
@@ -16,6 +16,7 @@
 #include "app/match_entry.h"
 #include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
+#include "app/menu_shortcuts.h"
 #include "app/menu_tables_page.h"
 #include "app/profile_screens.h"
 #include "app/runtime.h"
@@ -117,11 +118,13 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   gemReminder->BottomBarBehaviour = pages.bar;
   gemReminder->ShopController = shop.view;
   data->gemReminder = &gemReminder->gameObject();
-  BuildSettings(data->gameObject(), canvas, theme, style);
+  const SettingsParts settings = BuildSettings(data->gameObject(), canvas, theme, style);
   ConnectMatchEntry(*mainMenu, *BuildMatchEntry(canvas, theme, style));
   GroupManager* groups =
       BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
-  auto* rate = HiddenPanel<Rate>(*menu, "Rate");
+  MenuShortcuts shortcuts = BuildMenuShortcuts(pages.pages[kTablesPage]->gameObject(), *screens,
+                                               theme, style, runtime, *data, settings);
+  Rate* rate = shortcuts.rate.rate;
 
   StartScreen start = BuildStartScreen(canvas, theme, style);
   // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
@@ -142,6 +145,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   // A page address from the server opens only by the device's link rule; a refusal says so.
   eng::Handle<ErrorHandler> linkErrors(errors);
   if (LinkButton* link = notice->linkOpener.get())
+    link->errorSink = [linkErrors]() -> ErrorSink* { return linkErrors.get(); };
+  if (LinkButton* link = shortcuts.newsLinks)
     link->errorSink = [linkErrors]() -> ErrorSink* { return linkErrors.get(); };
   SetGroupsPopups(*groups, errors, notice);
 

@@ -31,7 +31,8 @@ void Usage() {
                "                       [--sms-code CODE] [--match-seed N]\n"
                "                       [--match-deal showcase]\n"
                "                       [--in-group leader|coleader|member]\n"
-               "                       [--event-level N] [--guest-names named|none]\n");
+               "                       [--event-level N] [--guest-names named|none]\n"
+               "                       [--prompts on|off]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -77,6 +78,11 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
+    } else if (flag == "--prompts") {
+      // New players are shown the terms and asked for a rating.
+      const std::string_view on = value;
+      if (on != "on" && on != "off") return false;
+      o.world.promptNewAccounts = on == "on";
     } else if (flag == "--in-group") {
       // New accounts start in the default world's group with this role.
       const std::string_view role = value;

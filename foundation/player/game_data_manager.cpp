@@ -208,6 +208,7 @@ void GameDataManager::UpdateGameData(const GameDataResponseModel& data,
   WriteNumber(trophyText, account.Score);
   ApplyWeeklyQuests(account);
   if (account.Rate && !account.LevelUpCoinReward && links.openRatingPanel) links.openRatingPanel();
+  UpdateRules();
 
   if (GameData.HasActiveMatch) {
     UiExtensions::DelayTask(
@@ -298,6 +299,11 @@ void GameDataManager::SetNotificationToken(std::string_view token) {
 
 void GameDataManager::UpdateRules() {
   if (!GameData.AccountDetails.IsRulesAccepted && rulesPanel) rulesPanel->SetActive(true);
+}
+
+void GameDataManager::RulesAccepted() {
+  GameData.AccountDetails.IsRulesAccepted = true;
+  Store();
 }
 
 }  // namespace brimble

@@ -86,7 +86,11 @@ class GameDataManager : public eng::Component {
   // Subtracts from a balance at once, never below zero.
   void RemoveAssets(AssetType type, int32_t amount);
   void SetNotificationToken(std::string_view token);
+  // Shows the terms popup while the held account data has the terms not accepted.
   void UpdateRules();
+  // The server took the player's acceptance of the terms: the held and stored account data
+  // say so, so that no later application of them shows the popup again.
+  void RulesAccepted();
 
   // Rewrites the four balance counters from GameData.
   void WriteBalances();

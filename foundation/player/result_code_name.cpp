@@ -1,5 +1,7 @@
 #include "foundation/player/result_code_name.h"
 
+#include "foundation/ui/names.h"
+
 namespace brimble {
 
 std::string ResultCodeName(ResultCode code) {
@@ -28,6 +30,11 @@ std::string ResultCodeName(ResultCode code) {
       return "BoundToAnotherAccount";
   }
   return std::to_string(static_cast<int32_t>(code));
+}
+
+std::string MissingModelText(ResultCode code, const std::string& message) {
+  if (!message.empty()) return message;
+  return std::string(Names::HttpUnknownError()) + ResultCodeName(code);
 }
 
 }  // namespace brimble

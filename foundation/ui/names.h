@@ -241,6 +241,34 @@ class Names {
   static std::string_view LinkNotSafe();
   static std::string_view LinkNotOpened();
 
+  // The leagues, the leaderboard and the menu's shortcuts to them (names_rankings.cpp).
+  static std::string_view LeagueTitle();
+  static std::string_view LeagueTabName(LeagueTab tab);  // empty when unknown
+  static std::string_view LeaguePrizesTitle();
+  static std::string_view LeagueEndsIn();
+  static std::string_view LeaderboardTitle();
+  static std::string_view TopUsersTab();
+  static std::string_view NearbyUsersTab();
+  static std::string_view RankScoreCaption();
+  static std::string_view RankLevelCaption();
+  static std::string_view Hour();
+  static std::string_view Minute();
+  static std::string_view Second();
+
+  // The news inbox, the rating prompt, the settings and the terms popup (names_prompts.cpp).
+  static std::string_view NewsTitle();
+  static std::string_view NewsLink();
+  static std::string_view RateTitle();
+  static std::string_view RateSubmit();
+  static std::string_view RateLowReasonTitle();
+  static std::string_view RateLowReasonHint();
+  static std::string_view RateSendReason();
+  static std::string_view VoiceChatSetting();
+  static std::string_view DailyRewardReminder();
+  static std::string_view TermsTitle();
+  static std::string_view TermsText();
+  static std::string_view AcceptTerms();
+
   // The profile, the send-gift popup, the avatar panel and the rename popup
   // (names_profile.cpp).
   static std::string_view ProfileLevelLabel();

@@ -21,4 +21,16 @@ OpenUrlResult DesktopDevice::OpenUrl(std::string_view url) {
   return OpenUrlResult::Opened;
 }
 
+StartActivityResult DesktopDevice::StartActivity(const Intent& intent) {
+  switch (OpenUrl(intent.data)) {
+    case OpenUrlResult::Opened:
+      return {true, {}};
+    case OpenUrlResult::Refused:
+      return {false, "the intent's address is not a link this build opens"};
+    case OpenUrlResult::Failed:
+      break;
+  }
+  return {false, std::string("could not start ") + kOpener};
+}
+
 }  // namespace platform::device

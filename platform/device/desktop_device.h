@@ -7,7 +7,8 @@ namespace platform::device {
 
 // The device of a Linux desktop: not Android, no on-screen keyboard, nothing to vibrate, and
 // links opened with the desktop's opener ("xdg-open <url>", the link as its one argument)
-// when `rule` allows them.
+// when `rule` allows them. An intent's data address goes the same way: the desktop has no
+// packages, so whatever opens that kind of link serves it.
 class DesktopDevice final : public Device {
  public:
   static constexpr const char* kOpener = "xdg-open";
@@ -19,6 +20,7 @@ class DesktopDevice final : public Device {
   KeyboardHeight KeyboardHeightRatio() const override { return {0.0f, {}}; }
   void Vibrate() override {}
   OpenUrlResult OpenUrl(std::string_view url) override;
+  StartActivityResult StartActivity(const Intent& intent) override;
 
  private:
   ProcessSpawner& spawner_;

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The few services of the device that the app asks for directly: the operating system's SDK
-// level, the on-screen keyboard, vibration and opening links outside the app.
+// level, the on-screen keyboard, vibration, opening links outside the app, runtime permissions
+// and starting another app's screen.
 namespace platform::device {
 
 // How much of the screen the on-screen keyboard covers: a ratio of the screen's height (0 when
@@ -20,6 +21,20 @@ enum class OpenUrlResult {
   Failed,   // allowed, but the opener could not be started
 };
 
+// What the app asks another app to do on Android: an action on a data address, for the app of
+// `package` only (any app that takes it when empty).
+struct Intent {
+  std::string action;
+  std::string data;
+  std::string package;
+};
+
+// Whether an intent was handed on; the reason when it was not.
+struct StartActivityResult {
+  bool started = false;
+  std::string failure;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -31,6 +46,16 @@ class Device {
   // Opens https links and the store app's own links ("bazaar://") outside the app (and, in a
   // development build, links to this machine's local pages).
   virtual OpenUrlResult OpenUrl(std::string_view url) = 0;
+
+  // Runtime permissions by their Android names. Off Android nothing is asked at run time, so
+  // every permission counts as granted and a request does nothing.
+  virtual bool HasPermission(std::string_view /*permission*/) const { return true; }
+  virtual void RequestPermission(std::string_view /*permission*/) {}
+  // Starts the screen an intent names from the app's current activity; off Android there is
+  // none to start it from.
+  virtual StartActivityResult StartActivity(const Intent& /*intent*/) {
+    return {false, "no Android activity to start an intent from"};
+  }
 };
 
 }  // namespace platform::device

@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,9 @@
 
 namespace platform::device {
 
-// A device for tests: answers what the test sets and records vibrations and opened links.
-// Links go through the same policy as on a real device; refused ones are recorded apart.
+// A device for tests: answers what the test sets and records vibrations, opened links,
+// permission requests and started intents. Links go through the same policy as on a real
+// device; refused ones are recorded apart. Permissions are granted as the test says.
 class FakeDevice final : public Device {
  public:
   std::optional<int> sdkLevel;  // not Android unless set
@@ -17,6 +19,12 @@ class FakeDevice final : public Device {
   int vibrations = 0;
   std::vector<std::string> openedUrls;
   std::vector<std::string> refusedUrls;
+  std::set<std::string, std::less<>> grantedPermissions;
+  std::vector<std::string> requestedPermissions;
+  // What a request's dialog answers: granted when set (the next HasPermission sees it).
+  bool grantOnRequest = false;
+  std::vector<Intent> startedIntents;
+  StartActivityResult activityResult{true, {}};
 
   std::optional<int> SdkLevel() const override { return sdkLevel; }
   KeyboardHeight KeyboardHeightRatio() const override { return keyboard; }
@@ -28,6 +36,17 @@ class FakeDevice final : public Device {
     }
     openedUrls.emplace_back(url);
     return OpenUrlResult::Opened;
+  }
+  bool HasPermission(std::string_view permission) const override {
+    return grantedPermissions.count(permission) > 0;
+  }
+  void RequestPermission(std::string_view permission) override {
+    requestedPermissions.emplace_back(permission);
+    if (grantOnRequest) grantedPermissions.emplace(permission);
+  }
+  StartActivityResult StartActivity(const Intent& intent) override {
+    startedIntents.push_back(intent);
+    return activityResult;
   }
 };
 

@@ -25,6 +25,8 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   });
   world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
   world.shop = RegisterShopWorld(server, world.state);
+  world.rankings = RegisterRankingsWorld(server, world.state, {set.apiVersion});
+  world.prompts = RegisterPromptsWorld(server, world.state);
   world.groups = RegisterGroupsWorld(server, world.state);
   world.friends = RegisterFriendsWorld(server, world.state);
   std::weak_ptr<GroupsWorld> groups = world.groups;

@@ -7,6 +7,8 @@
 #include "standin/world/friends_world.h"
 #include "standin/world/groups_world.h"
 #include "standin/world/profile_world.h"
+#include "standin/world/prompts_world.h"
+#include "standin/world/rankings_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
 #include "standin/world/world_state.h"
@@ -24,7 +26,9 @@ struct DefaultWorld {
   std::shared_ptr<EventsWorld> events;  // the running and the last event, attempts, standings
   std::shared_ptr<GroupsWorld> groups;  // the group routes and the group hub
   std::shared_ptr<FriendsWorld> friends;
-  std::shared_ptr<ProfileWorld> profiles;  // profiles and the rename
+  std::shared_ptr<RankingsWorld> rankings;  // the leaderboards and the leagues
+  std::shared_ptr<PromptsWorld> prompts;    // the news inbox, the rating and the terms
+  std::shared_ptr<ProfileWorld> profiles;   // profiles and the rename
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with

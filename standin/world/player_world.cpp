@@ -38,7 +38,8 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   d.Gmail = a.gmail;
   d.PhoneNumber = a.phoneNumber;
   d.HasPassword = !a.passwordHash.empty();
-  d.IsRulesAccepted = true;
+  d.IsRulesAccepted = a.rulesAccepted;
+  d.Rate = a.askRating;
   data.Settings.EventRequiredLevel = events.requiredLevel;
   auto date = [](int64_t utc) { return platform::DateTime(utc, platform::DateTimeKind::Utc); };
   if (events.startUtc) data.ActiveEventStartDate = date(*events.startUtc);

@@ -31,6 +31,11 @@ void WorldState::SetCurrentServer(std::string url) {
 int64_t WorldState::AddAccount(WorldAccount account) {
   std::lock_guard lock(mutex_);
   account.id = nextAccountId_++;
+  if (options_.promptNewAccounts) {
+    account.rulesAccepted = false;
+    account.askRating = true;
+    account.levelUpCoinReward.reset();
+  }
   if (!account.groupId && options_.newAccountsGroup != 0) {
     account.groupId = options_.newAccountsGroup;
     account.groupRole = options_.newAccountsGroupRole;

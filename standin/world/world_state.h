@@ -48,6 +48,10 @@ struct WorldOptions {
   // New guests are named after their id; false: they start without a name, as a real first
   // sign-in does, and the client asks for one.
   bool nameGuests = true;
+  // New accounts start as players who have played a while: the terms (changed since) to
+  // accept, a rating to be asked for, and no level-up reward waiting. Otherwise they have
+  // accepted the terms and are not asked to rate.
+  bool promptNewAccounts = false;
 };
 
 // One account of the world.
@@ -76,6 +80,8 @@ struct WorldAccount {
   std::string phoneNumber;   // the bound mobile number; empty for none
   std::string passwordHash;  // of the phone-number sign-in, salted; empty for none
   std::string gmail;         // the bound Google account; empty for none
+  bool rulesAccepted = true;  // the terms
+  bool askRating = false;     // the client is to ask for a rating
 };
 
 // The tokens of one sign-in.

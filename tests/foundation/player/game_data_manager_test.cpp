@@ -122,6 +122,24 @@ TEST_F(GameDataManagerTest, RemindersAndRatingFollowTheirFlags) {
   EXPECT_EQ(ratings, 1);
 }
 
+TEST_F(GameDataManagerTest, FreshAccountDataShowTheTermsUntilTheyAreAccepted) {
+  eng::GameObject* terms = eng::ui::CreateUiObject(*menu, "terms");
+  terms->SetActive(false);
+  manager->rulesPanel = terms;
+  for (bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted ? "accepted" : "not accepted");
+    GameDataResponseModel data = SampleData();
+    data.AccountDetails.IsRulesAccepted = accepted;
+    manager->UpdateGameData(data, {});
+    EXPECT_EQ(terms->activeSelf(), !accepted);
+  }
+  terms->SetActive(false);
+  manager->RulesAccepted();
+  EXPECT_TRUE(prefs.GetStoredGameData<GameDataResponseModel>()->AccountDetails.IsRulesAccepted);
+  manager->UpdateRules();
+  EXPECT_FALSE(terms->activeSelf());
+}
+
 TEST_F(GameDataManagerTest, BalanceChangesWriteThroughAndNeverGoBelowZero) {
   manager->UpdateGameData(SampleData(), {});
   struct Case {

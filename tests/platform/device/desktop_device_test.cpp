@@ -76,6 +76,30 @@ TEST_F(DesktopDeviceTest, AnOpenerThatCannotStartIsAFailure) {
   EXPECT_TRUE(logs.Contains("Could not start xdg-open"));
 }
 
+TEST_F(DesktopDeviceTest, AnIntentOpensItsAddressUnderTheLinkRuleAndSaysWhyNot) {
+  const Intent store{"android.intent.action.EDIT", "bazaar://details?id=com.quillfern.brimble",
+                     "com.farsitel.bazaar"};
+  EXPECT_TRUE(device.StartActivity(store).started);
+  ASSERT_EQ(spawner.spawned.size(), 1u);
+  EXPECT_EQ(spawner.spawned[0], (std::vector<std::string>{"xdg-open", store.data}));
+
+  const StartActivityResult refused = device.StartActivity({"", "intent://x#Intent;end", ""});
+  EXPECT_FALSE(refused.started);
+  EXPECT_NE(refused.failure.find("not a link"), std::string::npos);
+  spawner.succeed = false;
+  eng::LogCapture logs;
+  const StartActivityResult failed = device.StartActivity(store);
+  EXPECT_FALSE(failed.started);
+  EXPECT_NE(failed.failure.find("xdg-open"), std::string::npos);
+  EXPECT_EQ(spawner.spawned.size(), 2u);
+}
+
+TEST_F(DesktopDeviceTest, OffAndroidEveryPermissionIsGrantedAndNothingIsAsked) {
+  EXPECT_TRUE(device.HasPermission("android.permission.POST_NOTIFICATIONS"));
+  device.RequestPermission("android.permission.POST_NOTIFICATIONS");
+  EXPECT_TRUE(spawner.spawned.empty());
+}
+
 TEST(PosixProcessSpawnerTest, PassesEachArgumentAsIsWithoutAShell) {
   eng::testing::TempFolder folder;
   // Were this run by a shell, it would make other files (or none) instead of this one.

@@ -1,0 +1,50 @@
+#include "account/prompts/accept_rules.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "foundation/net/request_handler.h"
+#include "foundation/startup/singleton.h"
+#include "foundation/ui/errors/error_displayer.h"
+
+namespace brimble {
+
+ErrorSink* AcceptRules::Errors() const {
+  return errorHandler ? errorHandler() : ErrorDisplayer::CurrentErrorSink();
+}
+
+void AcceptRules::RulesAccepted() {
+  RequestHandler* requests = RequestHandler::InstanceOrNull();
+  ExternalCoroutineStarter* starter = ExternalCoroutineStarter::InstanceOrNull();
+  if (!requests || !starter) {
+    eng::Log::Error("No REST client for the terms");
+    return;
+  }
+  eng::Handle<AcceptRules> self(this);
+  RequestHandler::ResultCodeCallback result = [self](ResultCode code, const std::string& message) {
+    if (AcceptRules* popup = self.get()) popup->HandleResult(code, message);
+  };
+  RequestHandler::FailCallback fail = [self](const std::string& text, HttpErrorCode failure) {
+    AcceptRules* popup = self.get();
+    if (!popup) return;
+    RaiseError(popup->Errors(), text, failure,
+               [self] {
+                 if (AcceptRules* p = self.get()) p->RulesAccepted();
+               },
+               {});
+  };
+  starter->StartTask(requests->PostHttpRequest(acceptRulesApi, std::optional<int32_t>{},
+                                               std::move(fail), {}, std::move(result)));
+}
+
+void AcceptRules::HandleResult(ResultCode code, const std::string& message) {
+  if (code != ResultCode::Ok) {
+    RaiseError(Errors(), message, ErrorType::Restart);
+    return;
+  }
+  if (GameDataManager* data = gameDataManager.get()) data->RulesAccepted();
+  ClosePopup();
+}
+
+}  // namespace brimble

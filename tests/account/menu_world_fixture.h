@@ -1,0 +1,156 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "account/lobby_fixture.h"
+#include "engine/core/engine.h"
+#include "engine/render/shapes.h"
+#include "engine/storage/memory_key_value_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/ui_tree.h"
+#include "foundation/net/api_data.h"
+#include "foundation/net/http_pump.h"
+#include "foundation/net/request_handler.h"
+#include "foundation/startup/app_services.h"
+#include "foundation/startup/singleton.h"
+#include "foundation/state/local_time.h"
+#include "foundation/state/player_prefs_manager.h"
+#include "foundation/ui/loading_screen.h"
+#include "foundation/ui/popups/popup_style.h"
+#include "platform/device/fake_device.h"
+#include "platform/http/http_client.h"
+#include "platform/json/civil_time.h"
+#include "standin/server.h"
+#include "standin/wait.h"
+#include "standin/world/prompts_world.h"
+#include "standin/world/rankings_world.h"
+#include "standin/world/world_state.h"
+
+namespace brimble::testing {
+
+// The menu's neighbourhood for the leagues, the leaderboard, the news and the prompts: the
+// stand-in's rankings and prompts worlds over real loopback sockets with a signed-in player,
+// the REST road, the app-wide task starter, an event system and a canvas of the reference size,
+// and a server clock whose device clock moves with the engine's clock from a settable instant.
+class MenuWorldFixture : public ::testing::Test {
+ public:
+  static constexpr double kTransportTimeout = 0.3;
+
+  void SetUp() override {
+    state = std::make_shared<standin::WorldState>(standin::WorldOptions{});
+    rankings = standin::RegisterRankingsWorld(server, state, rankingsOptions);
+    prompts = standin::RegisterPromptsWorld(server, state);
+    ASSERT_TRUE(server.Start());
+    standin::WorldAccount account;
+    account.displayName = "سارا";
+    account.avatar = 3;
+    account.level = 7;
+    accountId = state->AddAccount(account);
+
+    engine.clock().SetMaximumDelta(5);
+    engine.scenes().Register(0, [](eng::Scene&) {});
+    api.mainIp = api.mainUrl = server.url() + "/";
+    api.apiVersion = "api/v1/";
+    eng::GameObject* managers = engine.CreateObject("managers");
+    auto* pump = managers->AddComponent<HttpPump>();
+    pump->settings.apiData = &api;
+    pump->settings.errorSink = [this] { return &errors; };
+    pump->settings.postTimeoutSeconds = kTransportTimeout;
+    pump->settings.getTimeoutSeconds = kTransportTimeout;
+    managers->AddComponent<RequestHandler>()->apiData = &api;
+    managers->AddComponent<LoadingScreen>();
+    runner = managers->AddComponent<ExternalCoroutineStarter>();
+    eng::GameObject* es = engine.CreateObject("EventSystem");
+    events = es->AddComponent<eng::ui::EventSystem>();
+    events->SetScreen(eng::ui::ScreenInfo::Full(1080, 2520));
+    engine.scenes().LoadScene(0);
+    Frame();
+    Frame();  // the REST client's delayed start applies the base
+    Tokens tokens = state->SignIn(accountId, PublishPlatform::Bazaar, "1.0.0");
+    prefs.SetAccessToken(tokens.AccessToken);
+    prefs.SetRefreshToken(tokens.RefreshToken);
+    prefs.SetPlayerId(accountId);
+    eng::Engine::ConstructionScope building(engine);
+    eng::GameObject* root = engine.CreateObject("canvas");
+    canvas = root->AddComponent<eng::ui::Canvas>();
+    canvas->SetScreen(eng::ui::ScreenInfo::Full(1080, 2520));
+    canvas->Refresh();
+    engine.SetRenderHook([this] { canvas->ForceUpdateLayout(); });
+  }
+
+  eng::GameObject& Canvas() { return canvas->gameObject(); }
+
+  void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
+  // Steps the clocks for `seconds` in frames of `step`.
+  void Run(double seconds, double step = 0.05) {
+    for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
+  }
+  // Pumps frames against the real sockets until `condition` holds (bounded).
+  bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
+    return standin::WaitUntil(condition, timeoutSeconds, [this] {
+      http.WaitForActivity(2);
+      Frame();
+    });
+  }
+  bool RunCalls() {
+    return RunUntil([] { return RequestHandler::Instance()->ActiveRequestCount() == 0; });
+  }
+  std::vector<standin::Request> Requests(std::string_view method, std::string_view route) const {
+    return server.requests(method, "/api/v1/" + std::string(route));
+  }
+  size_t Count(std::string_view method, std::string_view route) const {
+    return Requests(method, route).size();
+  }
+  // Answers `route` so from now on (a later route replaces the world's).
+  void Answer(std::string_view method, std::string_view route, standin::Reply reply) {
+    server.Route(std::string(method), "api/v1/" + std::string(route), std::move(reply));
+  }
+
+  // Makes the device's clock (and, with no offset, the server's) read `civil` now.
+  void SetNow(const platform::CivilDateTime& civil) { SetNow(platform::TicksFromCivil(civil)); }
+  void SetNow(int64_t ticks) { deviceStart = ticks - EngineTicks(); }
+  platform::DateTime Now() const { return localTime.GetServerTime(); }
+  int64_t EngineTicks() const {
+    return static_cast<int64_t>(engine.clock().time() * platform::kTicksPerSecond);
+  }
+
+  standin::Server server;
+  standin::RankingsWorld::Options rankingsOptions;
+  std::shared_ptr<standin::WorldState> state;
+  std::shared_ptr<standin::RankingsWorld> rankings;
+  std::shared_ptr<standin::PromptsWorld> prompts;
+  int64_t accountId = 0;
+  platform::HttpClient http;
+  eng::MemoryKeyValueStore store;
+  eng::Engine engine;
+  int64_t deviceStart = LocalTime::SystemLocalNow().Ticks();
+  LocalTime localTime{[this] {
+    return platform::DateTime(deviceStart + EngineTicks(), platform::DateTimeKind::Local);
+  }};
+  PlayerPrefsManager prefs{store, localTime,
+                           CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
+                           [] { return std::string("device-0"); }};
+  ErrorLog errors;
+  ApiData api;
+  AppServices::Scope services{AppServices{&engine, &prefs, &localTime, &http}};
+  ExternalCoroutineStarter* runner = nullptr;
+  eng::ui::EventSystem* events = nullptr;
+  eng::ui::Canvas* canvas = nullptr;
+  // Shapes, so that pictures made from them (row backgrounds, buttons) tell apart.
+  PopupStyle style = [] {
+    PopupStyle s;
+    s.panel = eng::render::RoundedRectSprite(40);
+    s.button = eng::render::RoundedRectSprite(28);
+    s.circle = eng::render::CircleSprite(64);
+    return s;
+  }();
+  platform::device::FakeDevice device;
+};
+
+}  // namespace brimble::testing
