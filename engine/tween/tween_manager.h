@@ -140,8 +140,9 @@ template <Tweenable T>
 bool TweenManager::Restart(const Tween& tween, std::type_identity_t<T> end, float duration) {
   tween_detail::TweenNode* node = tween.node_.get();
   if (!node || node->killed || node->parent || updating_) return false;
-  auto* value = dynamic_cast<tween_detail::ValueTweener<T>*>(node);
-  return value && value->Retarget(std::move(end), duration > 0 ? duration : 0);
+  if (node->valueType != &tween_detail::ValueTweener<T>::kValueType) return false;
+  return static_cast<tween_detail::ValueTweener<T>*>(node)->Retarget(std::move(end),
+                                                                     duration > 0 ? duration : 0);
 }
 
 template <class T>

@@ -58,6 +58,10 @@ class TweenNode {
   bool linked = false;
   std::function<void()> onStart, onUpdate, onComplete, onKill;
 
+  // What a value tween moves (one tag per value type), so that it can be restarted with an end
+  // of that type; null for other tweens.
+  const void* valueType = nullptr;
+
   // State.
   TweenNode* previousOfTarget = nullptr;  // the target's list, while indexed
   TweenNode* nextOfTarget = nullptr;

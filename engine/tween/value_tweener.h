@@ -45,7 +45,11 @@ class ValueTweener final : public TweenNode {
         setter_(std::move(setter)),
         end_(std::move(end)),
         duration_(duration),
-        mode_(mode) {}
+        mode_(mode) {
+    valueType = &kValueType;
+  }
+
+  static constexpr char kValueType = 0;
 
   double LoopDuration() const override { return duration_; }
 
