@@ -2,7 +2,8 @@
 // our client (callback on the main-thread queue) and the official JavaScript client under Node
 // (tools/js/bench.mjs), under the same two loads:
 //   latency:    2000 snapshots paced at one per 500 us; percentiles of send-to-callback time
-//   throughput: 10000 snapshots written at once; messages per second, first send to last callback
+//   throughput: 10000 snapshots written at once (one socket write, so that the stand-in is not
+//               what limits the rate); messages per second, first send to last callback
 // bench/hub_vs_js runs both and prints them side by side.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -114,7 +115,7 @@ void SendLoad(standin::Hub& hub, const std::string& id, int count, bool paced,
   if (!paced) {
     const int64_t sentAt = NowMicros();
     std::vector<std::string> frames(count, Record(snapshot, sentAt));
-    hub.SendFrames(id, std::move(frames));
+    hub.SendFramesAtOnce(id, std::move(frames));
     return;
   }
   auto next = std::chrono::steady_clock::now();

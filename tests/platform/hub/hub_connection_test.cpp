@@ -125,6 +125,22 @@ TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
   ASSERT_TRUE(Pump([&] { return ticks.size() == 49; }));
   for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i < 2 ? int(i) + 1 : int(i) + 2);
   EXPECT_EQ(texts, (std::vector<std::string>{"9007199254740993:سلام:-"}));
+
+  // Many frames in one socket write, a record cut between two of them, and a frame larger than
+  // a whole read.
+  const std::string big(100000, 'x');
+  std::vector<std::string> burst;
+  for (int i = 51; i <= 250; ++i)
+    burst.push_back(Rec(R"({"type":1,"target":"Tick","arguments":[)" + std::to_string(i) + "]}"));
+  burst.push_back(t3.substr(0, 30));
+  burst.push_back(t3.substr(30) +
+                  Rec(R"({"type":1,"target":"Said","arguments":[1,")" + big + R"("]})"));
+  ASSERT_TRUE(hub->SendFramesAtOnce(id, std::move(burst)));
+  ASSERT_TRUE(Pump([&] { return texts.size() == 3; }));
+  ASSERT_EQ(ticks.size(), 249u);
+  for (size_t i = 49; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], int(i) + 2);
+  EXPECT_EQ(texts[1], "9007199254740993:سلام:-");
+  EXPECT_EQ(texts[2], "1:" + big + ":-");
 }
 
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
