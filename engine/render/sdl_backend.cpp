@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -28,10 +30,33 @@ SdlBackend::~SdlBackend() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+bool SdlBackend::RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kRenderer = 0x1F01;  // GL_RENDERER
+  const unsigned char* text = getString ? getString(kRenderer) : nullptr;
+  if (!text) return false;
+  const std::string what = reinterpret_cast<const char*>(text);
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (what.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::ForWindow(SDL_Window* window, bool vsync,
                                                   std::string* error) {
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (r && RasterisesInSoftware(r) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+    // OpenGL on a CPU (a display without a GPU) draws every frame whole and more slowly than
+    // SDL's own software renderer, which also draws only what changed.
+    Log::Info("OpenGL rasterises in software here; drawing with SDL's software renderer");
+    SDL_DestroyRenderer(r);
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                  "); drawing in software");
@@ -76,7 +101,19 @@ int SdlBackend::height() const {
   return h;
 }
 
+void SdlBackend::BeginFrameIn(ui::Color32 c, PixelClip region) {
+  inRegion_ = true;
+  region_ = region;
+  const SDL_Rect r{region.x, region.y, region.width, region.height};
+  SDL_RenderSetClipRect(renderer_, &r);
+  clipping_ = true;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
 void SdlBackend::BeginFrame(ui::Color32 c) {
+  inRegion_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipping_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -111,7 +148,21 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
   Entry& e = it->second;
   if (e.version != t.version()) {
     const int pitch = t.width() * 4;
-    if (software_) {
+    if (e.version != 0 && e.version >= t.rowsSince() && t.rowsSince() != t.version()) {
+      // Only some rows changed since the version held.
+      const int first = std::clamp(t.firstChangedRow(), 0, t.height());
+      const int rows = std::clamp(t.changedRowCount(), 0, t.height() - first);
+      const SDL_Rect r{0, first, t.width(), rows};
+      const uint8_t* from = t.pixels().data() + static_cast<size_t>(first) * pitch;
+      if (rows > 0 && software_) {
+        upload_.resize(static_cast<size_t>(rows) * pitch);
+        SDL_ConvertPixels(t.width(), rows, SDL_PIXELFORMAT_RGBA32, from, pitch, kPixelFormat,
+                          upload_.data(), pitch);
+        SDL_UpdateTexture(e.texture, &r, upload_.data(), pitch);
+      } else if (rows > 0) {
+        SDL_UpdateTexture(e.texture, &r, from, pitch);
+      }
+    } else if (software_) {
       // Converted once per change, so that every copy is a same-format blit.
       upload_.resize(t.pixels().size());
       SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), pitch,
@@ -127,7 +178,15 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
 
 void SdlBackend::Draw(const DrawBatch& b) {
   if (b.vertexCount <= 0 || b.indexCount <= 0) return;
-  if (b.clipped) {
+  if (inRegion_) {
+    SDL_Rect r{region_.x, region_.y, region_.width, region_.height};
+    if (b.clipped) {
+      const SDL_Rect c{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
+      if (!SDL_IntersectRect(&c, &r, &r)) return;
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipping_ = true;
+  } else if (b.clipped) {
     SDL_Rect r{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
     if (r.w <= 0 || r.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &r);

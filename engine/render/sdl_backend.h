@@ -30,6 +30,8 @@ class SdlBackend : public RenderBackend {
   int width() const override;
   int height() const override;
   void BeginFrame(ui::Color32 clear) override;
+  bool KeepsFrame() const override { return software_; }
+  void BeginFrameIn(ui::Color32 clear, PixelClip region) override;
   void Draw(const DrawBatch& batch) override;
   void EndFrame() override;
   bool SaveScreenshot(const std::string& path, std::string* error = nullptr) override;
@@ -38,6 +40,8 @@ class SdlBackend : public RenderBackend {
 
  private:
   SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+  // Whether an OpenGL renderer draws on the CPU (Mesa's llvmpipe and the like).
+  static bool RasterisesInSoftware(SDL_Renderer* renderer);
   SDL_Texture* Resolve(const Texture& texture);
   uint32_t TextureFormat() const;  // what textures are kept in
   bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,
@@ -79,6 +83,8 @@ class SdlBackend : public RenderBackend {
   uint64_t frame_ = 0;
   bool software_ = false;
   bool clipping_ = false;
+  bool inRegion_ = false;  // the frame is drawn inside region_ only
+  PixelClip region_;
 };
 
 }  // namespace eng::render

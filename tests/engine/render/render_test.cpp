@@ -200,6 +200,58 @@ TEST_F(RenderFixture, AnUnchangedScreenIsNotDrawnAgain) {
   }
 }
 
+TEST_F(RenderFixture, AFrameWhereLittleMovedIsDrawnInPartAndLooksTheSameAsAWholeOne) {
+  std::string error;
+  auto backend = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(backend) << error;
+  UiRenderer renderer(*backend);
+  Box(nullptr, {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  ui::Image* card = Box(nullptr, {-40, 0}, {20, 30}, {1, 0, 0, 1});
+  card->SetSprite(RoundedRectSprite(4));
+  ui::Image* over = Box(nullptr, {-35, 5}, {10, 10}, {0, 1, 0, 0.5f});
+  ui::Image* masked = Box(nullptr, {60, 0}, {30, 30}, {1, 1, 0, 1});
+  renderer.Render(engine, {0, 0, 0, 255});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool partial;
+  };
+  const Step steps[] = {
+      {"a card moves under a translucent one",
+       [&] {
+         card->rectTransform().SetAnchoredPosition({-30, 4});
+         card->rectTransform().SetLocalRotationZ(17);
+       },
+       true},
+      {"a colour",
+       [&] {
+         masked->SetColor({0, 1, 1, 1});
+       },
+       true},
+      {"one goes", [&] { over->gameObject().SetActive(false); }, true},
+      {"most of the screen changes",
+       [&] {
+         masked->rectTransform().SetSizeDelta({180, 90});
+       },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    renderer.Render(engine, {0, 0, 0, 255});
+    EXPECT_EQ(renderer.stats().partial, step.partial);
+    const std::string part = (dir / "part.png").string(), whole = (dir / "whole.png").string();
+    ASSERT_TRUE(backend->SaveScreenshot(part, &error)) << error;
+    backend->MarkLost();
+    renderer.Render(engine, {0, 0, 0, 255});
+    ASSERT_FALSE(renderer.stats().partial);
+    ASSERT_TRUE(backend->SaveScreenshot(whole, &error)) << error;
+    auto a = Texture::LoadFile(part, &error), b = Texture::LoadFile(whole, &error);
+    ASSERT_TRUE(a && b) << error;
+    EXPECT_TRUE(a->pixels() == b->pixels());
+  }
+}
+
 // One atlas page with a solid 4 x 4 block of coverage, and one glyph using it. Like a real
 // engine, a lazy one draws the glyph into its page only when text is first laid out.
 class BlockTextEngine : public text::TextEngine {
@@ -331,6 +383,47 @@ TEST_F(RenderFixture, BackendForgetsDestroyedTexturesAndReuploadsChangedOnes) {
   texture.reset();
   renderer.Render(engine, {});
   EXPECT_EQ(backend->cachedTextures(), 0);
+}
+
+TEST_F(RenderFixture, ChangedRowsAloneAreUploadedAndABackendFurtherBehindCatchesUp) {
+  std::string error;
+  auto ahead = SdlBackend::Offscreen(200, 100, &error);
+  auto behind = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(ahead && behind) << error;
+  UiRenderer a(*ahead), b(*behind);
+  // Four rows of two texels, each row a quarter of the screen, top row first.
+  auto texture = std::make_shared<Texture>(2, 4, std::vector<uint8_t>(32, 255));
+  GameObject* o = canvas->gameObject().CreateChild("raw");
+  ui::RectTransform::Of(*o)->SetSizeDelta({200, 100});
+  o->AddComponent<ui::RawImage>()->SetTexture(texture);
+  a.Render(engine, {});
+  b.Render(engine, {});
+  auto paint = [&](int row, Color32 c) {
+    for (int x = 0; x < 2; ++x) {
+      uint8_t* p = texture->mutablePixels().data() + (row * 2 + x) * 4;
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+    texture->MarkRowsChanged(row, 1);
+  };
+  auto shot = [&](UiRenderer& r) {
+    const std::string path = (dir / "rows.png").string();
+    r.CaptureNextFrame(path);
+    r.Render(engine, {0, 0, 0, 255});
+    return Texture::LoadFile(path);
+  };
+  paint(0, {255, 0, 0, 255});
+  auto first = shot(a);
+  ASSERT_TRUE(first);
+  ExpectNear(At(*first, 100, 90), {255, 0, 0, 255}, "the changed top row");
+  ExpectNear(At(*first, 100, 10), {255, 255, 255, 255}, "the bottom row as it was");
+  paint(3, {0, 0, 255, 255});
+  for (UiRenderer* r : {&a, &b}) {
+    auto now = shot(*r);
+    ASSERT_TRUE(now);
+    ExpectNear(At(*now, 100, 90), {255, 0, 0, 255}, "the top row");
+    ExpectNear(At(*now, 100, 60), {255, 255, 255, 255}, "a row never changed");
+    ExpectNear(At(*now, 100, 10), {0, 0, 255, 255}, "the bottom row");
+  }
 }
 
 }  // namespace
