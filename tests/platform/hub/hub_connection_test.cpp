@@ -141,6 +141,15 @@ TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
   for (size_t i = 49; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], int(i) + 2);
   EXPECT_EQ(texts[1], "9007199254740993:سلام:-");
   EXPECT_EQ(texts[2], "1:" + big + ":-");
+
+  // Messages are read into ones that ran before: nothing of an earlier one shows in a later.
+  texts.clear();
+  for (const char* args : {R"([7,"long text here",5])", R"([8,"b"])", R"([9,null,null])"}) {
+    const size_t had = texts.size();
+    hub->Invoke(id, "Said", nlohmann::json::parse(args));
+    ASSERT_TRUE(Pump([&] { return texts.size() > had; }));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"7:long text here:x", "8:b:-", "9::-"}));
 }
 
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
