@@ -69,6 +69,9 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
   void SendFramesAtOnce(std::vector<std::string> frames) override {
     // Unmasked final text frames, as a server writes them.
     std::string wire;
+    size_t total = 0;
+    for (const std::string& f : frames) total += f.size() + 10;
+    wire.reserve(total);
     for (const std::string& f : frames) {
       wire.push_back('\x81');
       const size_t n = f.size();

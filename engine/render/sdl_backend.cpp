@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -46,15 +48,37 @@ bool SdlBackend::RasterisesInSoftware(SDL_Renderer* renderer) {
   return false;
 }
 
+bool SdlBackend::NoGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a DRM device node (or the proprietary driver's) any OpenGL is Mesa on the CPU.
+  for (const char* node : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+    if (access(node, F_OK) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::ForWindow(SDL_Window* window, bool vsync,
                                                   std::string* error) {
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && NoGpuDevice()) {
+    // Starting OpenGL only to find it runs on the CPU costs a cold start 150 ms.
+    Log::Info("no GPU here; drawing with SDL's software renderer");
+    // The window's own pixels go to the display directly: otherwise SDL starts OpenGL too, to
+    // see whether it would copy them faster.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+      return std::unique_ptr<SdlBackend>(new SdlBackend(r, nullptr));
+  }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-  if (r && RasterisesInSoftware(r) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+  if (r && !chosen && RasterisesInSoftware(r)) {
     // OpenGL on a CPU (a display without a GPU) draws every frame whole and more slowly than
     // SDL's own software renderer, which also draws only what changed.
     Log::Info("OpenGL rasterises in software here; drawing with SDL's software renderer");
     SDL_DestroyRenderer(r);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!r) {

@@ -42,6 +42,8 @@ class SdlBackend : public RenderBackend {
   SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface);
   // Whether an OpenGL renderer draws on the CPU (Mesa's llvmpipe and the like).
   static bool RasterisesInSoftware(SDL_Renderer* renderer);
+  // Whether this machine plainly has no GPU to draw with.
+  static bool NoGpuDevice();
   SDL_Texture* Resolve(const Texture& texture);
   uint32_t TextureFormat() const;  // what textures are kept in
   bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,

@@ -112,6 +112,12 @@ bool ReadNull(T& out) {
 
 template <class I>
 bool ReadInteger(od::value& value, I& out) {
+  // The common case first: a failed attempt leaves the value to be read again.
+  if (int64_t n; !value.get_int64().get(n)) {
+    if (!std::in_range<I>(n)) return false;
+    out = static_cast<I>(n);
+    return true;
+  }
   od::number_type type;
   if (value.get_number_type().get(type)) return false;
   if (type == od::number_type::signed_integer) {

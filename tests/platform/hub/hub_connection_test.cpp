@@ -393,6 +393,12 @@ TEST_F(HubTest, BadInputClosesWithAnErrorAndNeverCrashes) {
   const std::string big(3000, 'x');
   const Case cases[] = {
       {"not JSON", {Rec("{not json")}, "malformed"},
+      {"not UTF-8 in a string",
+       {Rec("{\"type\":1,\"target\":\"Tick\",\"arguments\":[\"\xff\"]}")},
+       "malformed"},
+      {"not UTF-8 in a member nobody reads",
+       {Rec("{\"type\":1,\"target\":\"Tick\",\"x\":\"\xc3\",\"arguments\":[1]}")},
+       "malformed"},
       {"no type", {Rec(R"({"target":"Tick"})")}, "malformed"},
       {"invocation without arguments", {Rec(R"({"type":1,"target":"Tick"})")}, "malformed"},
       {"deep nesting", {Rec(std::string(500, '[') + std::string(500, ']'))}, "malformed"},
