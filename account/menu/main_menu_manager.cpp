@@ -67,6 +67,7 @@ void MainMenuManager::StartSignalR(std::function<void()> onStart) {
   signalRClient_ = std::make_unique<MainHubSignalR>(
       apiData->SignalRMainHubUrl(), Prefs().GetAccessToken(), std::move(closed), std::move(count),
       std::move(started), std::move(stopped), std::move(joined), std::move(kicked));
+  HubCreated.Invoke(*signalRClient_);
   signalRClient_->OnConnectionStarted = std::move(onStart);
   signalRClient_->ConnectionFailed = [self] {
     if (!self) return;
@@ -129,7 +130,13 @@ eng::Task MainMenuManager::StartGameAnimation(eng::Handle<MainMenuManager> self,
                                               std::vector<GameStartPlayerModel> players) {
   MainMenuManager* menu = self.get();
   if (!menu) co_return;
-  auto loadMatch = [] { ChangeScene(1); };
+  auto loadMatch = [self] {
+    if (MainMenuManager* m = self.get()) {
+      m->EnterMatch();
+    } else {
+      ChangeScene(1);
+    }
+  };
   StartRankedGame* ranked = menu->RankedGameSearching.get();
   brimble::TeamMatchmakingPage* team = menu->TeamMatchmakingPage.get();
   if (ranked && ranked->IsVisible()) {
@@ -176,7 +183,15 @@ void MainMenuManager::OnBotGameResult(ResultCode code, const std::string& messag
   if (GameAnalyticsManager* analytics = GameAnalyticsManager::InstanceOrNull())
     analytics->StartedBotGame();
   Prefs().SetTableInfo(TableInfo{std::nullopt, TableType::Bot});
-  ChangeScene(1);
+  EnterMatch();
+}
+
+void MainMenuManager::EnterMatch() {
+  if (enterMatch) {
+    enterMatch();
+  } else {
+    ChangeScene(1);
+  }
 }
 
 void MainMenuManager::OnBotGameFailed(const std::string& text, HttpErrorCode error) {

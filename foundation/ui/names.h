@@ -137,6 +137,24 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The settings popup of the menu.
+  static std::string_view SettingsTitle();
+  static std::string_view MusicSetting();
+  static std::string_view SoundsSetting();
+
+  // The groups page and its feed (names_groups.cpp).
+  static std::string_view NoGroupMessage();
+  static std::string_view SearchGroups();
+  static std::string_view CreateGroup();
+  static std::string_view GroupUnavailable();
+  static std::string_view GroupTryAgain();
+  static std::string_view GroupOnline();  // follows the online count
+  static std::string_view AcceptJoinRequest();
+  static std::string_view RejectJoinRequest();
+  static std::string_view WriteGroupMessage();  // the chat input's placeholder
+  static std::string_view SendGroupMessage();
+  static std::string_view GroupBadgeTitle();
+
   // The shop page's section titles and labels.
   static std::string_view ShopCoinsTitle();
   static std::string_view ShopGemsTitle();
@@ -150,6 +168,24 @@ class Names {
   static std::string_view ShopDetails();
   static std::string_view ShopOfferEnded();
   static std::string_view ShopRotationLabel();  // before the time to the next rotation
+
+  // The friends page: tabs, empty lists, search, request answers and the chat window.
+  static std::string_view ChatsTab();
+  static std::string_view FriendsTab();
+  static std::string_view RequestsTab();
+  static std::string_view NoChatsYet();
+  static std::string_view NoFriendsYet();
+  static std::string_view NoFriendRequests();
+  static std::string_view SearchPlayers();
+  static std::string_view SearchPlayerHint();  // in the empty name field
+  static std::string_view AddFriend();
+  static std::string_view AcceptRequest();
+  static std::string_view RejectRequest();
+  static std::string_view WriteMessageHint();  // on the bar that opens the chat box
+  static std::string_view SendChatMessage();
+  static std::string_view MyFriendCode();  // ends with a blank; the player's code follows
+  static std::string_view Back();
+  static std::string_view CopyCode();
 
   // The account popup, the phone-number and code popup and the browser sign-in.
   static std::string_view AccountButton();
@@ -185,6 +221,40 @@ class Names {
   static std::string_view SignInToThatAccount();
   static std::string_view LinkNotSafe();
   static std::string_view LinkNotOpened();
+
+  // The profile, the send-gift popup, the avatar panel and the rename popup
+  // (names_profile.cpp).
+  static std::string_view ProfileLevelLabel();
+  static std::string_view ProfileWinsLabel();
+  static std::string_view ProfileScoreLabel();
+  static std::string_view ProfileRankLabel();
+  static std::string_view ProfileBestLeagueLabel();
+  static std::string_view ProfileBestEventLabel();
+  static std::string_view ProfileIdLabel();
+  static std::string_view ProfileMedalsLabel();
+  static std::string_view ProfileGroupLabel();
+  static std::string_view CopyId();
+  static std::string_view SendGift();
+  static std::string_view ChangeAvatar();
+  static std::string_view ChangeNameButton();
+  static std::string_view GiftCoinsHint();
+  static std::string_view GiftGemsHint();
+  static std::string_view GiftAmountInvalid();
+  static std::string_view AvatarsTitle();
+  static std::string_view MyAvatarsTab();
+  static std::string_view AvatarShopTab();
+  static std::string_view BuyAvatarQuestion();
+  static std::string_view Buy();
+  static std::string_view Cancel();
+  static std::string_view NoAvatarsToShow();
+  static std::string_view ChooseNameTitle();
+  static std::string_view ChangeNameTitle();
+  static std::string_view NameHint();
+  static std::string_view NameHasSymbols();
+  static std::string_view RenamePriceLabel();
+  static std::string_view SubmitName();
+  static std::string_view Support();
+  static std::string_view FirstGameHint();
 
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none

@@ -5,14 +5,18 @@
 #include "foundation/net/result_codes.h"
 #include "foundation/player/game_data_models.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
+#include "standin/world/profile_world.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using brimble::ResultCode;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options) {
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options,
+                                          const SocialCounts& social) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -37,16 +41,15 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   d.IsRulesAccepted = true;
   // Events open at a level no account reaches here, so the client waits for no event date.
   data.Settings.EventRequiredLevel = 1000;
-  data.Settings.BuyingRenameCoin = 200;
+  data.Settings.BuyingRenameCoin = kRenamePrice;
   data.Settings.CreatingGroupGemCost = 50;
   data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
   data.Settings.RegisterEmailGemReward = options.googleGemReward;
   data.HasActiveMatch = a.hasActiveMatch;
+  data.FriendshipRequestCount = social.friendshipRequests;
+  data.UnseenChatCount = social.unseenChats;
+  d.HasGroup = a.groupId.has_value();
   return data;
-}
-
-Reply NotSignedIn() {
-  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
 }
 
 }  // namespace
@@ -59,7 +62,7 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account, state->options()));
+    return ModelReply(GameDataOf(*account, state->options(), state->SocialCountsOf(account->id)));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

@@ -1,6 +1,8 @@
 #include "foundation/ui/popups/popup_parts.h"
 
 #include "engine/ui/ui_tree.h"
+#include "foundation/services/assets/addressable_manager.h"
+#include "foundation/ui/avatar/avatar_holder.h"
 
 namespace brimble::popup_parts {
 
@@ -29,6 +31,18 @@ eng::ui::Image* Paint(eng::GameObject& object, eng::ui::Color color,
     image->SetSprite(sprite);
     image->SetType(eng::ui::Image::Type::Sliced);
   }
+  return image;
+}
+
+eng::ui::Image* Shape(eng::GameObject& parent, eng::ui::Vec2 position, eng::ui::Vec2 size,
+                      eng::ui::Color color, const std::shared_ptr<eng::render::Sprite>& sprite,
+                      float degrees) {
+  eng::GameObject* o = Node(parent, "Shape", position, size);
+  if (degrees != 0) RectTransform::Of(*o)->SetLocalRotationZ(degrees);
+  eng::ui::Image* image = Paint(*o, color, sprite);
+  // The shapes' borders are wider than these small marks.
+  image->SetType(eng::ui::Image::Type::Simple);
+  image->SetRaycastTarget(false);
   return image;
 }
 
@@ -67,6 +81,23 @@ eng::GameObject* Box(eng::GameObject& root, eng::ui::Vec2 size, const PopupStyle
   eng::GameObject* box = Node(root, "Box", {0, 0}, size);
   Paint(*box, style.box, style.panel);
   return box;
+}
+
+AvatarHolder* AvatarParts(eng::GameObject& frame, float pictureSize, eng::ui::Vec2 crownAt,
+                          eng::ui::Vec2 crownSize) {
+  eng::GameObject* picture = Node(frame, "Picture", {0, 0}, {pictureSize, pictureSize});
+  auto* image = picture->AddComponent<eng::ui::RawImage>();
+  image->SetRaycastTarget(false);
+  eng::GameObject* crownNode = Node(frame, "Crown", crownAt, crownSize);
+  eng::ui::Image* crown = Paint(*crownNode, eng::ui::Color::White(), nullptr);
+  crown->SetRaycastTarget(false);
+  crownNode->SetActive(false);
+  auto* holder = frame.AddComponent<AvatarHolder>();
+  holder->avatar = image;
+  holder->crown = crown;
+  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
+    holder->crownTextures = assets->crownTextures;
+  return holder;
 }
 
 }  // namespace brimble::popup_parts

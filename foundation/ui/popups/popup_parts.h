@@ -11,6 +11,10 @@
 #include "foundation/ui/popups/popup_button.h"
 #include "foundation/ui/popups/popup_style.h"
 
+namespace brimble {
+class AvatarHolder;
+}  // namespace brimble
+
 namespace brimble::popup_parts {
 
 // The pieces the popup builders lay screens out with. Positions are of the node's centre from
@@ -24,6 +28,11 @@ eng::GameObject* Filler(eng::GameObject& parent, const char* name);
 // A plain or shaped picture on `object`.
 eng::ui::Image* Paint(eng::GameObject& object, eng::ui::Color color,
                       const std::shared_ptr<eng::render::Sprite>& sprite);
+// A small drawn mark of `size` at `position`, turned by `degrees`: the shape (or a plain
+// rectangle) stretched, not sliced, and not hit by taps.
+eng::ui::Image* Shape(eng::GameObject& parent, eng::ui::Vec2 position, eng::ui::Vec2 size,
+                      eng::ui::Color color, const std::shared_ptr<eng::render::Sprite>& sprite,
+                      float degrees = 0);
 // A text filling `parent`, wrapped, centred by default.
 eng::ui::Text* Label(eng::GameObject& parent, const char* name, std::string_view text, float size,
                      eng::ui::Color color, eng::text::HAlign align = eng::text::HAlign::Center);
@@ -36,5 +45,11 @@ PopupButton* LabelledButton(eng::GameObject& parent, const char* name, std::stri
 eng::GameObject* ModalRoot(eng::GameObject& parent, const char* name, const PopupStyle& style);
 // The popup's box, its first child.
 eng::GameObject* Box(eng::GameObject& root, eng::ui::Vec2 size, const PopupStyle& style);
+// A player's avatar on `frame`, which the caller has placed and painted: the picture,
+// `pictureSize` square at its centre, and the crown at `crownAt` with `crownSize`, hidden until
+// the holder shows one; the holder reads the crown pictures of the asset manager when there is
+// one.
+AvatarHolder* AvatarParts(eng::GameObject& frame, float pictureSize, eng::ui::Vec2 crownAt,
+                          eng::ui::Vec2 crownSize);
 
 }  // namespace brimble::popup_parts
