@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/pixman_quad.h"
 
 namespace eng::render {
 namespace {
@@ -167,7 +168,7 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    it = textures_.emplace(&t, Entry{tex, t.AliveToken(), 0}).first;
+    it = textures_.emplace(&t, Entry{tex, t.AliveToken(), 0, {}, 0}).first;
   }
   Entry& e = it->second;
   if (e.version != t.version()) {
@@ -241,7 +242,17 @@ void SdlBackend::Draw(const DrawBatch& b) {
   for (int i = 0; i + 6 <= b.indexCount; i += 6) {
     SDL_FRect dst;
     SDL_Rect src;
-    if (!UprightQuad(out, b.indices + i, b.texture, &dst, &src)) continue;
+    if (!UprightQuad(out, b.indices + i, b.texture, &dst, &src)) {
+      PixmanQuad quad;
+      if (!tex || !software_ || !pixmanQuads_ || SDL_GetRenderTarget(renderer_) ||
+          !PixmanQuad::From(out, b.indices + i, b.texture->width(), b.texture->height(), &quad))
+        continue;
+      // What SDL holds back must be drawn first: pixman draws at once.
+      flush(i);
+      SDL_RenderFlush(renderer_);
+      runStart = DrawWithPixman(quad, *b.texture) ? i + 6 : i;
+      continue;
+    }
     flush(i);
     runStart = i + 6;
     const SDL_Color c = out[b.indices[i]].color;
@@ -324,6 +335,25 @@ bool SdlBackend::UniformTexels(const Texture& t, const SDL_Rect& r, SDL_Color* c
       if (std::memcmp(at(x, y), first, 4) != 0) return false;
   *colour = {first[0], first[1], first[2], first[3]};
   return true;
+}
+
+SDL_Surface* SdlBackend::Target() const {
+  if (surface_) return surface_;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool SdlBackend::DrawWithPixman(const PixmanQuad& quad, const Texture& texture) {
+  auto it = textures_.find(&texture);
+  if (it == textures_.end()) return false;
+  Entry& e = it->second;
+  if (e.premultipliedVersion != texture.version()) {
+    Premultiply(texture, &e.premultiplied);
+    e.premultipliedVersion = texture.version();
+  }
+  SDL_Rect clip{0, 0, 1 << 30, 1 << 30};
+  if (clipping_) SDL_RenderGetClipRect(renderer_, &clip);
+  return quad.Draw(e.premultiplied, texture.width(), Target(), clip);
 }
 
 bool SdlBackend::UprightQuad(const SDL_Vertex* v, const int* idx, const Texture* texture,

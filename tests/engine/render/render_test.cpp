@@ -385,6 +385,82 @@ TEST_F(RenderFixture, BackendForgetsDestroyedTexturesAndReuploadsChangedOnes) {
   EXPECT_EQ(backend->cachedTextures(), 0);
 }
 
+// Rotated textured quads go to pixman on a software target; SDL's triangles draw the same.
+TEST_F(RenderFixture, RotatedPicturesLookTheSameThroughPixmanAsThroughSdlsTriangles) {
+  // A 16 x 16 picture of four coloured quarters with a transparent border, so that a wrong
+  // mapping, a flipped axis or texels from outside the quad all show.
+  std::vector<uint8_t> px(16 * 16 * 4, 0);
+  for (int y = 1; y < 15; ++y)
+    for (int x = 1; x < 15; ++x) {
+      uint8_t* p = px.data() + (y * 16 + x) * 4;
+      p[0] = x < 8 ? 255 : 0, p[1] = y < 8 ? 255 : 0, p[2] = x >= 8 && y >= 8 ? 255 : 0;
+      p[3] = 255;
+    }
+  auto texture = std::make_shared<Texture>(16, 16, px);
+  auto sprite = Sprite::Create(texture);
+  Box(nullptr, {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  struct Case {
+    const char* name;
+    float degrees;
+    float alpha;
+    Vec2 size;
+  };
+  const Case cases[] = {{"a card leaning", 17, 1, {40, 60}},
+                        {"upside down, half faded", 180 + 33, 0.5f, {50, 30}},
+                        {"a quarter turn, stretched", 90, 1, {80, 20}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::Image* card = Box(nullptr, {10, -5}, c.size, {1, 1, 1, c.alpha});
+    card->SetSprite(sprite);
+    card->rectTransform().SetLocalRotationZ(c.degrees);
+    std::shared_ptr<Texture> shots[2];
+    for (int k = 0; k < 2; ++k) {
+      std::string error;
+      auto backend = SdlBackend::Offscreen(200, 100, &error);
+      ASSERT_TRUE(backend) << error;
+      backend->DrawRotatedWithPixman(k == 0);
+      UiRenderer renderer(*backend);
+      const std::string path = (dir / "rotated.png").string();
+      renderer.CaptureNextFrame(path);
+      renderer.Render(engine, {0, 0, 0, 255});
+      shots[k] = Texture::LoadFile(path);
+      ASSERT_TRUE(shots[k]);
+    }
+    // Each quarter covers its share of the quad (pixman maps texels as a GPU does; SDL's
+    // triangles stretch them a little), in the same place as through SDL's triangles.
+    const Color32 back = At(*shots[1], 0, 0);
+    const Color32 quarters[] = {
+        {255, 255, 0, 255}, {0, 255, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}};
+    for (const Color32& q : quarters) {
+      auto blend = [&](uint8_t a, uint8_t b) {
+        return static_cast<int>(std::lround(a * c.alpha + b * (1 - c.alpha)));
+      };
+      const int want[3] = {blend(q.r, back.r), blend(q.g, back.g), blend(q.b, back.b)};
+      double count[2] = {}, sx[2] = {}, sy[2] = {};
+      for (int k = 0; k < 2; ++k)
+        for (int y = 0; y < 100; ++y)
+          for (int x = 0; x < 200; ++x) {
+            const Color32 p = At(*shots[k], x, y);
+            if (std::abs(p.r - want[0]) > 6 || std::abs(p.g - want[1]) > 6 ||
+                std::abs(p.b - want[2]) > 6)
+              continue;
+            ++count[k], sx[k] += x, sy[k] += y;
+          }
+      SCOPED_TRACE(testing::Message()
+                   << "quarter " << int(q.r) << "," << int(q.g) << "," << int(q.b));
+      const double area = c.size.x * c.size.y * 49 / 256;
+      const double edge = (c.size.x + c.size.y) * 7 / 16;
+      EXPECT_NEAR(count[0], area, edge);
+      ASSERT_GT(count[1], 0);
+      // SDL's stretch moves a quarter out by up to a texel; a flip would move it half the quad.
+      const double texel = std::max(c.size.x, c.size.y) / 16 + 1;
+      EXPECT_NEAR(sx[0] / count[0], sx[1] / count[1], texel);
+      EXPECT_NEAR(sy[0] / count[0], sy[1] / count[1], texel);
+    }
+    card->gameObject().SetActive(false);
+  }
+}
+
 TEST_F(RenderFixture, ChangedRowsAloneAreUploadedAndABackendFurtherBehindCatchesUp) {
   std::string error;
   auto ahead = SdlBackend::Offscreen(200, 100, &error);
