@@ -2,7 +2,10 @@
 // our client (callback on the main-thread queue) and the official JavaScript client under Node
 // (tools/js/bench.mjs), under the same two loads:
 //   latency:    2000 snapshots paced at one per 500 us; percentiles of send-to-callback time
-//   throughput: 10000 snapshots written at once; messages per second, first send to last callback
+//   throughput: 10000 snapshots written at once (one socket write, so that the stand-in is not
+//               what limits the rate); messages per second from the first callback to the last
+//               (the rate at which a client takes a burst waiting on its socket), and from the
+//               send stamp to the last callback (which also counts the stand-in's serialising)
 // bench/hub_vs_js runs both and prints them side by side.
 #include <benchmark/benchmark.h>
 #include <sys/stat.h>
@@ -80,11 +83,13 @@ std::string Record(const std::string& snapshot, int64_t sentAt) {
 }
 
 struct Figures {
-  double messagesPerSecond = 0;
+  double messagesPerSecond = 0;      // first callback to last
+  double fromSendPerSecond = 0;      // send stamp to last callback
   double p50 = 0, p90 = 0, p99 = 0;  // microseconds
 };
 
-Figures FromSamples(std::vector<double> latencies, int64_t firstSent, int64_t lastReceived) {
+Figures FromSamples(std::vector<double> latencies, int64_t firstSent, int64_t firstReceived,
+                    int64_t lastReceived) {
   Figures f;
   if (latencies.empty()) return f;
   std::sort(latencies.begin(), latencies.end());
@@ -94,13 +99,15 @@ Figures FromSamples(std::vector<double> latencies, int64_t firstSent, int64_t la
   f.p50 = at(0.50);
   f.p90 = at(0.90);
   f.p99 = at(0.99);
-  const double seconds = std::max<int64_t>(1, lastReceived - firstSent) / 1e6;
-  f.messagesPerSecond = latencies.size() / seconds;
+  f.fromSendPerSecond = latencies.size() / (std::max<int64_t>(1, lastReceived - firstSent) / 1e6);
+  f.messagesPerSecond =
+      (latencies.size() - 1) / (std::max<int64_t>(1, lastReceived - firstReceived) / 1e6);
   return f;
 }
 
 void Report(benchmark::State& state, const Figures& f) {
   state.counters["msgs_per_s"] = f.messagesPerSecond;
+  state.counters["from_send_msgs_per_s"] = f.fromSendPerSecond;
   state.counters["p50_us"] = f.p50;
   state.counters["p90_us"] = f.p90;
   state.counters["p99_us"] = f.p99;
@@ -114,7 +121,7 @@ void SendLoad(standin::Hub& hub, const std::string& id, int count, bool paced,
   if (!paced) {
     const int64_t sentAt = NowMicros();
     std::vector<std::string> frames(count, Record(snapshot, sentAt));
-    hub.SendFrames(id, std::move(frames));
+    hub.SendFramesAtOnce(id, std::move(frames));
     return;
   }
   auto next = std::chrono::steady_clock::now();
@@ -137,13 +144,13 @@ void RunOurs(benchmark::State& state, bool paced) {
       [&queue](std::function<void()> f) { queue.Post(std::move(f)); });
   std::vector<double> latencies;
   latencies.reserve(count);
-  int64_t firstSent = 0;
+  int64_t firstSent = 0, firstReceived = 0;
   int64_t lastReceived = 0;
   // Typed, as the game hub client reads it: the snapshot arrives decoded into its model.
   connection.On<brimble::UserGameModel, int64_t>(
       "GameUpdated", [&](const brimble::UserGameModel&, int64_t sentAt) {
         lastReceived = NowMicros();
-        if (latencies.empty()) firstSent = sentAt;
+        if (latencies.empty()) firstSent = sentAt, firstReceived = lastReceived;
         latencies.push_back(static_cast<double>(lastReceived - sentAt));
       });
   bool started = false;
@@ -162,7 +169,7 @@ void RunOurs(benchmark::State& state, bool paced) {
       return state.SkipWithError("messages were lost");
     state.SetIterationTime((lastReceived - firstSent) / 1e6);
   }
-  Report(state, FromSamples(latencies, firstSent, lastReceived));
+  Report(state, FromSamples(latencies, firstSent, firstReceived, lastReceived));
 }
 
 void RunOfficialJs(benchmark::State& state, bool paced) {
@@ -192,6 +199,7 @@ void RunOfficialJs(benchmark::State& state, bool paced) {
       return state.SkipWithError("the official client's report is unreadable");
     Figures f;
     f.messagesPerSecond = result.value("messagesPerSecond", 0.0);
+    f.fromSendPerSecond = result.value("fromSendPerSecond", 0.0);
     f.p50 = result.value("p50", 0.0);
     f.p90 = result.value("p90", 0.0);
     f.p99 = result.value("p99", 0.0);

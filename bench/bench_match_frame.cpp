@@ -120,6 +120,15 @@ void BM_MatchFrameLocalPlaysOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrameLocalPlaysOffscreen)->Unit(benchmark::kMillisecond);
 
+// The same through SDL's own triangles for the rotated cards, to compare with pixman's.
+void BM_MatchFrameLocalPlaysOffscreenSdlTriangles(benchmark::State& state) {
+  auto backend = render::SdlBackend::Offscreen(1080, 2520);
+  backend->DrawRotatedWithPixman(false);
+  Match m(std::move(backend));
+  for (auto _ : state) m.Frame();
+}
+BENCHMARK(BM_MatchFrameLocalPlaysOffscreenSdlTriangles)->Unit(benchmark::kMillisecond);
+
 void BM_MatchFrameLocalPlaysUiOnly(benchmark::State& state) {
   Match m(std::make_unique<render::NullBackend>(1080, 2520));
   for (auto _ : state) m.Frame();

@@ -1,7 +1,9 @@
 // A game snapshot from the hub's JSON text to the screen: decoding it (with the JSON helpers and
 // with the hub's On-Demand reader), and applying it to a full match table through the match
 // driver (seats, counts, the local hand synced by id, piles), decoded as the hub does, with the
-// frame that follows. Two snapshots alternate so that every run changes the hands.
+// frame that follows. Two snapshots alternate, one a frame, so that every run changes the hands
+// while their cards are still moving; another run applies a snapshot that changes nothing to a
+// table at rest.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -169,6 +171,26 @@ void BM_SnapshotApply(benchmark::State& state) {
   state.counters["live_tweens"] = match.engine.tweens().ActiveCount();
 }
 BENCHMARK(BM_SnapshotApply)->Unit(benchmark::kMicrosecond);
+
+// The same snapshot again and again, each after the table has come to rest (a second of frames,
+// not timed): what a snapshot that changes nothing costs.
+void BM_SnapshotApplyUnchanged(benchmark::State& state) {
+  eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
+  Match match;
+  const simdjson::padded_string text(SnapshotJson(0));
+  simdjson::ondemand::parser parser;
+  for (auto _ : state) {
+    state.PauseTiming();
+    match.engine.StepFrames(60, 1.0 / 60.0);
+    state.ResumeTiming();
+    UserGameModel m;
+    platform::json::fast::ReadText(parser, text, m);
+    match.driver->GameUpdated(m);
+    match.engine.Step(1.0 / 60.0);
+  }
+  state.counters["live_tweens"] = match.engine.tweens().ActiveCount();
+}
+BENCHMARK(BM_SnapshotApplyUnchanged)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -240,6 +240,13 @@ bool Hub::SendFrames(std::string_view connectionId, std::vector<std::string> fra
   return true;
 }
 
+bool Hub::SendFramesAtOnce(std::string_view connectionId, std::vector<std::string> frames) {
+  auto socket = core_->OpenSocket(connectionId);
+  if (!socket) return false;
+  socket->SendFramesAtOnce(std::move(frames));
+  return true;
+}
+
 bool Hub::Close(std::string_view connectionId, std::optional<std::string> error) {
   auto socket = core_->OpenSocket(connectionId);
   if (!socket) return false;

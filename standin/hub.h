@@ -89,6 +89,10 @@ class Hub {
   int InvokeAll(std::string_view target, nlohmann::json arguments = nlohmann::json::array());
   // Raw WebSocket text frames, written as given (records split or joined as the test likes).
   bool SendFrames(std::string_view connectionId, std::vector<std::string> frames);
+  // The same frames serialised together and written to the socket in one go, as a busy server
+  // does, so that a load test measures the client rather than a write per frame. Nothing else
+  // must be sent to the connection meanwhile (the WebSocket's own writer is bypassed).
+  bool SendFramesAtOnce(std::string_view connectionId, std::vector<std::string> frames);
   // A close message ({"type":7}, with the error when given), then the WebSocket close.
   bool Close(std::string_view connectionId, std::optional<std::string> error = std::nullopt);
   // Closes the socket at once, without any close message.

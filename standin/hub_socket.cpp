@@ -68,6 +68,33 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
     });
   }
 
+  void SendFramesAtOnce(std::vector<std::string> frames) override {
+    // Unmasked final text frames, as a server writes them.
+    std::string wire;
+    size_t total = 0;
+    for (const std::string& f : frames) total += f.size() + 10;
+    wire.reserve(total);
+    for (const std::string& f : frames) {
+      wire.push_back('\x81');
+      const size_t n = f.size();
+      if (n < 126) {
+        wire.push_back(static_cast<char>(n));
+      } else if (n < 65536) {
+        wire.push_back(126);
+        wire.push_back(static_cast<char>(n >> 8));
+        wire.push_back(static_cast<char>(n & 0xff));
+      } else {
+        wire.push_back(127);
+        for (int shift = 56; shift >= 0; shift -= 8)
+          wire.push_back(static_cast<char>((static_cast<uint64_t>(n) >> shift) & 0xff));
+      }
+      wire += f;
+    }
+    asio::post(ws_.get_executor(), [self = shared_from_this(), wire = std::move(wire)] {
+      self->Queue({std::move(wire), false, true});
+    });
+  }
+
   void Close(std::optional<std::string> error) override {
     asio::dispatch(ws_.get_executor(), [self = shared_from_this(), error = std::move(error)] {
       self->CloseWith(error);
@@ -83,6 +110,7 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
   struct Out {
     std::string text;
     bool closeFrame = false;
+    bool raw = false;  // frames already serialised, for the socket itself
   };
 
   void Queue(Out out) {
@@ -104,6 +132,12 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
         co_await self->ws_.async_close(websocket::close_code::normal,
                                        asio::redirect_error(asio::use_awaitable, ec));
         break;
+      }
+      if (item.raw) {
+        co_await asio::async_write(self->ws_.next_layer(), asio::buffer(item.text),
+                                   asio::redirect_error(asio::use_awaitable, ec));
+        if (ec) break;
+        continue;
       }
       self->ws_.text(true);
       co_await self->ws_.async_write(asio::buffer(item.text),

@@ -3,10 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/pixman_quad.h"
 
 namespace eng::render {
 namespace {
@@ -28,10 +33,55 @@ SdlBackend::~SdlBackend() {
   if (surface_) SDL_FreeSurface(surface_);
 }
 
+bool SdlBackend::RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string name = info.name;
+  if (name.rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kRenderer = 0x1F01;  // GL_RENDERER
+  const unsigned char* text = getString ? getString(kRenderer) : nullptr;
+  if (!text) return false;
+  const std::string what = reinterpret_cast<const char*>(text);
+  for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (what.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
+bool SdlBackend::NoGpuDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a DRM device node (or the proprietary driver's) any OpenGL is Mesa on the CPU.
+  for (const char* node : {"/dev/dri", "/dev/nvidia0", "/dev/nvidiactl"})
+    if (access(node, F_OK) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
+
 std::unique_ptr<SdlBackend> SdlBackend::ForWindow(SDL_Window* window, bool vsync,
                                                   std::string* error) {
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  if (!chosen && NoGpuDevice()) {
+    // Starting OpenGL only to find it runs on the CPU costs a cold start 150 ms.
+    Log::Info("no GPU here; drawing with SDL's software renderer");
+    // The window's own pixels go to the display directly: otherwise SDL starts OpenGL too, to
+    // see whether it would copy them faster.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE))
+      return std::unique_ptr<SdlBackend>(new SdlBackend(r, nullptr));
+  }
   Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (r && !chosen && RasterisesInSoftware(r)) {
+    // OpenGL on a CPU (a display without a GPU) draws every frame whole and more slowly than
+    // SDL's own software renderer, which also draws only what changed.
+    Log::Info("OpenGL rasterises in software here; drawing with SDL's software renderer");
+    SDL_DestroyRenderer(r);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   if (!r) {
     Log::Warning(std::string("no accelerated renderer (") + SDL_GetError() +
                  "); drawing in software");
@@ -76,7 +126,19 @@ int SdlBackend::height() const {
   return h;
 }
 
+void SdlBackend::BeginFrameIn(ui::Color32 c, PixelClip region) {
+  inRegion_ = true;
+  region_ = region;
+  const SDL_Rect r{region.x, region.y, region.width, region.height};
+  SDL_RenderSetClipRect(renderer_, &r);
+  clipping_ = true;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &r);
+}
+
 void SdlBackend::BeginFrame(ui::Color32 c) {
+  inRegion_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipping_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -106,12 +168,26 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
     }
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    it = textures_.emplace(&t, Entry{tex, t.AliveToken(), 0}).first;
+    it = textures_.emplace(&t, Entry{tex, t.AliveToken(), 0, {}, 0}).first;
   }
   Entry& e = it->second;
   if (e.version != t.version()) {
     const int pitch = t.width() * 4;
-    if (software_) {
+    if (e.version != 0 && e.version >= t.rowsSince() && t.rowsSince() != t.version()) {
+      // Only some rows changed since the version held.
+      const int first = std::clamp(t.firstChangedRow(), 0, t.height());
+      const int rows = std::clamp(t.changedRowCount(), 0, t.height() - first);
+      const SDL_Rect r{0, first, t.width(), rows};
+      const uint8_t* from = t.pixels().data() + static_cast<size_t>(first) * pitch;
+      if (rows > 0 && software_) {
+        upload_.resize(static_cast<size_t>(rows) * pitch);
+        SDL_ConvertPixels(t.width(), rows, SDL_PIXELFORMAT_RGBA32, from, pitch, kPixelFormat,
+                          upload_.data(), pitch);
+        SDL_UpdateTexture(e.texture, &r, upload_.data(), pitch);
+      } else if (rows > 0) {
+        SDL_UpdateTexture(e.texture, &r, from, pitch);
+      }
+    } else if (software_) {
       // Converted once per change, so that every copy is a same-format blit.
       upload_.resize(t.pixels().size());
       SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), pitch,
@@ -127,7 +203,15 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
 
 void SdlBackend::Draw(const DrawBatch& b) {
   if (b.vertexCount <= 0 || b.indexCount <= 0) return;
-  if (b.clipped) {
+  if (inRegion_) {
+    SDL_Rect r{region_.x, region_.y, region_.width, region_.height};
+    if (b.clipped) {
+      const SDL_Rect c{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
+      if (!SDL_IntersectRect(&c, &r, &r)) return;
+    }
+    SDL_RenderSetClipRect(renderer_, &r);
+    clipping_ = true;
+  } else if (b.clipped) {
     SDL_Rect r{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
     if (r.w <= 0 || r.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &r);
@@ -158,7 +242,17 @@ void SdlBackend::Draw(const DrawBatch& b) {
   for (int i = 0; i + 6 <= b.indexCount; i += 6) {
     SDL_FRect dst;
     SDL_Rect src;
-    if (!UprightQuad(out, b.indices + i, b.texture, &dst, &src)) continue;
+    if (!UprightQuad(out, b.indices + i, b.texture, &dst, &src)) {
+      PixmanQuad quad;
+      if (!tex || !software_ || !pixmanQuads_ || SDL_GetRenderTarget(renderer_) ||
+          !PixmanQuad::From(out, b.indices + i, b.texture->width(), b.texture->height(), &quad))
+        continue;
+      // What SDL holds back must be drawn first: pixman draws at once.
+      flush(i);
+      SDL_RenderFlush(renderer_);
+      runStart = DrawWithPixman(quad, *b.texture) ? i + 6 : i;
+      continue;
+    }
     flush(i);
     runStart = i + 6;
     const SDL_Color c = out[b.indices[i]].color;
@@ -241,6 +335,25 @@ bool SdlBackend::UniformTexels(const Texture& t, const SDL_Rect& r, SDL_Color* c
       if (std::memcmp(at(x, y), first, 4) != 0) return false;
   *colour = {first[0], first[1], first[2], first[3]};
   return true;
+}
+
+SDL_Surface* SdlBackend::Target() const {
+  if (surface_) return surface_;
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  return window ? SDL_GetWindowSurface(window) : nullptr;
+}
+
+bool SdlBackend::DrawWithPixman(const PixmanQuad& quad, const Texture& texture) {
+  auto it = textures_.find(&texture);
+  if (it == textures_.end()) return false;
+  Entry& e = it->second;
+  if (e.premultipliedVersion != texture.version()) {
+    Premultiply(texture, &e.premultiplied);
+    e.premultipliedVersion = texture.version();
+  }
+  SDL_Rect clip{0, 0, 1 << 30, 1 << 30};
+  if (clipping_) SDL_RenderGetClipRect(renderer_, &clip);
+  return quad.Draw(e.premultiplied, texture.width(), Target(), clip);
 }
 
 bool SdlBackend::UprightQuad(const SDL_Vertex* v, const int* idx, const Texture* texture,

@@ -17,6 +17,8 @@ struct SDL_Color;
 
 namespace eng::render {
 
+struct PixmanQuad;
+
 // Draws with an SDL renderer: the window's (hardware, with vsync when asked) or a software one
 // on an image in memory (offscreen; needs no display).
 class SdlBackend : public RenderBackend {
@@ -30,6 +32,11 @@ class SdlBackend : public RenderBackend {
   int width() const override;
   int height() const override;
   void BeginFrame(ui::Color32 clear) override;
+  bool KeepsFrame() const override { return software_; }
+  // Whether a software target draws rotated textured quads with pixman (the default) or with
+  // SDL's triangles, to compare the two.
+  void DrawRotatedWithPixman(bool on) { pixmanQuads_ = on; }
+  void BeginFrameIn(ui::Color32 clear, PixelClip region) override;
   void Draw(const DrawBatch& batch) override;
   void EndFrame() override;
   bool SaveScreenshot(const std::string& path, std::string* error = nullptr) override;
@@ -38,6 +45,10 @@ class SdlBackend : public RenderBackend {
 
  private:
   SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+  // Whether an OpenGL renderer draws on the CPU (Mesa's llvmpipe and the like).
+  static bool RasterisesInSoftware(SDL_Renderer* renderer);
+  // Whether this machine plainly has no GPU to draw with.
+  static bool NoGpuDevice();
   SDL_Texture* Resolve(const Texture& texture);
   uint32_t TextureFormat() const;  // what textures are kept in
   bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,
@@ -48,7 +59,12 @@ class SdlBackend : public RenderBackend {
     SDL_Texture* texture = nullptr;
     std::weak_ptr<char> alive;
     uint32_t version = 0;
+    std::vector<uint32_t> premultiplied;  // for pixman, made when first drawn rotated
+    uint32_t premultipliedVersion = 0;
   };
+  // Draws `quad` of `texture` with pixman; false when the target is not one pixman writes.
+  bool DrawWithPixman(const PixmanQuad& quad, const Texture& texture);
+  SDL_Surface* Target() const;  // the software target's pixels
   // A part of a texture kept at the size it is drawn at, so that a stretched picture costs a
   // plain copy. Made once a size has held for two frames (an animated scale would only make
   // it again and again), dropped after a frame unused.
@@ -79,6 +95,9 @@ class SdlBackend : public RenderBackend {
   uint64_t frame_ = 0;
   bool software_ = false;
   bool clipping_ = false;
+  bool pixmanQuads_ = true;
+  bool inRegion_ = false;  // the frame is drawn inside region_ only
+  PixelClip region_;
 };
 
 }  // namespace eng::render

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -103,6 +105,20 @@ void SpriteRegistry::Register(const std::string& name, std::shared_ptr<Sprite> s
 std::shared_ptr<Sprite> SpriteRegistry::Find(const std::string& name) const {
   auto it = sprites_.find(name);
   return it == sprites_.end() ? nullptr : it->second;
+}
+
+void Texture::MarkRowsChanged(int first, int count) {
+  if (rowsSince_ == version_) {  // counting starts from the version before this change
+    firstRow_ = first;
+    rowCount_ = count;
+  } else {
+    const int end = std::max(firstRow_ + rowCount_, first + count);
+    firstRow_ = std::min(firstRow_, first);
+    rowCount_ = end - firstRow_;
+  }
+  ++version_;
+  // Once most rows have changed, counting starts afresh, so that later uploads stay small.
+  if (rowCount_ * 2 > height_) rowsSince_ = version_;
 }
 
 }  // namespace eng::render

@@ -28,8 +28,18 @@ class Texture : public Trackable {
   const std::vector<uint8_t>& pixels() const { return pixels_; }
   // For writing pixels; call MarkChanged afterwards.
   std::vector<uint8_t>& mutablePixels() { return pixels_; }
-  void MarkChanged() { ++version_; }
+  void MarkChanged() {
+    ++version_;
+    rowsSince_ = version_;
+  }
+  // Only rows [first, first + count) changed: a backend that holds the version the changed
+  // rows are counted from uploads those alone (a glyph page gains a glyph at a time).
+  void MarkRowsChanged(int first, int count);
   uint32_t version() const { return version_; }
+  // Rows changed since version rowsSince(); all of them when that is the current version.
+  uint32_t rowsSince() const { return rowsSince_; }
+  int firstChangedRow() const { return firstRow_; }
+  int changedRowCount() const { return rowCount_; }
   // A desaturated copy, made on first use and kept up to date with this texture.
   const Texture& Grey() const;
 
@@ -38,6 +48,8 @@ class Texture : public Trackable {
   int height_;
   std::vector<uint8_t> pixels_;
   uint32_t version_ = 1;
+  uint32_t rowsSince_ = 1;
+  int firstRow_ = 0, rowCount_ = 0;
   mutable std::unique_ptr<Texture> grey_;
   mutable uint32_t greyOf_ = 0;
 };

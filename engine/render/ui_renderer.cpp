@@ -1,6 +1,8 @@
 #include "engine/render/ui_renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/engine.h"
 #include "engine/text/text_engine.h"
@@ -50,7 +52,94 @@ void UiRenderer::Render(Engine& engine, ui::Color32 clear) {
   Flush();
   // An unchanged screen is not drawn again: an idle menu or a waiting match costs the walk only.
   const bool lost = backend_.TakeLost();
-  if (lost || !capturePath_.empty() || !SameAsLastFrame(clear)) DrawFrame(clear);
+  if (lost || !capturePath_.empty()) {
+    DrawFrame(clear);
+    return;
+  }
+  if (SameAsLastFrame(clear)) return;
+  // Where what was drawn stays, a frame in which little moved (a load bar, a card in flight)
+  // draws that part only.
+  PixelClip region;
+  if (backend_.KeepsFrame() && ChangedRegion(clear, &region)) {
+    DrawFrame(clear, &region);
+  } else {
+    DrawFrame(clear);
+  }
+}
+
+bool UiRenderer::IsGlyphPage(const Texture* texture) const {
+  for (const auto& page : glyphPages_)
+    if (page.get() == texture) return true;
+  return false;
+}
+
+bool UiRenderer::ChangedRegion(ui::Color32 clear, PixelClip* region) const {
+  const Frame& now = frame_;
+  const Frame& then = last_;
+  if (!hasLast_ || clear.r != then.clear.r || clear.g != then.clear.g || clear.b != then.clear.b ||
+      clear.a != then.clear.a || now.width != then.width || now.height != then.height ||
+      now.batches.size() != then.batches.size())
+    return false;
+  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  auto cover = [&](const Frame& f, const Batch& b) {
+    float bx0 = INFINITY, by0 = INFINITY, bx1 = -INFINITY, by1 = -INFINITY;
+    for (int i = 0; i < b.vertexCount; ++i) {
+      const Vertex& v = f.vertices[static_cast<size_t>(b.firstVertex + i)];
+      bx0 = std::min(bx0, v.x);
+      by0 = std::min(by0, v.y);
+      bx1 = std::max(bx1, v.x);
+      by1 = std::max(by1, v.y);
+    }
+    if (b.clipped) {
+      bx0 = std::max(bx0, static_cast<float>(b.clip.x));
+      by0 = std::max(by0, static_cast<float>(b.clip.y));
+      bx1 = std::min(bx1, static_cast<float>(b.clip.x + b.clip.width));
+      by1 = std::min(by1, static_cast<float>(b.clip.y + b.clip.height));
+    }
+    if (bx1 <= bx0 || by1 <= by0) return;
+    x0 = std::min(x0, bx0);
+    y0 = std::min(y0, by0);
+    x1 = std::max(x1, bx1);
+    y1 = std::max(y1, by1);
+  };
+  auto sameData = [&](const Batch& a, const Batch& b) {
+    for (int i = 0; i < a.indexCount; ++i)
+      if (now.indices[static_cast<size_t>(a.firstIndex + i)] !=
+          then.indices[static_cast<size_t>(b.firstIndex + i)])
+        return false;
+    for (int i = 0; i < a.vertexCount; ++i) {
+      const Vertex& p = now.vertices[static_cast<size_t>(a.firstVertex + i)];
+      const Vertex& q = then.vertices[static_cast<size_t>(b.firstVertex + i)];
+      if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v || p.color.r != q.color.r ||
+          p.color.g != q.color.g || p.color.b != q.color.b || p.color.a != q.color.a)
+        return false;
+    }
+    return true;
+  };
+  for (size_t i = 0; i < now.batches.size(); ++i) {
+    const Batch& a = now.batches[i];
+    const Batch& b = then.batches[i];
+    // A glyph page only ever gains glyphs in texels no glyph used, so a new version of it
+    // changes nothing already drawn.
+    const bool same =
+        a.texture == b.texture && (a.version == b.version || IsGlyphPage(a.texture)) &&
+        a.vertexCount == b.vertexCount && a.indexCount == b.indexCount && a.clipped == b.clipped &&
+        a.clip == b.clip && (!a.texture || !b.alive.expired()) && sameData(a, b);
+    if (same) continue;
+    cover(now, a);
+    cover(then, b);
+  }
+  if (x1 <= x0 || y1 <= y0) return false;
+  // Whole pixels, a pixel wider for filtering and edge coverage.
+  const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
+  const int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
+  const int right = std::min(now.width, static_cast<int>(std::ceil(x1)) + 1);
+  const int bottom = std::min(now.height, static_cast<int>(std::ceil(y1)) + 1);
+  if (right <= left || bottom <= top) return false;
+  const int64_t area = static_cast<int64_t>(right - left) * (bottom - top);
+  if (area * 2 > static_cast<int64_t>(now.width) * now.height) return false;
+  *region = {left, top, right - left, bottom - top};
+  return true;
 }
 
 bool UiRenderer::SameAsLastFrame(ui::Color32 clear) const {
@@ -71,9 +160,14 @@ bool UiRenderer::SameAsLastFrame(ui::Color32 clear) const {
   return true;
 }
 
-void UiRenderer::DrawFrame(ui::Color32 clear) {
+void UiRenderer::DrawFrame(ui::Color32 clear, const PixelClip* region) {
   stats_.redrawn = true;
-  backend_.BeginFrame(clear);
+  stats_.partial = region != nullptr;
+  if (region) {
+    backend_.BeginFrameIn(clear, *region);
+  } else {
+    backend_.BeginFrame(clear);
+  }
   for (const Batch& f : frame_.batches) {
     DrawBatch b;
     b.texture = f.texture;
@@ -101,22 +195,41 @@ void UiRenderer::SyncGlyphPages(const ui::DrawContext& ctx) {
   if (glyphPages_.size() < pages.size()) {
     glyphPages_.resize(pages.size());
     glyphVersions_.resize(pages.size(), 0);
+    glyphCoverage_.resize(pages.size());
   }
   for (size_t i = 0; i < pages.size(); ++i) {
     const text::AtlasPage& p = pages[i];
     if (glyphPages_[i] && glyphVersions_[i] == p.version) continue;
     size_t n = static_cast<size_t>(p.width) * static_cast<size_t>(p.height);
     if (p.width <= 0 || p.height <= 0 || p.coverage.size() < n) continue;
-    if (!glyphPages_[i] || glyphPages_[i]->width() != p.width ||
-        glyphPages_[i]->height() != p.height)
-      glyphPages_[i] = std::make_unique<Texture>(p.width, p.height);
-    // White with the coverage as alpha, tinted per glyph by the vertex colour.
+    const bool fresh = !glyphPages_[i] || glyphPages_[i]->width() != p.width ||
+                       glyphPages_[i]->height() != p.height;
+    if (fresh) glyphPages_[i] = std::make_unique<Texture>(p.width, p.height);
+    // White with the coverage as alpha, tinted per glyph by the vertex colour. Only the rows
+    // that differ from what the texture holds are written, and uploaded.
     std::vector<uint8_t>& px = glyphPages_[i]->mutablePixels();
-    for (size_t k = 0; k < n; ++k) {
-      px[k * 4] = px[k * 4 + 1] = px[k * 4 + 2] = 255;
-      px[k * 4 + 3] = p.coverage[k];
+    std::vector<uint8_t>& held = glyphCoverage_[i];
+    if (fresh) held.assign(n, 0);
+    const auto w = static_cast<size_t>(p.width);
+    int first = -1, last = -1;
+    for (int row = 0; row < p.height; ++row) {
+      const uint8_t* cov = p.coverage.data() + static_cast<size_t>(row) * w;
+      uint8_t* was = held.data() + static_cast<size_t>(row) * w;
+      uint8_t* out = px.data() + static_cast<size_t>(row) * w * 4;
+      if (!fresh && std::memcmp(was, cov, w) == 0) continue;
+      std::memcpy(was, cov, w);
+      for (size_t k = 0; k < w; ++k) {
+        out[k * 4] = out[k * 4 + 1] = out[k * 4 + 2] = 255;
+        out[k * 4 + 3] = cov[k];
+      }
+      if (first < 0) first = row;
+      last = row;
     }
-    glyphPages_[i]->MarkChanged();
+    if (fresh) {
+      glyphPages_[i]->MarkChanged();
+    } else if (first >= 0) {
+      glyphPages_[i]->MarkRowsChanged(first, last - first + 1);
+    }
     glyphVersions_[i] = p.version;
   }
 }

@@ -38,6 +38,7 @@ class UiRenderer {
     int batches = 0;
     int triangles = 0;
     bool redrawn = false;  // false: the frame equalled the last one and was not drawn again
+    bool partial = false;  // only the region that changed was drawn again
   };
   const Stats& stats() const { return stats_; }
 
@@ -49,7 +50,12 @@ class UiRenderer {
   void Flush();
   // Whether this frame's batches equal the last drawn frame's, texture versions included.
   bool SameAsLastFrame(ui::Color32 clear) const;
-  void DrawFrame(ui::Color32 clear);
+  // Where this frame differs from the last drawn one, in whole pixels: what its changed batches
+  // covered then and cover now. False when too much differs for a region to pay.
+  bool ChangedRegion(ui::Color32 clear, PixelClip* region) const;
+  bool IsGlyphPage(const Texture* texture) const;
+  // The whole frame, or only `region` of it.
+  void DrawFrame(ui::Color32 clear, const PixelClip* region = nullptr);
 
   // A frame's batch, by its place in the frame's vertex and index lists.
   struct Batch {
@@ -80,6 +86,7 @@ class UiRenderer {
   int batchStart_ = 0;  // first vertex of the batch being built
   std::vector<std::unique_ptr<Texture>> glyphPages_;
   std::vector<uint32_t> glyphVersions_;
+  std::vector<std::vector<uint8_t>> glyphCoverage_;  // what each page's texture holds
   ui::MeshBuilder mesh_;
   const Texture* batchTexture_ = nullptr;
   bool batchClipped_ = false;

@@ -86,7 +86,7 @@ Tween TweenManager::Shake(Getter<Vec3> getter, Setter<Vec3> setter, float durati
 }
 
 Sequence TweenManager::CreateSequence() {
-  auto node = std::make_shared<tween_detail::SequenceNode>();
+  auto node = Make<tween_detail::SequenceNode>();
   node->defaultEase = defaultEase_;
   node->ease = EaseType::Linear;
   node->index = &targets_;

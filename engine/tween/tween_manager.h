@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/node_pool.h"
 #include "engine/tween/shake_tweener.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_values.h"
@@ -67,6 +68,18 @@ class TweenManager {
   // Kills every tween tagged with `target`, held ones included; with `complete`, top-level
   // ones complete first. Returns how many were stopped.
   int Kill(const void* target, bool complete = false);
+  // Whether any live tween is tagged with `target`, and how many.
+  bool Has(const void* target) const { return targets_.Has(target); }
+  int Count(const void* target) const { return targets_.Count(target); }
+
+  // Runs a live value tween of T again, towards `end` over `duration`, from the value as it is
+  // at the next update: what killing it and making a new one with the same settings would do,
+  // without the churn (the hands of a match lay their cards out again with every snapshot).
+  // It keeps its place in the update order, so a caller restarts only tweens whose values no
+  // other tween moves. False, with nothing changed, for an empty or dead handle, another kind
+  // of tween, a From tween, one held by a sequence, and during the update.
+  template <Tweenable T>
+  bool Restart(const Tween& tween, std::type_identity_t<T> end, float duration);
 
   // The ease of tweens that set none: OutQuad unless changed. Sequences default to Linear.
   void SetDefaultEase(const Ease& ease);
@@ -87,9 +100,15 @@ class TweenManager {
   template <class T>
   Tween MakeShake(Getter<T> getter, Setter<T> setter, float duration, ShakeSettings<T> settings,
                   Random* random);
+  template <class Node, class... A>
+  std::shared_ptr<Node> Make(A&&... args) {
+    return std::allocate_shared<Node>(tween_detail::PoolAllocator<Node>(pool_),
+                                      std::forward<A>(args)...);
+  }
   Tween Add(std::shared_ptr<tween_detail::TweenNode> node);
   void Compact();
 
+  std::shared_ptr<tween_detail::NodePool> pool_ = std::make_shared<tween_detail::NodePool>();
   tween_detail::TargetIndex targets_;  // first in, last out: tweens leave it as they die
   std::vector<std::shared_ptr<tween_detail::TweenNode>> tweens_;
   Ease defaultEase_ = EaseType::OutQuad;
@@ -117,6 +136,15 @@ Tween TweenManager::By(Getter<T> getter, Setter<T> setter, T change, float durat
                       tween_detail::EndMode::Relative);
 }
 
+template <Tweenable T>
+bool TweenManager::Restart(const Tween& tween, std::type_identity_t<T> end, float duration) {
+  tween_detail::TweenNode* node = tween.node_.get();
+  if (!node || node->killed || node->parent || updating_) return false;
+  if (node->valueType != &tween_detail::ValueTweener<T>::kValueType) return false;
+  return static_cast<tween_detail::ValueTweener<T>*>(node)->Retarget(std::move(end),
+                                                                     duration > 0 ? duration : 0);
+}
+
 template <class T>
 Tween TweenManager::MakeValue(Getter<T> getter, Setter<T> setter, T end, float duration,
                               tween_detail::EndMode mode) {
@@ -124,7 +152,7 @@ Tween TweenManager::MakeValue(Getter<T> getter, Setter<T> setter, T end, float d
     Log::Error("tween: a getter and a setter are needed");
     return Tween();
   }
-  return Add(std::make_shared<tween_detail::ValueTweener<T>>(
+  return Add(Make<tween_detail::ValueTweener<T>>(
       std::move(getter), std::move(setter), std::move(end), duration > 0 ? duration : 0, mode));
 }
 
@@ -135,9 +163,9 @@ Tween TweenManager::MakeShake(Getter<T> getter, Setter<T> setter, float duration
     Log::Error("tween: a getter and a setter are needed");
     return Tween();
   }
-  return Add(std::make_shared<tween_detail::ShakeTweener<T>>(std::move(getter), std::move(setter),
-                                                             duration > 0 ? duration : 0, settings,
-                                                             random ? *random : *random_));
+  return Add(Make<tween_detail::ShakeTweener<T>>(std::move(getter), std::move(setter),
+                                                 duration > 0 ? duration : 0, settings,
+                                                 random ? *random : *random_));
 }
 
 }  // namespace eng

@@ -12,21 +12,51 @@ constexpr double kEndEpsilon = 1e-5;
 }  // namespace
 
 void TargetIndex::Add(const void* target, TweenNode* node) {
-  byTarget_[target].push_back(node);
+  List& list = lists_[target];
+  node->previousOfTarget = list.last;
+  node->nextOfTarget = nullptr;
+  if (list.last) {
+    list.last->nextOfTarget = node;
+  } else {
+    list.first = node;
+  }
+  list.last = node;
 }
 
 void TargetIndex::Remove(const void* target, TweenNode* node) {
-  auto it = byTarget_.find(target);
-  if (it == byTarget_.end()) return;
-  std::vector<TweenNode*>& nodes = it->second;
-  auto at = std::find(nodes.begin(), nodes.end(), node);
-  if (at != nodes.end()) nodes.erase(at);
-  if (nodes.empty()) byTarget_.erase(it);
+  auto it = lists_.find(target);
+  if (it == lists_.end()) return;
+  List& list = it->second;
+  if (node->previousOfTarget) {
+    node->previousOfTarget->nextOfTarget = node->nextOfTarget;
+  } else if (list.first == node) {
+    list.first = node->nextOfTarget;
+  } else {
+    return;  // not in this list
+  }
+  if (node->nextOfTarget) {
+    node->nextOfTarget->previousOfTarget = node->previousOfTarget;
+  } else {
+    list.last = node->previousOfTarget;
+  }
+  node->previousOfTarget = node->nextOfTarget = nullptr;
+  if (!list.first) lists_.erase(it);
 }
 
 std::vector<TweenNode*> TargetIndex::Find(const void* target) const {
-  auto it = byTarget_.find(target);
-  return it == byTarget_.end() ? std::vector<TweenNode*>() : it->second;
+  std::vector<TweenNode*> found;
+  auto it = lists_.find(target);
+  if (it == lists_.end()) return found;
+  for (TweenNode* n = it->second.first; n; n = n->nextOfTarget) found.push_back(n);
+  return found;
+}
+
+int TargetIndex::Count(const void* target) const {
+  auto it = lists_.find(target);
+  if (it == lists_.end()) return 0;
+  int count = 0;
+  for (TweenNode* n = it->second.first; n; n = n->nextOfTarget) ++count;
+  return count;
 }
 
 TweenNode::~TweenNode() {
@@ -141,6 +171,16 @@ void TweenNode::Release() {
   onComplete = nullptr;
   onKill = nullptr;
   link.reset();
+}
+
+void TweenNode::Rewind() {
+  started = false;
+  applied = false;
+  complete = false;
+  delayElapsed = 0;
+  position = 0;
+  loop = 0;
+  loopTime = 0;
 }
 
 float TweenNode::EasedFraction(int loopIndex, double time) const {

@@ -16,17 +16,24 @@ namespace tween_detail {
 
 class TweenNode;
 
-// The live tweens of each target, so that killing a target's tweens costs what that target has.
-// Tweens leave it when they die; the manager kills every tween before it goes.
+// The live tweens of each target, so that killing a target's tweens costs what that target has:
+// a list through the nodes themselves, so tagging a tween allocates nothing once its target is
+// known. Tweens leave it when they die; the manager kills every tween before it goes.
 class TargetIndex {
  public:
   void Add(const void* target, TweenNode* node);
   void Remove(const void* target, TweenNode* node);
   // The live tweens tagged with `target`, oldest first; empty when there are none.
   std::vector<TweenNode*> Find(const void* target) const;
+  bool Has(const void* target) const { return lists_.count(target) != 0; }
+  int Count(const void* target) const;
 
  private:
-  std::unordered_map<const void*, std::vector<TweenNode*>> byTarget_;
+  struct List {
+    TweenNode* first = nullptr;
+    TweenNode* last = nullptr;
+  };
+  std::unordered_map<const void*, List> lists_;
 };
 
 // What a tween handle points at: a value tween, a shake or a sequence. The manager advances the
@@ -51,7 +58,13 @@ class TweenNode {
   bool linked = false;
   std::function<void()> onStart, onUpdate, onComplete, onKill;
 
+  // What a value tween moves (one tag per value type), so that it can be restarted with an end
+  // of that type; null for other tweens.
+  const void* valueType = nullptr;
+
   // State.
+  TweenNode* previousOfTarget = nullptr;  // the target's list, while indexed
+  TweenNode* nextOfTarget = nullptr;
   TweenNode* parent = nullptr;  // the sequence that holds this one
   bool started = false;
   bool applied = false;  // shown at some time at least once
@@ -80,6 +93,8 @@ class TweenNode {
   void Kill(bool fire);
   // Drops callbacks and accessors of a dead tween so that what they hold is freed.
   virtual void Release();
+  // Back to before its first run: it starts again, after its delay, at the next update.
+  void Rewind();
 
   // Value tweens only.
   virtual void SetRelative(bool) {}

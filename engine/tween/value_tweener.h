@@ -45,7 +45,11 @@ class ValueTweener final : public TweenNode {
         setter_(std::move(setter)),
         end_(std::move(end)),
         duration_(duration),
-        mode_(mode) {}
+        mode_(mode) {
+    valueType = &kValueType;
+  }
+
+  static constexpr char kValueType = 0;
 
   double LoopDuration() const override { return duration_; }
 
@@ -53,9 +57,22 @@ class ValueTweener final : public TweenNode {
     if (!resolved_) mode_ = relative ? EndMode::Relative : EndMode::Absolute;
   }
 
+  // Runs again towards `end` (read as the tween was made: absolute, relative or the shortest
+  // turn) over `duration`, from the value as it is when it starts again. Not for a From tween,
+  // whose ends were swapped.
+  bool Retarget(T end, double duration) {
+    if (killed || from_) return false;
+    Rewind();
+    end_ = std::move(end);
+    duration_ = duration;
+    resolved_ = false;
+    return true;
+  }
+
   // Swaps the ends: the value jumps to the given end now and moves back to where it was.
   void MakeFrom() override {
     if (resolved_ || killed) return;
+    from_ = true;
     Resolve();
     std::swap(start_, end_);
     change_ = end_ - start_;
@@ -106,6 +123,7 @@ class ValueTweener final : public TweenNode {
   double duration_;
   EndMode mode_;
   bool resolved_ = false;
+  bool from_ = false;
 };
 
 }  // namespace tween_detail

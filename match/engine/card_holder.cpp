@@ -1,11 +1,37 @@
 #include "match/engine/card_holder.h"
 
+#include <cmath>
+
 #include "engine/core/engine.h"
+#include "engine/tween/value_tweener.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace brimble {
 
 using eng::ui::RectTransform;
+
+namespace {
+
+// Closer than this is the same place: what tweens leave behind differs from their end values
+// by rounding only.
+constexpr float kSame = 1e-3f;
+
+bool Near(float a, float b) {
+  return std::fabs(a - b) <= kSame;
+}
+bool Near(eng::ui::Vec2 a, eng::ui::Vec2 b) {
+  return Near(a.x, b.x) && Near(a.y, b.y);
+}
+bool Near(eng::ui::Vec3 a, eng::ui::Vec3 b) {
+  return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
+// Angles in degrees, a whole turn apart counting as the same.
+bool SameAngles(eng::ui::Vec3 a, eng::ui::Vec3 b) {
+  eng::Vec3 d = eng::ShortestAngleDelta(eng::Vec3{a.x, a.y, a.z}, eng::Vec3{b.x, b.y, b.z});
+  return Near(d.x, 0) && Near(d.y, 0) && Near(d.z, 0);
+}
+
+}  // namespace
 
 void CardHolder::Awake() {
   RecordSlot();
@@ -166,14 +192,77 @@ void CardHolder::ReturnToOriginalPosition(float duration) {
     cp.SetAnchoredPosition(cardPositionOriginalAnchoredPosition);
     return;
   }
+  returnHasCallback_ = false;
   returning_ = {eng::ui::DoScale(Rect(), 1.0f, duration), eng::ui::DoScale(cp, 1.0f, duration),
                 eng::ui::DoLocalRotate(cp, {0, 0, 0}, duration),
                 eng::ui::DoAnchorPos(cp, cardPositionOriginalAnchoredPosition, duration)};
 }
 
+int CardHolder::OwnTweensOn(const RectTransform& rect) const {
+  int count = activeRotation.IsActive() && activeRotation.target() == &rect ? 1 : 0;
+  for (const eng::Tween& t : returning_)
+    if (t.IsActive() && t.target() == &rect) ++count;
+  return count;
+}
+
+bool CardHolder::OnlyOwnTweensOn(RectTransform& rect) const {
+  return engine().tweens().Count(&rect) == OwnTweensOn(rect);
+}
+
+bool CardHolder::SettleAtRest() {
+  RectTransform& holder = Rect();
+  RectTransform& cp = CardPosition();
+  const Vec3 one{1, 1, 1};
+  if (!OnlyOwnTweensOn(holder) || !OnlyOwnTweensOn(cp) || !Near(holder.localScale(), one) ||
+      !Near(cp.localScale(), one) || !SameAngles(cp.localEulerAngles(), {0, 0, 0}) ||
+      !Near(cp.anchoredPosition(), cardPositionOriginalAnchoredPosition))
+    return false;
+  holder.SetLocalScale(1.0f);
+  cp.SetLocalScale(1.0f);
+  cp.SetLocalEulerAngles({0, 0, 0});
+  cp.SetAnchoredPosition(cardPositionOriginalAnchoredPosition);
+  return true;
+}
+
+bool CardHolder::RestartReturn(float duration, const eng::Ease& ease) {
+  if (returnHasCallback_ || !OnlyOwnTweensOn(Rect()) || !OnlyOwnTweensOn(CardPosition()))
+    return false;
+  for (const eng::Tween& t : returning_)
+    if (!t.IsActive()) return false;
+  eng::TweenManager& tweens = engine().tweens();
+  const Vec2 home = cardPositionOriginalAnchoredPosition;
+  if (tweens.Restart<eng::Vec3>(returning_[0], {1, 1, 1}, duration) &&
+      tweens.Restart<eng::Vec3>(returning_[1], {1, 1, 1}, duration) &&
+      tweens.Restart<eng::Vec3>(returning_[2], {0, 0, 0}, duration) &&
+      tweens.Restart<eng::Vec2>(returning_[3], {home.x, home.y}, duration)) {
+    returning_[2].SetEase(ease);
+    returning_[3].SetEase(ease);
+    return true;
+  }
+  StopReturn();
+  return false;
+}
+
+void CardHolder::TurnTo(float angle, float duration, eng::Ease ease) {
+  RectTransform& holder = Rect();
+  const Vec3 end{0, 0, angle};
+  eng::TweenManager& tweens = engine().tweens();
+  if (duration > 0 && activeRotation.IsActive() && OnlyOwnTweensOn(holder) &&
+      tweens.Restart<eng::Vec3>(activeRotation, {end.x, end.y, end.z}, duration)) {
+    activeRotation.SetEase(ease);
+    return;
+  }
+  if (activeRotation) activeRotation.Kill();
+  activeRotation = {};
+  if (duration > 0 && OnlyOwnTweensOn(holder) && SameAngles(holder.localEulerAngles(), end)) {
+    holder.SetLocalEulerAngles(end);
+    return;
+  }
+  activeRotation = eng::ui::DoLocalRotate(holder, end, duration).SetEase(ease);
+}
+
 void CardHolder::ReturnToOriginalPosition(float duration, int siblingIndex, eng::Ease ease,
                                           Action callBack) {
-  StopReturn();
   RecordSlot();
   if (originalPosition) Rect().SetAnchoredPosition(*originalPosition);
   RectTransform& cp = CardPosition();
@@ -182,10 +271,16 @@ void CardHolder::ReturnToOriginalPosition(float duration, int siblingIndex, eng:
     cp.SetParent(&parent.gameObject(), true);
   Rect().SetSiblingIndex(siblingIndex);
   float d = duration > 0 ? duration : 0;
+  // Without a callback to keep, a return already under way runs again from here, and a view
+  // at rest in its slot needs none.
+  if (d > 0 && !callBack && RestartReturn(d, ease)) return;
+  StopReturn();
+  if (d > 0 && !callBack && SettleAtRest()) return;
   eng::Tween scaleHolder = eng::ui::DoScale(Rect(), 1.0f, d);
   eng::Tween scaleCard = eng::ui::DoScale(cp, 1.0f, d);
   eng::Tween turn = eng::ui::DoLocalRotate(cp, {0, 0, 0}, d).SetEase(ease);
   eng::Tween move = eng::ui::DoAnchorPos(cp, cardPositionOriginalAnchoredPosition, d).SetEase(ease);
+  returnHasCallback_ = callBack != nullptr;
   if (callBack) move.OnComplete(std::move(callBack));
   if (d == 0) {
     for (eng::Tween* t : {&scaleHolder, &scaleCard, &turn, &move}) t->Complete();

@@ -53,6 +53,9 @@ class CardHolder : public eng::Component {
   virtual void ReturnToOriginalPosition(float duration);
   virtual void ReturnToOriginalPosition(float duration, int siblingIndex, eng::Ease ease,
                                         Action callBack);
+  // The fan's turn of the holder node to `angle`, kept in activeRotation: the last turn run
+  // again, a new one, or none when the node is there already and nothing else moves it.
+  void TurnTo(float angle, float duration, eng::Ease ease);
   // The tornado's scatter: random turns of the card and of the holder node.
   virtual eng::Sequence SetRandomRotation(float duration);
 
@@ -84,9 +87,19 @@ class CardHolder : public eng::Component {
   // A new return supersedes the last one: its tweens would otherwise run on beside the new
   // ones (every snapshot lays the hands out again) and pile up by the thousand.
   void StopReturn();
+  // In its slot with nothing moving it: a return would start tweens that show nothing (every
+  // snapshot lays the hands out again). Puts values that are off by rounding exactly home.
+  bool SettleAtRest();
+  // Runs the return under way again towards the slot; false when there is none to run again.
+  bool RestartReturn(float duration, const eng::Ease& ease);
+  // Whether every tween on `rect` is one of this view's own returns and turns, which know what
+  // they move.
+  bool OnlyOwnTweensOn(eng::ui::RectTransform& rect) const;
+  int OwnTweensOn(const eng::ui::RectTransform& rect) const;
 
   brimble::Card card_;
   std::array<eng::Tween, 4> returning_;
+  bool returnHasCallback_ = false;
   bool slotRecorded_ = false;
   eng::ui::RectTransform* rect_ = nullptr;
   eng::Handle<eng::ui::RectTransform> rectHandle_;

@@ -1,6 +1,7 @@
 #include "match/engine/cards_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -115,16 +116,29 @@ void CardsManager::LayOut(float areaWidth, bool onlyRotatable) {
       continue;
     }
     view->gameObject().SetActive(true);
-    view->Rect().SetAsLastSibling();
-    if (view->activeRotation) view->activeRotation.Kill();
-    view->activeRotation =
-        eng::ui::DoLocalRotate(view->Rect(), {0, 0, a}, cardSortDuration).SetEase(ease);
+    // The return puts the view at sibling index i, which is where moving it to the end first
+    // would have led as well; turn and return move different values, in either order.
     view->ReturnToOriginalPosition(cardDrawDuration, i, ease, {});
+    view->TurnTo(a, cardSortDuration, ease);
     a -= d;
   }
 }
 
+CardsManager::LayoutBatch::~LayoutBatch() {
+  if (--hand_.batchDepth_ > 0 || !hand_.layoutHeld_) return;
+  hand_.layoutHeld_ = false;
+  hand_.ReOrderCards(std::exchange(hand_.resetHeld_, false));
+}
+
+bool CardsManager::HoldLayout(bool withReseting) {
+  if (batchDepth_ == 0) return false;
+  layoutHeld_ = true;
+  resetHeld_ = resetHeld_ || withReseting;
+  return true;
+}
+
 void CardsManager::ReOrderCards(bool withReseting) {
+  if (HoldLayout(withReseting)) return;
   if (activeCardHolders_.empty()) return;
   if (withReseting) ResetToDefault();
   LayOut(Rect().rect().width, false);
@@ -214,6 +228,7 @@ int CardsManager::HeldCardCount() const {
 }
 
 void CardsManager::ChangeCards(int cardCount, bool withAnimation) {
+  LayoutBatch batch(*this);
   cardCount = std::max(cardCount, 0);
   while (HeldCardCount() > cardCount) {
     auto it = std::find_if(activeCardHolders_.begin(), activeCardHolders_.end(),

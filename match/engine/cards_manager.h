@@ -121,6 +121,22 @@ class CardsManager : public eng::Component {
   void RecordHome();
 
  protected:
+  // Holds the fan's layout back until the outermost batch ends, then lays it out once: a
+  // snapshot adds and removes cards one at a time, each asking for a layout, and only the last
+  // layout before the next frame is ever seen.
+  class LayoutBatch {
+   public:
+    explicit LayoutBatch(CardsManager& hand) : hand_(hand) { ++hand_.batchDepth_; }
+    ~LayoutBatch();
+    LayoutBatch(const LayoutBatch&) = delete;
+    LayoutBatch& operator=(const LayoutBatch&) = delete;
+
+   private:
+    CardsManager& hand_;
+  };
+  // True when a batch holds the layout back; it is laid out when the batch ends.
+  bool HoldLayout(bool withReseting);
+
   std::shared_ptr<eng::render::Texture> Face(CardType type) const;
   std::shared_ptr<eng::render::Texture> Back() const { return Face(CardType::None); }
   void Play(MatchSound sound);
@@ -144,6 +160,9 @@ class CardsManager : public eng::Component {
   Vec3 originalRotation_;
   bool homeRecorded_ = false;
   eng::Handle<CardHolder> heldBomb_;
+  int batchDepth_ = 0;
+  bool layoutHeld_ = false;
+  bool resetHeld_ = false;
 };
 
 }  // namespace brimble

@@ -87,6 +87,7 @@ void PlayerCardsManager::ChangeCards(const std::vector<Card>& cards) {
   }
   for (CardHolder* view : left) RemoveCardFromHand(*view, false, true);
   if (!added.empty()) {
+    LayoutBatch batch(*this);  // each addition asks for a layout; the fan is laid out once
     for (const Card& card : added) AddToHandAnimation(AddCardToHand(card), 0);
     ReOrderCards(true);
   }
@@ -107,6 +108,7 @@ void PlayerCardsManager::TopCardChanged(CardType type) {
 // Fan and reset.
 
 void PlayerCardsManager::ReOrderCards(bool withReseting) {
+  if (HoldLayout(withReseting)) return;
   if (activeCardHolders_.empty()) return;
   if (withReseting) ResetToDefault();
   LayOut(CanvasWidth(), true);

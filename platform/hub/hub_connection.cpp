@@ -82,11 +82,12 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
     for (auto& d : batch) graves.push_back(std::move(d));
   }
   void FreeGraves() {
-    Batch dead;
     {
       std::lock_guard lock(graveMutex);
       dead.swap(graves);
     }
+    for (auto& d : dead) detail::HubDelivery::Retire(std::move(d));
+    dead.clear();
   }
 
   Executor executor;
@@ -95,6 +96,7 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
   bool batching = false;
   std::mutex graveMutex;
   Batch graves;
+  Batch dead;  // worker thread only: graves being retired, kept for its storage
   std::mutex mutex;
   std::map<std::string, std::shared_ptr<const detail::HubHandler>, std::less<>> handlers;
   std::shared_ptr<const ClosedCallback> closed;

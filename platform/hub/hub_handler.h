@@ -4,6 +4,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +19,15 @@ class HubDelivery {
  public:
   virtual ~HubDelivery() = default;
   virtual void Run() = 0;
+  // Ends a delivery that has run, on the worker thread: a pooled one goes back to its pool.
+  static void Retire(std::unique_ptr<HubDelivery> delivery) {
+    HubDelivery* d = delivery.get();
+    if (d) d->Recycle(std::move(delivery));
+  }
+
+ protected:
+  // `self` owns this delivery; by default it is freed.
+  virtual void Recycle(std::unique_ptr<HubDelivery> self) { self.reset(); }
 };
 
 template <class F>
@@ -76,13 +86,25 @@ class TypedHubHandler final : public HubHandler {
       : target_(std::move(target)), handler_(std::move(handler)) {}
 
   std::unique_ptr<HubDelivery> Decode(simdjson::ondemand::array& arguments) const override {
-    auto message = std::make_unique<Message>(Self());
-    if (!json::fast::ReadArguments(arguments, message->values)) return {};
+    std::unique_ptr<Message> message;
+    if (spare_.empty()) {
+      message = std::make_unique<Message>();
+    } else {
+      message = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    message->handler = Self();
+    if (!json::fast::ReadArguments(arguments, message->values)) {
+      message->handler.reset();
+      Keep(std::move(message));
+      return {};
+    }
     return message;
   }
 
   std::unique_ptr<HubDelivery> Decode(nlohmann::json& arguments) const override {
-    auto message = std::make_unique<Message>(Self());
+    auto message = std::make_unique<Message>();
+    message->handler = Self();
     std::string error;
     if (!ReadAll(arguments, message->values, error))
       return LogDelivery(eng::LogLevel::Error,
@@ -91,12 +113,25 @@ class TypedHubHandler final : public HubHandler {
   }
 
  private:
+  // Messages that have run go back to their handler and are read into again, so that their
+  // strings and lists are reused: a steady stream of messages allocates nothing.
   struct Message final : HubDelivery {
-    explicit Message(std::shared_ptr<const TypedHubHandler> h) : handler(std::move(h)) {}
     void Run() override { std::apply(handler->handler_, std::move(values)); }
+    void Recycle(std::unique_ptr<HubDelivery> self) override {
+      // The handler holds no reference to what it keeps, so that nothing keeps it alive.
+      const std::shared_ptr<const TypedHubHandler> h = std::move(handler);
+      self.release();
+      h->Keep(std::unique_ptr<Message>(this));
+    }
     std::shared_ptr<const TypedHubHandler> handler;
     std::tuple<std::decay_t<Args>...> values;
   };
+
+  // As many as a burst's batches hold at once; beyond that they are freed.
+  static constexpr size_t kSpareMessages = 64;
+  void Keep(std::unique_ptr<Message> message) const {
+    if (spare_.size() < kSpareMessages) spare_.push_back(std::move(message));
+  }
 
   std::shared_ptr<const TypedHubHandler> Self() const {
     return std::static_pointer_cast<const TypedHubHandler>(shared_from_this());
@@ -121,7 +156,8 @@ class TypedHubHandler final : public HubHandler {
   }
 
   std::string target_;
-  mutable F handler_;  // called on the caller's context only
+  mutable F handler_;                                    // called on the caller's context only
+  mutable std::vector<std::unique_ptr<Message>> spare_;  // worker thread only
 };
 
 }  // namespace platform::detail

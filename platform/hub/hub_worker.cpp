@@ -13,6 +13,7 @@
 
 #include "platform/hub/asio.h"
 #include "platform/hub/hub_protocol.h"
+#include "platform/hub/read_ahead.h"
 
 namespace platform::detail {
 namespace {
@@ -260,12 +261,12 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
     // The WebSocket.
     if constexpr (std::is_same_v<Stream, TlsStream>) {
-      ws_ = std::make_unique<websocket::stream<Stream>>(ex_, *w_.tls);
+      ws_ = std::make_unique<WebSocket>(ex_, *w_.tls);
     } else {
-      ws_ = std::make_unique<websocket::stream<Stream>>(ex_);
+      ws_ = std::make_unique<WebSocket>(ex_);
     }
     try {
-      co_await Open(ws_->next_layer(), endpoints, url_);
+      co_await Open(ws_->next_layer().next_layer(), endpoints, url_);
     } catch (const boost::system::system_error& e) {
       ec = e.code();
     }
@@ -638,7 +639,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   asio::steady_timer serverTimer_;
   uint64_t watchGeneration_ = 0;
   beast::tcp_stream* negotiateSocket_ = nullptr;
-  std::unique_ptr<websocket::stream<Stream>> ws_;
+  using WebSocket = websocket::stream<ReadAhead<Stream>>;
+  std::unique_ptr<WebSocket> ws_;
   beast::flat_buffer buffer_;
   hubproto::RecordReader reader_;  // the handshake's
   std::string carry_;              // the start of a record that the next frame finishes

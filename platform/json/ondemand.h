@@ -15,11 +15,16 @@
 // Wire models read straight from simdjson's On-Demand values, for the hub's hot path: no DOM
 // is built and nothing is copied but the values themselves. It reads what it accepts exactly as
 // the JSON helpers of codec.h do (names without regard to case, unknown members ignored,
-// missing ones left, null as empty where the helpers allow it, exact 64-bit integers), and it
+// missing ones at their defaults, null as empty where the helpers allow it, exact 64-bit
+// integers), and it
 // validates everything it passes over. It gives up (false) on anything out of the ordinary: a
 // wrong type, a member given twice or in two spellings, a number out of range, malformed or too
 // deeply nested JSON. The caller then reads the same text with the helpers, which decide and
 // word the failure, so both readers always agree.
+//
+// A value read before may be read into again (the hub reuses its messages): it ends as a fresh
+// one would, and its strings and lists keep their storage, so a steady stream of messages
+// allocates nothing. After a failure the value is left half read.
 namespace platform::json::fast {
 
 namespace od = simdjson::ondemand;
@@ -107,6 +112,12 @@ bool ReadNull(T& out) {
 
 template <class I>
 bool ReadInteger(od::value& value, I& out) {
+  // The common case first: a failed attempt leaves the value to be read again.
+  if (int64_t n; !value.get_int64().get(n)) {
+    if (!std::in_range<I>(n)) return false;
+    out = static_cast<I>(n);
+    return true;
+  }
   od::number_type type;
   if (value.get_number_type().get(type)) return false;
   if (type == od::number_type::signed_integer) {
@@ -196,6 +207,14 @@ int MatchField(std::string_view key, size_t hint) {
   }
 }
 
+// A default T, whose members a model's missing members are assigned from: assignment keeps
+// what storage the member has.
+template <class T>
+const T& Defaults() {
+  static const T value{};
+  return value;
+}
+
 template <class T>
 bool ReadModel(od::value& value, T& out, int depth) {
   static constexpr auto fields = JsonFields(static_cast<const T*>(nullptr));
@@ -224,6 +243,13 @@ bool ReadModel(od::value& value, T& out, int depth) {
         [&](const auto& f) { ok = Read(field.value(), out.*(f.member), depth + 1); }, Indices{});
     if (!ok) return false;
   }
+  [&]<size_t... I>(std::index_sequence<I...>) {
+    ((seen[I]
+          ? void()
+          : void(out.*(std::get<I>(fields).member) = Defaults<T>().*(std::get<I>(fields).member))),
+     ...);
+  }
+  (Indices{});
   return true;
 }
 
@@ -264,20 +290,30 @@ bool Read(od::value value, T& out, int depth) {
       out.assign(text);
       return true;
     } else if constexpr (IsOptional<T>::value) {
-      typename T::value_type item{};
-      if (!Read(value, item, depth)) return false;
-      out = std::move(item);
-      return true;
+      if (!out) out.emplace();
+      return Read(value, *out, depth);
     } else if constexpr (IsVector<T>::value) {
       od::array array;
       if (value.get_array().get(array)) return false;
-      out.clear();
-      for (auto element : array) {
-        od::value v;
-        if (element.get(v)) return false;
-        typename T::value_type item{};
-        if (!Read(v, item, depth + 1)) return false;
-        out.push_back(std::move(item));
+      if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        out.clear();
+        for (auto element : array) {
+          od::value v;
+          bool item = false;
+          if (element.get(v) || !Read(v, item, depth + 1)) return false;
+          out.push_back(item);
+        }
+      } else {
+        // Read over the elements already there, which keeps their storage too.
+        size_t count = 0;
+        for (auto element : array) {
+          od::value v;
+          if (element.get(v)) return false;
+          if (count == out.size()) out.emplace_back();
+          if (!Read(v, out[count], depth + 1)) return false;
+          ++count;
+        }
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(count), out.end());
       }
       return true;
     } else if constexpr (IsTextMap<T>::value) {

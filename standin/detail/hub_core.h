@@ -16,6 +16,7 @@ class SocketControl {
  public:
   virtual ~SocketControl() = default;
   virtual void SendFrames(std::vector<std::string> frames) = 0;
+  virtual void SendFramesAtOnce(std::vector<std::string> frames) = 0;
   virtual void Close(std::optional<std::string> error) = 0;
   virtual void Drop() = 0;
 };

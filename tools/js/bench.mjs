@@ -17,6 +17,7 @@ setTimeout(() => {
 const nowMicros = () => Number(process.hrtime.bigint() / 1000n);
 const latencies = [];
 let firstSent = 0;
+let firstReceived = 0;
 
 const connection = new signalR.HubConnectionBuilder()
   .withUrl(url, { transport: signalR.HttpTransportType.WebSockets })
@@ -25,16 +26,21 @@ const connection = new signalR.HubConnectionBuilder()
 
 connection.on("GameUpdated", (snapshot, sentAt) => {
   const received = nowMicros();
-  if (latencies.length === 0) firstSent = sentAt;
+  if (latencies.length === 0) {
+    firstSent = sentAt;
+    firstReceived = received;
+  }
   latencies.push(received - sentAt);
   if (latencies.length < count) return;
   const sorted = [...latencies].sort((a, b) => a - b);
   const at = (q) => sorted[Math.min(sorted.length - 1, Math.floor(q * sorted.length))];
   const seconds = Math.max(1, received - firstSent) / 1e6;
+  const fromFirst = Math.max(1, received - firstReceived) / 1e6;
   console.log(JSON.stringify({
     messages: count,
     seconds,
-    messagesPerSecond: count / seconds,
+    messagesPerSecond: (count - 1) / fromFirst,
+    fromSendPerSecond: count / seconds,
     p50: at(0.5),
     p90: at(0.9),
     p99: at(0.99),

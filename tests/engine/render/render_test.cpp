@@ -200,6 +200,58 @@ TEST_F(RenderFixture, AnUnchangedScreenIsNotDrawnAgain) {
   }
 }
 
+TEST_F(RenderFixture, AFrameWhereLittleMovedIsDrawnInPartAndLooksTheSameAsAWholeOne) {
+  std::string error;
+  auto backend = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(backend) << error;
+  UiRenderer renderer(*backend);
+  Box(nullptr, {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  ui::Image* card = Box(nullptr, {-40, 0}, {20, 30}, {1, 0, 0, 1});
+  card->SetSprite(RoundedRectSprite(4));
+  ui::Image* over = Box(nullptr, {-35, 5}, {10, 10}, {0, 1, 0, 0.5f});
+  ui::Image* masked = Box(nullptr, {60, 0}, {30, 30}, {1, 1, 0, 1});
+  renderer.Render(engine, {0, 0, 0, 255});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool partial;
+  };
+  const Step steps[] = {
+      {"a card moves under a translucent one",
+       [&] {
+         card->rectTransform().SetAnchoredPosition({-30, 4});
+         card->rectTransform().SetLocalRotationZ(17);
+       },
+       true},
+      {"a colour",
+       [&] {
+         masked->SetColor({0, 1, 1, 1});
+       },
+       true},
+      {"one goes", [&] { over->gameObject().SetActive(false); }, true},
+      {"most of the screen changes",
+       [&] {
+         masked->rectTransform().SetSizeDelta({180, 90});
+       },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    renderer.Render(engine, {0, 0, 0, 255});
+    EXPECT_EQ(renderer.stats().partial, step.partial);
+    const std::string part = (dir / "part.png").string(), whole = (dir / "whole.png").string();
+    ASSERT_TRUE(backend->SaveScreenshot(part, &error)) << error;
+    backend->MarkLost();
+    renderer.Render(engine, {0, 0, 0, 255});
+    ASSERT_FALSE(renderer.stats().partial);
+    ASSERT_TRUE(backend->SaveScreenshot(whole, &error)) << error;
+    auto a = Texture::LoadFile(part, &error), b = Texture::LoadFile(whole, &error);
+    ASSERT_TRUE(a && b) << error;
+    EXPECT_TRUE(a->pixels() == b->pixels());
+  }
+}
+
 // One atlas page with a solid 4 x 4 block of coverage, and one glyph using it. Like a real
 // engine, a lazy one draws the glyph into its page only when text is first laid out.
 class BlockTextEngine : public text::TextEngine {
@@ -331,6 +383,123 @@ TEST_F(RenderFixture, BackendForgetsDestroyedTexturesAndReuploadsChangedOnes) {
   texture.reset();
   renderer.Render(engine, {});
   EXPECT_EQ(backend->cachedTextures(), 0);
+}
+
+// Rotated textured quads go to pixman on a software target; SDL's triangles draw the same.
+TEST_F(RenderFixture, RotatedPicturesLookTheSameThroughPixmanAsThroughSdlsTriangles) {
+  // A 16 x 16 picture of four coloured quarters with a transparent border, so that a wrong
+  // mapping, a flipped axis or texels from outside the quad all show.
+  std::vector<uint8_t> px(16 * 16 * 4, 0);
+  for (int y = 1; y < 15; ++y)
+    for (int x = 1; x < 15; ++x) {
+      uint8_t* p = px.data() + (y * 16 + x) * 4;
+      p[0] = x < 8 ? 255 : 0, p[1] = y < 8 ? 255 : 0, p[2] = x >= 8 && y >= 8 ? 255 : 0;
+      p[3] = 255;
+    }
+  auto texture = std::make_shared<Texture>(16, 16, px);
+  auto sprite = Sprite::Create(texture);
+  Box(nullptr, {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  struct Case {
+    const char* name;
+    float degrees;
+    float alpha;
+    Vec2 size;
+  };
+  const Case cases[] = {{"a card leaning", 17, 1, {40, 60}},
+                        {"upside down, half faded", 180 + 33, 0.5f, {50, 30}},
+                        {"a quarter turn, stretched", 90, 1, {80, 20}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui::Image* card = Box(nullptr, {10, -5}, c.size, {1, 1, 1, c.alpha});
+    card->SetSprite(sprite);
+    card->rectTransform().SetLocalRotationZ(c.degrees);
+    std::shared_ptr<Texture> shots[2];
+    for (int k = 0; k < 2; ++k) {
+      std::string error;
+      auto backend = SdlBackend::Offscreen(200, 100, &error);
+      ASSERT_TRUE(backend) << error;
+      backend->DrawRotatedWithPixman(k == 0);
+      UiRenderer renderer(*backend);
+      const std::string path = (dir / "rotated.png").string();
+      renderer.CaptureNextFrame(path);
+      renderer.Render(engine, {0, 0, 0, 255});
+      shots[k] = Texture::LoadFile(path);
+      ASSERT_TRUE(shots[k]);
+    }
+    // Each quarter covers its share of the quad (pixman maps texels as a GPU does; SDL's
+    // triangles stretch them a little), in the same place as through SDL's triangles.
+    const Color32 back = At(*shots[1], 0, 0);
+    const Color32 quarters[] = {
+        {255, 255, 0, 255}, {0, 255, 0, 255}, {255, 0, 0, 255}, {0, 0, 255, 255}};
+    for (const Color32& q : quarters) {
+      auto blend = [&](uint8_t a, uint8_t b) {
+        return static_cast<int>(std::lround(a * c.alpha + b * (1 - c.alpha)));
+      };
+      const int want[3] = {blend(q.r, back.r), blend(q.g, back.g), blend(q.b, back.b)};
+      double count[2] = {}, sx[2] = {}, sy[2] = {};
+      for (int k = 0; k < 2; ++k)
+        for (int y = 0; y < 100; ++y)
+          for (int x = 0; x < 200; ++x) {
+            const Color32 p = At(*shots[k], x, y);
+            if (std::abs(p.r - want[0]) > 6 || std::abs(p.g - want[1]) > 6 ||
+                std::abs(p.b - want[2]) > 6)
+              continue;
+            ++count[k], sx[k] += x, sy[k] += y;
+          }
+      SCOPED_TRACE(testing::Message()
+                   << "quarter " << int(q.r) << "," << int(q.g) << "," << int(q.b));
+      const double area = c.size.x * c.size.y * 49 / 256;
+      const double edge = (c.size.x + c.size.y) * 7 / 16;
+      EXPECT_NEAR(count[0], area, edge);
+      ASSERT_GT(count[1], 0);
+      // SDL's stretch moves a quarter out by up to a texel; a flip would move it half the quad.
+      const double texel = std::max(c.size.x, c.size.y) / 16 + 1;
+      EXPECT_NEAR(sx[0] / count[0], sx[1] / count[1], texel);
+      EXPECT_NEAR(sy[0] / count[0], sy[1] / count[1], texel);
+    }
+    card->gameObject().SetActive(false);
+  }
+}
+
+TEST_F(RenderFixture, ChangedRowsAloneAreUploadedAndABackendFurtherBehindCatchesUp) {
+  std::string error;
+  auto ahead = SdlBackend::Offscreen(200, 100, &error);
+  auto behind = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(ahead && behind) << error;
+  UiRenderer a(*ahead), b(*behind);
+  // Four rows of two texels, each row a quarter of the screen, top row first.
+  auto texture = std::make_shared<Texture>(2, 4, std::vector<uint8_t>(32, 255));
+  GameObject* o = canvas->gameObject().CreateChild("raw");
+  ui::RectTransform::Of(*o)->SetSizeDelta({200, 100});
+  o->AddComponent<ui::RawImage>()->SetTexture(texture);
+  a.Render(engine, {});
+  b.Render(engine, {});
+  auto paint = [&](int row, Color32 c) {
+    for (int x = 0; x < 2; ++x) {
+      uint8_t* p = texture->mutablePixels().data() + (row * 2 + x) * 4;
+      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+    }
+    texture->MarkRowsChanged(row, 1);
+  };
+  auto shot = [&](UiRenderer& r) {
+    const std::string path = (dir / "rows.png").string();
+    r.CaptureNextFrame(path);
+    r.Render(engine, {0, 0, 0, 255});
+    return Texture::LoadFile(path);
+  };
+  paint(0, {255, 0, 0, 255});
+  auto first = shot(a);
+  ASSERT_TRUE(first);
+  ExpectNear(At(*first, 100, 90), {255, 0, 0, 255}, "the changed top row");
+  ExpectNear(At(*first, 100, 10), {255, 255, 255, 255}, "the bottom row as it was");
+  paint(3, {0, 0, 255, 255});
+  for (UiRenderer* r : {&a, &b}) {
+    auto now = shot(*r);
+    ASSERT_TRUE(now);
+    ExpectNear(At(*now, 100, 90), {255, 0, 0, 255}, "the top row");
+    ExpectNear(At(*now, 100, 60), {255, 255, 255, 255}, "a row never changed");
+    ExpectNear(At(*now, 100, 10), {0, 0, 255, 255}, "the bottom row");
+  }
 }
 
 }  // namespace

@@ -257,6 +257,33 @@ TEST_F(TweenTest, KillByTargetFollowsRetaggingNestingAndCallbacks) {
   EXPECT_FALSE(tagged.IsActive());
 }
 
+TEST_F(TweenTest, RestartRunsOnFromWhereTheValueIsAsANewTweenWould) {
+  int completions = 0;
+  int target = 0;
+  Tween t = Linear(10, 1).SetTarget(&target).OnComplete([&] { ++completions; });
+  Steps(2);
+  ASSERT_FLOAT_EQ(value, 5);
+  ASSERT_TRUE(tweens.Restart<float>(t, 20, 1));
+  Steps(1);
+  EXPECT_FLOAT_EQ(value, 5 + 15 * 0.25f);
+  EXPECT_EQ(tweens.Count(&target), 1);
+  Steps(3);
+  EXPECT_FLOAT_EQ(value, 20);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(tweens.Has(&target));
+  // What it refuses, changing nothing.
+  EXPECT_FALSE(tweens.Restart<float>(t, 0, 1));  // dead
+  Tween from = tweens.From([this] { return other; }, [this](float x) { other = x; }, 4.0f, 1);
+  EXPECT_FALSE(tweens.Restart<float>(from, 0, 1));
+  Tween vector = tweens.To<Vec2>([] { return Vec2{}; }, [](Vec2) {}, Vec2{1, 1}, 1);
+  EXPECT_FALSE(tweens.Restart<float>(vector, 0, 1));
+  Sequence s = tweens.CreateSequence();
+  Tween held = Linear(other, 1, 1);
+  s.Append(held);
+  EXPECT_FALSE(tweens.Restart<float>(held, 0, 1));
+  EXPECT_FALSE(tweens.Restart<float>(Tween(), 0, 1));
+}
+
 struct Mover : Component {
   float value = 0;
 };

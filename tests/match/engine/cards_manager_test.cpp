@@ -61,6 +61,34 @@ TEST_F(OpponentHand, SnapshotsFasterThanTheFanSettlesKeepOneReturnPerCard) {
   }
 }
 
+TEST_F(OpponentHand, ASnapshotStartsTweensOnlyForWhatMoves) {
+  struct Case {
+    int count;
+    int most;  // tweens it may start from a hand of 5 at rest
+  };
+  // The same count moves nothing; one more card turns the five (the step changes) and brings
+  // the new one in (a turn and its return, which has nothing to do from the pool).
+  for (Case c : {Case{5, 0}, Case{6, 6}, Case{4, 4}}) {
+    SCOPED_TRACE(c.count);
+    hand().ChangeCards(5, true);
+    Settle();
+    const int idle = engine.tweens().ActiveCount();  // the table's own, which never stop
+    hand().ChangeCards(c.count, true);
+    EXPECT_LE(engine.tweens().ActiveCount() - idle, c.most);
+    Settle();
+    const float d = hand().ActiveCardHolders().size() > 1
+                        ? hand().ActiveCardHolders()[0]->Rect().localEulerAngles().z -
+                              hand().ActiveCardHolders()[1]->Rect().localEulerAngles().z
+                        : 0;
+    float a = d * static_cast<float>(c.count - 1) / 2;
+    for (CardHolder* view : hand().ActiveCardHolders()) {
+      EXPECT_NEAR(view->Rect().localEulerAngles().z, a, 1e-3);
+      EXPECT_FLOAT_EQ(view->CardPosition().localScale().x, 1);
+      a -= d;
+    }
+  }
+}
+
 TEST_F(OpponentHand, AnExhaustedPoolShowsWhatItHasAndNeverFails) {
   eng::LogCapture log;
   hand().ChangeCards(9, true);

@@ -95,6 +95,16 @@ TEST_F(LocalHand, AnUnchangedListDoesNotLayTheFanOutAgain) {
   EXPECT_NE(Angle(1), 33);
 }
 
+TEST_F(LocalHand, ANewCardTurnsTheFanButReturnsNoCardThatIsHome) {
+  Deal(Plain(4));
+  const int before = engine.tweens().ActiveCount();
+  hand().ChangeCards(Plain(5));
+  // One turn a card at most: the cards at home start no return.
+  EXPECT_LE(engine.tweens().ActiveCount() - before, 5);
+  Settle(1);
+  for (size_t i = 0; i + 1 < 5; ++i) EXPECT_GT(Angle(i), Angle(i + 1));
+}
+
 TEST_F(LocalHand, CardsAreSortedByTypeKeepingArrivalOrderAmongEquals) {
   Deal(
       {C(5, CardType::Skip), C(6, CardType::Attack), C(7, CardType::Skip), C(8, CardType::Defuse)});

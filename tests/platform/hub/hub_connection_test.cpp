@@ -125,6 +125,31 @@ TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
   ASSERT_TRUE(Pump([&] { return ticks.size() == 49; }));
   for (size_t i = 0; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], i < 2 ? int(i) + 1 : int(i) + 2);
   EXPECT_EQ(texts, (std::vector<std::string>{"9007199254740993:سلام:-"}));
+
+  // Many frames in one socket write, a record cut between two of them, and a frame larger than
+  // a whole read.
+  const std::string big(100000, 'x');
+  std::vector<std::string> burst;
+  for (int i = 51; i <= 250; ++i)
+    burst.push_back(Rec(R"({"type":1,"target":"Tick","arguments":[)" + std::to_string(i) + "]}"));
+  burst.push_back(t3.substr(0, 30));
+  burst.push_back(t3.substr(30) +
+                  Rec(R"({"type":1,"target":"Said","arguments":[1,")" + big + R"("]})"));
+  ASSERT_TRUE(hub->SendFramesAtOnce(id, std::move(burst)));
+  ASSERT_TRUE(Pump([&] { return texts.size() == 3; }));
+  ASSERT_EQ(ticks.size(), 249u);
+  for (size_t i = 49; i < ticks.size(); ++i) EXPECT_EQ(ticks[i], int(i) + 2);
+  EXPECT_EQ(texts[1], "9007199254740993:سلام:-");
+  EXPECT_EQ(texts[2], "1:" + big + ":-");
+
+  // Messages are read into ones that ran before: nothing of an earlier one shows in a later.
+  texts.clear();
+  for (const char* args : {R"([7,"long text here",5])", R"([8,"b"])", R"([9,null,null])"}) {
+    const size_t had = texts.size();
+    hub->Invoke(id, "Said", nlohmann::json::parse(args));
+    ASSERT_TRUE(Pump([&] { return texts.size() > had; }));
+  }
+  EXPECT_EQ(texts, (std::vector<std::string>{"7:long text here:x", "8:b:-", "9::-"}));
 }
 
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
@@ -368,6 +393,12 @@ TEST_F(HubTest, BadInputClosesWithAnErrorAndNeverCrashes) {
   const std::string big(3000, 'x');
   const Case cases[] = {
       {"not JSON", {Rec("{not json")}, "malformed"},
+      {"not UTF-8 in a string",
+       {Rec("{\"type\":1,\"target\":\"Tick\",\"arguments\":[\"\xff\"]}")},
+       "malformed"},
+      {"not UTF-8 in a member nobody reads",
+       {Rec("{\"type\":1,\"target\":\"Tick\",\"x\":\"\xc3\",\"arguments\":[1]}")},
+       "malformed"},
       {"no type", {Rec(R"({"target":"Tick"})")}, "malformed"},
       {"invocation without arguments", {Rec(R"({"type":1,"target":"Tick"})")}, "malformed"},
       {"deep nesting", {Rec(std::string(500, '[') + std::string(500, ']'))}, "malformed"},

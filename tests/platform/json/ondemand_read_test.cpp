@@ -55,6 +55,36 @@ TEST(OnDemandRead, NearMissesOfAValidTextNeverReadOtherwiseThanTheHelpers) {
   EXPECT_GT(fast, 0);
 }
 
+// The hub reads each message into one that has been read before.
+TEST(OnDemandRead, AValueReadIntoAgainEndsAsAFreshReadingWould) {
+  struct Case {
+    const char* name;
+    std::string before;  // read first; may fail half way
+    std::string after;
+  };
+  const Case cases[] = {
+      {"members left out take their defaults", kTable, R"({"id":2})"},
+      {"shorter lists, their elements' members left out", kTable,
+       R"({"seats":[{"index":5}],"finishedQuests":[9],"host":{"playerName":"n"}})"},
+      {"longer lists and members given again", R"({"id":1,"seats":[{"index":1}]})", kTable},
+      {"nulls over values", kTable, R"({"name":null,"seats":null,"host":null,"capacity":null})"},
+      {"after a reading that failed half way",
+       R"({"name":"x","seats":[{"index":0,"playerName":"a"},{"index":"bad"}],"id":3})",
+       R"({"seats":[{"index":4}]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    simdjson::ondemand::parser parser;
+    Table reused;
+    simdjson::padded_string before(c.before), after(c.after);
+    (void)platform::json::fast::ReadText(parser, before, reused);
+    ASSERT_TRUE(platform::json::fast::ReadText(parser, after, reused));
+    std::optional<Table> fresh = platform::json::FromJson<Table>(std::string_view(c.after));
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(platform::json::ToJson(reused), platform::json::ToJson(*fresh));
+  }
+}
+
 TEST(OnDemandRead, DeepNestingIsLeftToTheHelpers) {
   std::string deep = R"({"unknown":)" + std::string(100, '[') + std::string(100, ']') + "}";
   EXPECT_FALSE(ExpectSameReading<Table>(deep));

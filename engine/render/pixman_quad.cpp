@@ -1,0 +1,136 @@
+#include "engine/render/pixman_quad.h"
+
+#include <pixman.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/texture.h"
+
+namespace eng::render {
+
+namespace {
+
+bool Near(float a, float b, float tolerance) {
+  return std::fabs(a - b) <= tolerance;
+}
+
+}  // namespace
+
+bool PixmanQuad::From(const SDL_Vertex* v, const int* idx, int width, int height,
+                      PixmanQuad* quad) {
+  if (idx[3] != idx[0] || idx[4] != idx[2] || width <= 0 || height <= 0) return false;
+  const SDL_Vertex &a = v[idx[0]], &b = v[idx[1]], &c = v[idx[2]], &d = v[idx[5]];
+  for (const SDL_Vertex* p : {&b, &c, &d})
+    if (p->color.r != a.color.r || p->color.g != a.color.g || p->color.b != a.color.b ||
+        p->color.a != a.color.a)
+      return false;
+  if (a.color.r != 255 || a.color.g != 255 || a.color.b != 255 || a.color.a == 0) return false;
+  // d = a + c - b, on the screen and in the texture.
+  if (!Near(d.position.x, a.position.x + c.position.x - b.position.x, 0.05f) ||
+      !Near(d.position.y, a.position.y + c.position.y - b.position.y, 0.05f) ||
+      !Near(d.tex_coord.x, a.tex_coord.x + c.tex_coord.x - b.tex_coord.x, 1e-4f) ||
+      !Near(d.tex_coord.y, a.tex_coord.y + c.tex_coord.y - b.tex_coord.y, 1e-4f))
+    return false;
+  const double e1x = b.position.x - a.position.x, e1y = b.position.y - a.position.y;
+  const double e2x = c.position.x - a.position.x, e2y = c.position.y - a.position.y;
+  const double det = e1x * e2y - e2x * e1y;
+  if (std::fabs(det) < 1e-3) return false;
+  const double f1s = (b.tex_coord.x - a.tex_coord.x) * width;
+  const double f1t = (b.tex_coord.y - a.tex_coord.y) * height;
+  const double f2s = (c.tex_coord.x - a.tex_coord.x) * width;
+  const double f2t = (c.tex_coord.y - a.tex_coord.y) * height;
+  // m = F * E^-1, E's columns the edges on screen, F's the same edges in texels.
+  const double i00 = e2y / det, i01 = -e2x / det, i10 = -e1y / det, i11 = e1x / det;
+  PixmanQuad q;
+  q.m[0][0] = f1s * i00 + f2s * i10;
+  q.m[0][1] = f1s * i01 + f2s * i11;
+  q.m[1][0] = f1t * i00 + f2t * i10;
+  q.m[1][1] = f1t * i01 + f2t * i11;
+  q.m[0][2] = a.tex_coord.x * width - q.m[0][0] * a.position.x - q.m[0][1] * a.position.y;
+  q.m[1][2] = a.tex_coord.y * height - q.m[1][0] * a.position.x - q.m[1][1] * a.position.y;
+  float smin = a.tex_coord.x, smax = smin, tmin = a.tex_coord.y, tmax = tmin;
+  float xmin = a.position.x, xmax = xmin, ymin = a.position.y, ymax = ymin;
+  for (const SDL_Vertex* p : {&b, &c, &d}) {
+    smin = std::min(smin, p->tex_coord.x), smax = std::max(smax, p->tex_coord.x);
+    tmin = std::min(tmin, p->tex_coord.y), tmax = std::max(tmax, p->tex_coord.y);
+    xmin = std::min(xmin, p->position.x), xmax = std::max(xmax, p->position.x);
+    ymin = std::min(ymin, p->position.y), ymax = std::max(ymax, p->position.y);
+  }
+  // Texels are read from the part the quad maps only, so that around it nothing shows.
+  q.u0 = std::clamp(static_cast<int>(std::lround(smin * width)), 0, width);
+  q.u1 = std::clamp(static_cast<int>(std::lround(smax * width)), 0, width);
+  q.v0 = std::clamp(static_cast<int>(std::lround(tmin * height)), 0, height);
+  q.v1 = std::clamp(static_cast<int>(std::lround(tmax * height)), 0, height);
+  if (q.u1 <= q.u0 || q.v1 <= q.v0) return false;
+  q.x0 = static_cast<int>(std::floor(xmin));
+  q.y0 = static_cast<int>(std::floor(ymin));
+  q.x1 = static_cast<int>(std::ceil(xmax));
+  q.y1 = static_cast<int>(std::ceil(ymax));
+  q.alpha = a.color.a;
+  *quad = q;
+  return true;
+}
+
+bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL_Surface* target,
+                      const SDL_Rect& clip) const {
+  if (!target || SDL_MUSTLOCK(target) || !target->pixels) return false;
+  pixman_format_code_t format;
+  switch (target->format->format) {
+    case SDL_PIXELFORMAT_ARGB8888:
+      format = PIXMAN_a8r8g8b8;
+      break;
+    case SDL_PIXELFORMAT_RGB888:
+      format = PIXMAN_x8r8g8b8;
+      break;
+    default:
+      return false;
+  }
+  const int left = std::max({x0, clip.x, 0}), top = std::max({y0, clip.y, 0});
+  const int right = std::min({x1, clip.x + clip.w, target->w});
+  const int bottom = std::min({y1, clip.y + clip.h, target->h});
+  if (right <= left || bottom <= top) return true;
+  pixman_image_t* dst = pixman_image_create_bits_no_clear(
+      format, target->w, target->h, static_cast<uint32_t*>(target->pixels), target->pitch);
+  // pixman asks for non-const bits; it only reads a source.
+  auto* bits = const_cast<uint32_t*>(premultiplied.data()) + static_cast<size_t>(v0) * width + u0;
+  pixman_image_t* src =
+      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, u1 - u0, v1 - v0, bits, width * 4);
+  pixman_transform_t t;
+  t.matrix[0][0] = pixman_double_to_fixed(m[0][0]);
+  t.matrix[0][1] = pixman_double_to_fixed(m[0][1]);
+  t.matrix[0][2] = pixman_double_to_fixed(m[0][2] - u0);
+  t.matrix[1][0] = pixman_double_to_fixed(m[1][0]);
+  t.matrix[1][1] = pixman_double_to_fixed(m[1][1]);
+  t.matrix[1][2] = pixman_double_to_fixed(m[1][2] - v0);
+  t.matrix[2][0] = t.matrix[2][1] = 0;
+  t.matrix[2][2] = pixman_fixed_1;
+  pixman_image_set_transform(src, &t);
+  pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  pixman_image_t* mask = nullptr;
+  if (alpha != 255) {
+    const uint16_t a = static_cast<uint16_t>(alpha * 257);
+    const pixman_color_t fade{a, a, a, a};
+    mask = pixman_image_create_solid_fill(&fade);
+  }
+  // Source coordinates are the screen's own: the transform maps them into the texels.
+  pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, left, top, 0, 0, left, top, right - left,
+                           bottom - top);
+  if (mask) pixman_image_unref(mask);
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+  return true;
+}
+
+void Premultiply(const Texture& texture, std::vector<uint32_t>* out) {
+  const std::vector<uint8_t>& px = texture.pixels();
+  const size_t n = static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height());
+  out->resize(n);
+  for (size_t i = 0; i < n && i * 4 + 3 < px.size(); ++i) {
+    const uint32_t r = px[i * 4], g = px[i * 4 + 1], b = px[i * 4 + 2], a = px[i * 4 + 3];
+    (*out)[i] =
+        a << 24 | ((r * a + 127) / 255) << 16 | ((g * a + 127) / 255) << 8 | ((b * a + 127) / 255);
+  }
+}
+
+}  // namespace eng::render

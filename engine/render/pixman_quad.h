@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace eng::render {
+
+class Texture;
+
+// Textured parallelograms (a rotated card) drawn straight into a software target's pixels with
+// pixman, which samples them several times faster than SDL's triangle rasteriser. Nearest
+// texels, as SDL's software triangles take them.
+struct PixmanQuad {
+  // The quad of `v[idx[0..5]]` (triangles a b c and a c d), when it is one: a parallelogram,
+  // its texture mapped affinely, of one colour that only fades (white, any alpha). False
+  // otherwise, and then nothing is set.
+  static bool From(const SDL_Vertex* v, const int* idx, int textureWidth, int textureHeight,
+                   PixmanQuad* quad);
+  // Draws it from `premultiplied` (the texture as premultiplied ARGB) into `target` inside
+  // `clip`, blended over what is there. False, drawing nothing, for a target pixman cannot
+  // write (a format other than 32-bit xRGB or ARGB, or one that must be locked).
+  bool Draw(const std::vector<uint32_t>& premultiplied, int textureWidth, SDL_Surface* target,
+            const SDL_Rect& clip) const;
+
+  // From the screen to the texels, affine: texel = m * (x, y, 1).
+  double m[2][3] = {};
+  int u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // the texels it reads
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // the pixels it may cover
+  uint8_t alpha = 255;
+};
+
+// The texture's pixels (straight RGBA) as premultiplied ARGB words.
+void Premultiply(const Texture& texture, std::vector<uint32_t>* out);
+
+}  // namespace eng::render

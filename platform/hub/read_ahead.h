@@ -1,0 +1,135 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#include "platform/hub/asio.h"
+
+namespace platform::detail {
+
+// Follows the bytes a server sends on a WebSocket connection (the HTTP reply, then frames) and
+// marks every text frame as binary. The hub's records are all read by JSON readers, which check
+// their UTF-8 themselves; the WebSocket's own check of every text frame, a byte at a time, cost
+// a fifth of the hub worker's time.
+class TextAsBinary {
+ public:
+  void Pass(uint8_t* data, size_t size);
+
+ private:
+  bool inReply_ = true;  // before the end of the HTTP reply
+  uint32_t lastFour_ = 0;
+  uint64_t payload_ = 0;  // bytes left of the frame being passed
+  uint8_t header_[14] = {};
+  size_t headerSize_ = 0, headerNeeded_ = 2;
+};
+
+inline void TextAsBinary::Pass(uint8_t* data, size_t size) {
+  size_t i = 0;
+  while (inReply_ && i < size) {
+    lastFour_ = (lastFour_ << 8) | data[i++];
+    if (lastFour_ == 0x0d0a0d0a) inReply_ = false;  // the blank line that ends the reply
+  }
+  while (i < size) {
+    if (payload_ > 0) {
+      const size_t n = payload_ < size - i ? static_cast<size_t>(payload_) : size - i;
+      i += n;
+      payload_ -= n;
+      continue;
+    }
+    constexpr uint8_t kText = 0x1, kBinary = 0x2;
+    if (headerSize_ == 0 && (data[i] & 0x0f) == kText)
+      data[i] = static_cast<uint8_t>((data[i] & 0xf0) | kBinary);
+    header_[headerSize_++] = data[i++];
+    if (headerSize_ == 2) {
+      const uint8_t length = header_[1] & 0x7f;
+      headerNeeded_ = 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + (header_[1] & 0x80 ? 4 : 0);
+    }
+    if (headerSize_ < headerNeeded_) continue;
+    uint64_t length = header_[1] & 0x7f;
+    if (length >= 126) {
+      const size_t bytes = length == 126 ? 2 : 8;
+      length = 0;
+      for (size_t k = 0; k < bytes; ++k) length = (length << 8) | header_[2 + k];
+    }
+    payload_ = length;
+    headerSize_ = 0;
+    headerNeeded_ = 2;
+  }
+}
+
+// A stream layer that reads from the layer below in large pieces and serves smaller reads from
+// what it holds. The WebSocket reads at most 1,536 bytes at a time, so without it a burst of
+// messages costs a system call or two for every one of them. It passes text frames up as binary
+// ones (see TextAsBinary).
+template <class Next>
+class ReadAhead {
+ public:
+  using next_layer_type = Next;
+  using executor_type = typename Next::executor_type;
+
+  template <class... A>
+  explicit ReadAhead(A&&... args) : next_(std::forward<A>(args)...) {}
+
+  executor_type get_executor() noexcept { return next_.get_executor(); }
+  Next& next_layer() noexcept { return next_; }
+  const Next& next_layer() const noexcept { return next_; }
+
+  template <class Buffers, class Token>
+  auto async_read_some(const Buffers& buffers, Token&& token) {
+    return boost::asio::async_initiate<Token, void(boost::system::error_code, size_t)>(
+        [this](auto handler, const Buffers& into) {
+          if (held_.size() > 0 || boost::asio::buffer_size(into) == 0) {
+            const size_t n = Serve(into);
+            auto ex = boost::asio::get_associated_executor(handler, get_executor());
+            boost::asio::post(ex, [handler = std::move(handler), n]() mutable {
+              std::move(handler)(boost::system::error_code(), n);
+            });
+            return;
+          }
+          next_.async_read_some(
+              held_.prepare(kReadBytes), [this, handler = std::move(handler), into](
+                                             boost::system::error_code ec, size_t n) mutable {
+                held_.commit(n);
+                frames_.Pass(static_cast<uint8_t*>(held_.data().data()) + held_.size() - n, n);
+                const size_t served = Serve(into);
+                std::move(handler)(served > 0 ? boost::system::error_code() : ec, served);
+              });
+        },
+        token, buffers);
+  }
+
+  template <class Buffers, class Token>
+  auto async_write_some(const Buffers& buffers, Token&& token) {
+    return next_.async_write_some(buffers, std::forward<Token>(token));
+  }
+
+ private:
+  static constexpr size_t kReadBytes = 64u << 10;
+
+  template <class Buffers>
+  size_t Serve(const Buffers& into) {
+    const size_t n = boost::asio::buffer_copy(into, held_.data());
+    held_.consume(n);
+    return n;
+  }
+
+  Next next_;
+  boost::beast::flat_buffer held_;
+  TextAsBinary frames_;
+};
+
+// Closing the WebSocket closes the layer below.
+template <class Next>
+void teardown(boost::beast::role_type role, ReadAhead<Next>& stream,
+              boost::system::error_code& ec) {
+  using boost::beast::websocket::teardown;
+  teardown(role, stream.next_layer(), ec);
+}
+
+template <class Next, class Handler>
+void async_teardown(boost::beast::role_type role, ReadAhead<Next>& stream, Handler&& handler) {
+  using boost::beast::websocket::async_teardown;
+  async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
+}
+
+}  // namespace platform::detail
