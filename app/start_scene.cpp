@@ -16,6 +16,8 @@
 #include "app/shop_page.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
+#include "app/top_bar.h"
+#include "app/weekly_page.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/ui/errors/error_views.h"
@@ -86,6 +88,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
+  BuildFlyIns(*popup_parts::Filler(canvas, "FlyIns"), *data, theme);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
@@ -120,6 +123,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);
+  BuildWeeklyMenu(*menu, *screens, style, runtime, *data, *errors);
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

@@ -20,6 +20,18 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
   world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
   world.shop = RegisterShopWorld(server, world.state);
+  world.ads = RegisterAdNetworkWorld(server);
+  world.weekly = RegisterWeeklyQuestWorld(server, world.state);
+  // Buying an avatar and claiming the daily reward count towards two of the weekly quests.
+  std::weak_ptr<WeeklyQuestWorld> weekly = world.weekly;
+  world.shop->SetProgressListener([weekly](int64_t account, std::string_view route) {
+    std::shared_ptr<WeeklyQuestWorld> quests = weekly.lock();
+    if (!quests) return;
+    if (route == shop_routes::kBuyAvatar)
+      quests->Advance(account, WeeklyQuestWorld::kBuyAvatarQuest);
+    if (route == shop_routes::kClaimDailyReward)
+      quests->Advance(account, WeeklyQuestWorld::kDailyRewardQuest);
+  });
   return world;
 }
 

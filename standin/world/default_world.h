@@ -4,6 +4,8 @@
 #include "standin/world/assets_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
+#include "standin/world/shop_world_ads.h"
+#include "standin/world/shop_world_weekly.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -16,6 +18,8 @@ struct DefaultWorld {
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
+  std::shared_ptr<AdNetworkWorld> ads;  // the rewarded videos' ad network, under "adnetwork/"
+  std::shared_ptr<WeeklyQuestWorld> weekly;
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with

@@ -59,7 +59,9 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account, state->options()));
+    brimble::GameDataResponseModel data = GameDataOf(*account, state->options());
+    data.AccountDetails.ClaimableQuestIds = state->ClaimableQuests(account->id);
+    return ModelReply(data);
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {
