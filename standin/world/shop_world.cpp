@@ -326,18 +326,20 @@ Json ShopWorld::Inventory(int64_t accountId) const {
 
 bool ShopWorld::Charge(int64_t accountId, const Json& row, const char* coinMember,
                        const char* gemMember) {
-  return TakePrice(accountId, Whole(row, coinMember), Whole(row, gemMember), {});
+  return TakePrice(accountId, Whole(row, coinMember), Whole(row, gemMember), false, {});
 }
 
 bool ShopWorld::TakePrice(int64_t accountId, std::optional<int64_t> coins,
-                          std::optional<int64_t> gems,
+                          std::optional<int64_t> gems, bool gemsFirst,
                           const std::function<void(WorldAccount&)>& andThen) {
   bool paid = false;
   state_->Update(accountId, [&](WorldAccount& a) {
-    if (coins && a.coins >= *coins) {
-      a.coins -= static_cast<int32_t>(*coins);
-    } else if (gems && a.gems >= *gems) {
+    const bool coinsPay = coins && a.coins >= *coins;
+    const bool gemsPay = gems && a.gems >= *gems;
+    if (gemsPay && (gemsFirst || !coinsPay)) {
       a.gems -= static_cast<int32_t>(*gems);
+    } else if (coinsPay) {
+      a.coins -= static_cast<int32_t>(*coins);
     } else if (coins || gems) {
       return;
     }
@@ -384,7 +386,7 @@ Reply ShopWorld::BuyOfferLocked(int64_t accountId, const Request& request) {
   Account& a = AccountOf(accountId);
   if (a.offers.count(*id)) return Refuse(kShopRefused, "قبلا خریداری شده");
   const bool paid = TakePrice(accountId, Whole(*row, "RequiredCoins"), Whole(*row, "RequiredGems"),
-                              [&](WorldAccount& w) {
+                              true, [&](WorldAccount& w) {
                                 w.coins += static_cast<int32_t>(Whole(*row, "Coins").value_or(0));
                                 w.gems += static_cast<int32_t>(Whole(*row, "Gems").value_or(0));
                               });

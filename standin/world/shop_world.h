@@ -127,12 +127,15 @@ class ShopWorld {
   Reply AdLocked(int64_t accountId, bool coin);
   Reply GiftLocked(int64_t accountId, const Request& request);
   // Takes one of the row's prices: coins when it has a coin price the player can pay, else
-  // gems when it has a gem price the player can pay. False when neither.
+  // gems when it has a gem price the player can pay. False when neither. (The client confirms
+  // a row's coin price when it has one: the same price.)
   bool Charge(int64_t accountId, const nlohmann::ordered_json& row, const char* coinMember,
               const char* gemMember);
-  // The same with the prices given; `andThen` changes the account further once it has paid.
+  // The same with the prices given, gems first when `gemsFirst` (a limited offer, whose
+  // confirmation names its gem price when it has one); `andThen` changes the account further
+  // once it has paid.
   bool TakePrice(int64_t accountId, std::optional<int64_t> coins, std::optional<int64_t> gems,
-                 const std::function<void(WorldAccount&)>& andThen);
+                 bool gemsFirst, const std::function<void(WorldAccount&)>& andThen);
 
   std::shared_ptr<WorldState> state_;
   Options options_;
