@@ -62,7 +62,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       if (!value(i, a, &o->screenshotDir)) return false;
     } else if (a == "--press") {
       if (!value(i, a, &v)) return false;
-      o->presses.push_back({v, std::nullopt, std::nullopt});
+      o->presses.push_back({v, std::nullopt, std::nullopt, std::nullopt});
     } else if (a == "--type") {
       if (!value(i, a, &v)) return false;
       const size_t eq = v.find('=');
@@ -70,7 +70,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
         *error = "--type needs HINT=TEXT, not \"" + v + "\"";
         return false;
       }
-      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1), std::nullopt});
+      o->presses.push_back({v.substr(0, eq), v.substr(eq + 1), std::nullopt, std::nullopt});
     } else if (a == "--drag") {
       if (!value(i, a, &v)) return false;
       std::optional<ScriptedStep::Drag> drag = ParseDrag(v);
@@ -78,7 +78,16 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
         *error = "--drag needs X1,Y1,X2,Y2 in pixels, not \"" + v + "\"";
         return false;
       }
-      o->presses.push_back({{}, std::nullopt, drag});
+      o->presses.push_back({{}, std::nullopt, drag, std::nullopt});
+    } else if (a == "--wait") {
+      if (!value(i, a, &v)) return false;
+      char* end = nullptr;
+      const double seconds = std::strtod(v.c_str(), &end);
+      if (end != v.c_str() + v.size() || !(seconds > 0) || seconds > 600) {
+        *error = "--wait needs a number of seconds above 0, not \"" + v + "\"";
+        return false;
+      }
+      o->presses.push_back({"", std::nullopt, std::nullopt, seconds});
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
       if (DeveloperScene(o->scene) < 0) {
@@ -106,7 +115,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 std::string UsageText() {
   return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
-         "[--server URL] [--press LABEL | --type HINT=TEXT | --drag X1,Y1,X2,Y2]... [--check]\n"
+         "[--server URL] "
+         "[--press LABEL | --type HINT=TEXT | --drag X1,Y1,X2,Y2 | --wait SECONDS]... [--check]\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
@@ -121,6 +131,7 @@ std::string UsageText() {
          "                    type TEXT into it\n"
          "  --drag X1,Y1,X2,Y2  in turn with the taps, drag from one point to another (pixels\n"
          "                    from the lower-left corner)\n"
+         "  --wait SECONDS    in turn with the taps, wait SECONDS of real time\n"
          "  --check           check these arguments and stop\n";
 }
 

@@ -6,8 +6,9 @@
 namespace brimble {
 
 // One step of a run without a player: tap the button showing `label`, or, with `typed`, tap
-// the text entry whose hint shows `label` and type `typed` into it, or, with `drag`, drag in
-// screen pixels from the lower-left corner.
+// the text entry whose hint shows `label` and type `typed` into it; or, with `drag`, drag in
+// screen pixels from the lower-left corner; or, with `pause`, wait that many seconds of real
+// time (for a server that answers a while later).
 struct ScriptedStep {
   struct Drag {
     float fromX = 0, fromY = 0, toX = 0, toY = 0;
@@ -16,6 +17,7 @@ struct ScriptedStep {
   std::string label;
   std::optional<std::string> typed;
   std::optional<Drag> drag;
+  std::optional<double> pause;
   bool operator==(const ScriptedStep&) const = default;
 };
 

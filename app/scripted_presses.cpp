@@ -26,6 +26,11 @@ std::optional<Vec2> Uncovered(eng::GameObject& target, eng::ui::EventSystem& eve
   eng::ui::Vec3 corners[4];
   rect->GetWorldCorners(corners);
   const Vec2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  // A finger cannot reach what is off the screen (a menu page not shown).
+  const eng::ui::ScreenInfo& screen = events.screen();
+  if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
+      centre.y > static_cast<float>(screen.height))
+    return std::nullopt;
   std::vector<eng::ui::RaycastResult> hits = events.RaycastAll(centre);
   if (hits.empty() || !hits.front().gameObject) return std::nullopt;
   eng::GameObject* top = hits.front().gameObject.get();
@@ -74,6 +79,14 @@ void ScriptedPresses::Step(eng::Engine& engine, eng::ui::EventSystem& events) {
     if (!Drag(*step.drag, events)) return;
     ++next_;
     seenFrames_ = dragFrame_ = 0;
+    return;
+  }
+  if (step.pause) {
+    const auto now = std::chrono::steady_clock::now();
+    if (!pausedSince_) pausedSince_ = now;
+    if (std::chrono::duration<double>(now - *pausedSince_).count() < *step.pause) return;
+    pausedSince_.reset();
+    ++next_;
     return;
   }
   std::optional<Target> target =

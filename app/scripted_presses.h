@@ -1,5 +1,7 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,7 +21,8 @@ namespace brimble {
 // same pointer and text road a finger and a keyboard take. A step runs once its button or entry
 // has been on screen, interactable and uncovered for a moment, so popups have finished coming
 // in; a drag waits as long, moves evenly and holds still before it lets go, so a list stops
-// where the finger did. What is typed never reaches the log: it may be a code or a password.
+// where the finger did. What is typed never reaches the log: it may be a code or a password. A
+// pause holds the next step back for its time.
 class ScriptedPresses {
  public:
   explicit ScriptedPresses(std::vector<ScriptedStep> steps) : steps_(std::move(steps)) {}
@@ -41,6 +44,7 @@ class ScriptedPresses {
   size_t next_ = 0;
   int seenFrames_ = 0;
   int dragFrame_ = 0;
+  std::optional<std::chrono::steady_clock::time_point> pausedSince_;
 };
 
 }  // namespace brimble

@@ -9,7 +9,9 @@
 #include "account/profile/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
+#include "app/groups_page.h"
 #include "app/levelup_panel.h"
+#include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
@@ -79,11 +81,11 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   GameObject* features = eng::ui::CreateUiObject(*menu, "Features");
   auto* mainMenu = features->AddComponent<MainMenuManager>();
   mainMenu->apiData = &runtime.apiData();
-  auto* groups = features->AddComponent<GroupManager>();
-  auto* friends = features->AddComponent<FriendsController>();
-  friends->bottomBarBadge = pages.friendsBadge;
   // The screens that lead into a match sit above the menu and its bars.
   GameObject* screens = popup_parts::Filler(canvas, "MenuScreens");
+  FriendsController* friends =
+      BuildMenuFriendsPage(pages.pages[kFriendsPage]->gameObject(), *screens, style, *pages.bar,
+                           pages.friendsBadge, *mainMenu, runtime.device());
   MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
@@ -91,6 +93,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   BuildFlyIns(*popup_parts::Filler(canvas, "FlyIns"), *data, theme);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
+  GroupManager* groups =
+      BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
   auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
@@ -109,6 +113,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   data->levelupAnimation = levelup;
   Notice* notice = BuildNotice(canvas, style);
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
+  friends->notice = notice;
   platform::device::Device* device = &runtime.device();
   eng::Handle<ErrorHandler> linkErrors(errors);
   // A page address from the server opens only by the device's link rule; a refusal says so.
@@ -120,6 +125,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
         opened == OpenUrlResult::Refused ? Names::LinkNotSafe() : Names::LinkNotOpened(),
         ErrorType::Close);
   };
+  SetGroupsPopups(*groups, errors, notice);
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);

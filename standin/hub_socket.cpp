@@ -203,8 +203,10 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
         break;
     }
     handshaken_ = true;
-    Queue({"{}" + std::string(1, kSeparator), false});
+    // Known as handshaken before the reply leaves: a client that has its reply can be pushed
+    // to at once, and a push posted now still runs after the reply is queued.
     hub_.Handshaken(id_);
+    Queue({"{}" + std::string(1, kSeparator), false});
     if (settings_.pingIntervalSeconds > 0)
       asio::co_spawn(ws_.get_executor(),
                      PingLoop(shared_from_this(), settings_.pingIntervalSeconds), asio::detached);

@@ -23,7 +23,7 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--sms-code CODE]\n");
+               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -55,6 +55,19 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
+    } else if (flag == "--in-group") {
+      // New accounts start in the default world's group with this role.
+      const std::string_view role = value;
+      if (role == "leader") {
+        o.world.newAccountsGroupRole = standin::groups::kLeader;
+      } else if (role == "coleader") {
+        o.world.newAccountsGroupRole = standin::groups::kCoLeader;
+      } else if (role == "member") {
+        o.world.newAccountsGroupRole = standin::groups::kMember;
+      } else {
+        return false;
+      }
+      o.world.newAccountsGroup = standin::groups::kDefaultGroupId;
     } else {
       return false;
     }
@@ -85,6 +98,10 @@ int main(int argc, char** argv) {
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
   world.search->RunSteps(2);
+  // Group members answer and online counts follow a couple of seconds later.
+  world.groups->RunSteps(2);
+  // The other players answer requests and messages about a second apart.
+  world.friends->RunSteps(1);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -97,5 +114,7 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &signal);
   server.Stop();
   world.search->RunSteps(0);  // its timer reads the match's seats
+  world.groups->RunSteps(0);
+  world.friends->RunSteps(0);
   return 0;
 }

@@ -67,6 +67,7 @@ void MainMenuManager::StartSignalR(std::function<void()> onStart) {
   signalRClient_ = std::make_unique<MainHubSignalR>(
       apiData->SignalRMainHubUrl(), Prefs().GetAccessToken(), std::move(closed), std::move(count),
       std::move(started), std::move(stopped), std::move(joined), std::move(kicked));
+  HubCreated.Invoke(*signalRClient_);
   signalRClient_->OnConnectionStarted = std::move(onStart);
   signalRClient_->ConnectionFailed = [self] {
     if (!self) return;

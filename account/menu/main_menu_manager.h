@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
+#include "engine/ui/event.h"
 #include "foundation/model/game_enums.h"
 #include "foundation/model/records.h"
 #include "foundation/startup/scene_loader.h"
@@ -39,6 +40,9 @@ class MainMenuManager : public eng::Component, public SceneHubOwner {
   eng::Handle<ErrorHandler> errorHandler;  // unset: the error access point's popup
   GroupMembershipLinks groupManager;
   std::string startBotGameApi = "Games/StartBotGame";
+  // Raised with each new hub client before it connects, for the screens that bind its messages
+  // (the friends page).
+  eng::ui::Event<MainHubSignalR&> HubCreated;
 
   // Connects the main hub with the stored access token; `onStart` runs on the main thread once
   // it is connected. A failed connection shows the connect error with restart; a connection

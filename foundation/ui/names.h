@@ -137,6 +137,19 @@ class Names {
   static std::string_view EventPageTitle();
   static std::string_view RankedGame();
 
+  // The groups page and its feed (names_groups.cpp).
+  static std::string_view NoGroupMessage();
+  static std::string_view SearchGroups();
+  static std::string_view CreateGroup();
+  static std::string_view GroupUnavailable();
+  static std::string_view GroupTryAgain();
+  static std::string_view GroupOnline();  // follows the online count
+  static std::string_view AcceptJoinRequest();
+  static std::string_view RejectJoinRequest();
+  static std::string_view WriteGroupMessage();  // the chat input's placeholder
+  static std::string_view SendGroupMessage();
+  static std::string_view GroupBadgeTitle();
+
   // The shop page's section titles and labels.
   static std::string_view ShopCoinsTitle();
   static std::string_view ShopGemsTitle();
@@ -150,6 +163,24 @@ class Names {
   static std::string_view ShopDetails();
   static std::string_view ShopOfferEnded();
   static std::string_view ShopRotationLabel();  // before the time to the next rotation
+
+  // The friends page: tabs, empty lists, search, request answers and the chat window.
+  static std::string_view ChatsTab();
+  static std::string_view FriendsTab();
+  static std::string_view RequestsTab();
+  static std::string_view NoChatsYet();
+  static std::string_view NoFriendsYet();
+  static std::string_view NoFriendRequests();
+  static std::string_view SearchPlayers();
+  static std::string_view SearchPlayerHint();  // in the empty name field
+  static std::string_view AddFriend();
+  static std::string_view AcceptRequest();
+  static std::string_view RejectRequest();
+  static std::string_view WriteMessageHint();  // on the bar that opens the chat box
+  static std::string_view SendChatMessage();
+  static std::string_view MyFriendCode();  // ends with a blank; the player's code follows
+  static std::string_view Back();
+  static std::string_view CopyCode();
 
   // The account popup, the phone-number and code popup and the browser sign-in.
   static std::string_view AccountButton();

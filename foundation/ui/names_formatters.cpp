@@ -1,6 +1,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/text/text_engine.h"
 #include "foundation/ui/names.h"
 
 // Lookups by enumeration and the formatters that build texts around names and numbers.
@@ -26,6 +27,11 @@ std::string Format(std::string_view format, std::initializer_list<std::string_vi
     out.push_back(format[i]);
   }
   return out;
+}
+
+// Names of players and groups show as written, also inside the texts' own tags.
+std::string Literal(std::string_view name) {
+  return eng::text::EscapeRichText(name);
 }
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
@@ -176,29 +182,29 @@ std::optional<std::string_view> Names::GetCurrencyName(Currency currency) {
 }
 
 std::string Names::KickConfirmationMessage(std::string_view username) {
-  return Concat({"مطمئنی می\u200cخوای ", username, " رو از گروه اخراج کنی؟"});
+  return Concat({"مطمئنی می\u200cخوای ", Literal(username), " رو از گروه اخراج کنی؟"});
 }
 
 std::string Names::PromoteConfirmationMessage(std::string_view username) {
-  return Concat({"می\u200cخوای مقام ", username, " رو ارتقا بدی؟"});
+  return Concat({"می\u200cخوای مقام ", Literal(username), " رو ارتقا بدی؟"});
 }
 
 std::string Names::DemoteConfirmationMessage(std::string_view username) {
-  return Concat({"مطمئنی می\u200cخوای مقام ", username, " رو کاهش بدی؟"});
+  return Concat({"مطمئنی می\u200cخوای مقام ", Literal(username), " رو کاهش بدی؟"});
 }
 
 std::string Names::GetConfirmationMessageForGroupOwnershipChange(std::string_view displayName) {
-  return Concat({"مطمئنی می\u200cخوای مالکیت گروه رو به ", displayName, " واگذار کنی؟"});
+  return Concat({"مطمئنی می\u200cخوای مالکیت گروه رو به ", Literal(displayName), " واگذار کنی؟"});
 }
 
 std::string Names::RoleUpgradedMessage(GroupRole newGroupRole, std::string_view name) {
-  return Concat({"مقام ", name, " توسط صاحب گروه به <size=120%>", GetRoleName(newGroupRole),
-                 "</size> ارتقا پیدا کرد"});
+  return Concat({"مقام ", Literal(name), " توسط صاحب گروه به <size=120%>",
+                 GetRoleName(newGroupRole), "</size> ارتقا پیدا کرد"});
 }
 
 std::string Names::RoleDowngradedMessage(GroupRole newGroupRole, std::string_view name) {
-  return Concat({"مقام ", name, " توسط صاحب گروه به <size=120%>", GetRoleName(newGroupRole),
-                 "</size> تنزل پیدا کرد"});
+  return Concat({"مقام ", Literal(name), " توسط صاحب گروه به <size=120%>",
+                 GetRoleName(newGroupRole), "</size> تنزل پیدا کرد"});
 }
 
 std::string Names::GetUserActionMessage(const GroupEventUserData& user, GroupEventType type) {
@@ -216,16 +222,18 @@ std::string Names::GetUserActionMessage(const GroupEventUserData& user, GroupEve
     default:
       return {};
   }
-  return Concat({"کاربر ", "<size=120%>", user.DisplayName, "</size>", ending});
+  return Concat({"کاربر ", "<size=120%>", Literal(user.DisplayName), "</size>", ending});
 }
 
 std::string Names::GroupMemberKicked(std::string_view kicker, std::string_view kicked) {
-  return Concat(
-      {kSizeOpen, kicked, "</size> توسط <size=120%>", kicker, "</size> از گروه اخراج شد"});
+  return Concat({kSizeOpen, Literal(kicked), "</size> توسط <size=120%>", Literal(kicker),
+                 "</size> از گروه اخراج شد"});
 }
 
-std::string Names::JoinResultMessage(GroupJoiningResult result, std::string_view user,
-                                     std::string_view admin) {
+std::string Names::JoinResultMessage(GroupJoiningResult result, std::string_view userName,
+                                     std::string_view adminName) {
+  const std::string user = Literal(userName);
+  const std::string admin = Literal(adminName);
   switch (result) {
     case GroupJoiningResult::Accepted:
       return Concat({"درخواست ورود <size=120%>", user, "</size> توسط <size=120%>", admin,

@@ -1,11 +1,557 @@
 #include "social/friends/friends_controller.h"
 
+#include <utility>
+
+#include "engine/core/log.h"
+#include "foundation/player/result_code_name.h"
+#include "foundation/services/audio/audio_clip_manager.h"
+#include "foundation/startup/app_services.h"
+#include "foundation/state/player_prefs_manager.h"
+#include "foundation/ui/error_sink.h"
+#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/extensions/ui_extensions.h"
+#include "foundation/ui/names.h"
+
 namespace brimble {
 
-void FriendsController::Initialize(const GameDataResponseModel& gameData) {
-  if (bottomBarBadge) {
-    bottomBarBadge->SetActive(gameData.FriendshipRequestCount > 0 || gameData.UnseenChatCount > 0);
+FriendsController::FriendsController() {
+  eng::Handle<FriendsController> self(this);
+  repository_ = std::make_unique<FriendChatRepository>([self]() -> ErrorSink* {
+    return self ? self->Errors() : ErrorDisplayer::CurrentErrorSink();
+  });
+}
+
+ErrorSink* FriendsController::Errors() const {
+  return errors ? errors() : ErrorDisplayer::CurrentErrorSink();
+}
+
+void FriendsController::Announce(std::string_view text) {
+  Notice* popup = notice.get();
+  if (!popup)
+    if (ErrorDisplayer* displayer = ErrorDisplayer::InstanceOrNull()) popup = displayer->Notice();
+  if (popup) {
+    popup->Announcement(text, {});
+  } else {
+    eng::Log::Info(std::string(text));
   }
+}
+
+void FriendsController::ShowCodeError(ResultCode code) {
+  RaiseError(Errors(), std::string(Names::HttpUnknownError()) + ResultCodeName(code),
+             ErrorType::Close);
+}
+
+void FriendsController::Start() {
+  eng::Handle<FriendsController> self(this);
+  const std::pair<CustomButton*, FriendsTab> tabs[] = {
+      {chatTabButton.get(), FriendsTab::Chat},
+      {friendsTabButton.get(), FriendsTab::FriendsList},
+      {requestsTabButton.get(), FriendsTab::PendingRequests}};
+  for (const auto& [button, tab] : tabs)
+    if (button)
+      button->onClick().AddListener([self, tab = tab] {
+        if (self) self->TabClicked(tab);
+      });
+  if (BottomBarBehaviour* bar = bottomBar.get())
+    pageListener_ = bar->OnPageChanged.AddListener([self](int page) {
+      if (self) self->MenuPageChanged(page);
+    });
+}
+
+void FriendsController::OnDestroy() {
+  RemoveHubListeners();
+  if (BottomBarBehaviour* bar = bottomBar.get()) bar->OnPageChanged.RemoveListener(pageListener_);
+}
+
+void FriendsController::Initialize(const GameDataResponseModel& gameData) {
+  eng::Handle<FriendsController> self(this);
+  if (!wired_) {
+    wired_ = true;
+    if (SearchView* search = searchView.get()) {
+      search->Initialize(
+          [self](const std::string& text) {
+            if (self) self->SearchUsers(text);
+          },
+          [self](int64_t userId) {
+            if (self) self->AddFriend(userId);
+          },
+          [self](int64_t userId, std::optional<int32_t> avatar) {
+            if (self) self->OpenUserProfile(userId, avatar);
+          });
+    }
+    if (ChatListView* chats = chatListView.get())
+      chats->OnChatClicked.AddListener([self](int64_t userId, const std::string& name) {
+        if (self) self->RequestChatMessages(userId, name);
+      });
+    if (FriendsListView* friends = friendsListView.get())
+      friends->OnFriendClicked.AddListener(
+          [self](int64_t userId, int32_t avatar, float x, float y, const std::string& name) {
+            if (self) self->OpenFriendOptions(userId, avatar, x, y, name);
+          });
+    if (PendingRequestsView* requests = pendingRequestsView.get())
+      requests->OnAcceptOrRejectClicked.AddListener([self](int64_t userId, bool accepted) {
+        if (self) self->ResolvePendingRequest(userId, accepted);
+      });
+    if (CustomButton* b = searchButton.get())
+      b->onClick().AddListener([self] {
+        if (self && self->searchView) self->searchView->gameObject().SetActive(true);
+      });
+    if (CustomButton* b = copyButton.get())
+      b->onClick().AddListener([self] {
+        if (self) self->CopyCode();
+      });
+    if (ChatView* chat = chatView.get())
+      chat->onReport = [self](const ChatMessageModel& message) {
+        if (self) self->ReportMessage(message.MessageId);
+      };
+  }
+  const int32_t requests = gameData.FriendshipRequestCount;
+  ShowDot(requestsNotif, requestsNotifText, requests > 0, std::to_string(requests));
+  ShowBottomBarDot(requests > 0 || gameData.UnseenChatCount > 0);
+  code_ = gameData.AccountDetails.UniqueCode;
+  if (eng::ui::Text* t = uniqueCode.get()) t->SetText(code_);
+  UiExtensions::DelayTask(*this, [self] {
+    if (!self) return;
+    for (const auto& group : self->layoutGroups)
+      if (auto* g = group.get()) g->SetEnabled(false);
+    self->SelectTab(FriendsTab::Chat);
+  });
+}
+
+void FriendsController::SetSignalR(MainHubSignalR& mainHub) {
+  RemoveHubListeners();
+  signalR_ = &mainHub;
+  eng::Handle<MainHubSignalR> hub(&mainHub);
+  onMessagesSeen_ = [hub](int64_t userId) {
+    if (MainHubSignalR* h = hub.get()) h->MarkMessagesAsSeen(userId);
+  };
+  eng::Handle<FriendsController> self(this);
+  HubListeners ids;
+  ids.messagesSeen = mainHub.MessagesSeen.AddListener([self](int64_t viewer) {
+    if (self) self->MessagesSeen(viewer);
+  });
+  ids.messageReceived = mainHub.MessageReceived.AddListener(
+      [self](int64_t sender, int64_t id, const std::string& text, const platform::DateTime& at) {
+        if (self) self->MessageReceived(sender, id, text, at);
+      });
+  ids.chatDeleted = mainHub.ChatDeleted.AddListener([self](int64_t partner) {
+    if (self) self->ChatDeleted(partner);
+  });
+  ids.friendshipAccepted = mainHub.FriendshipAccepted.AddListener([self](int64_t id) {
+    if (self) self->FriendshipAccepted(id);
+  });
+  ids.messageEdited =
+      mainHub.MessageEdited.AddListener([self](int64_t id, const std::string& text) {
+        if (self) self->MessageEdited(id, text);
+      });
+  ids.messageDeleted = mainHub.MessageDeleted.AddListener([self](int64_t id) {
+    if (self) self->MessageDeleted(id);
+  });
+  ids.friendshipRequestReceived = mainHub.FriendshipRequestReceived.AddListener([self] {
+    if (self) self->FriendshipRequestReceived();
+  });
+  hubListeners_ = ids;
+}
+
+void FriendsController::RemoveHubListeners() {
+  MainHubSignalR* hub = signalR_.get();
+  if (hub && hubListeners_) {
+    const HubListeners& ids = *hubListeners_;
+    hub->MessagesSeen.RemoveListener(ids.messagesSeen);
+    hub->MessageReceived.RemoveListener(ids.messageReceived);
+    hub->ChatDeleted.RemoveListener(ids.chatDeleted);
+    hub->FriendshipAccepted.RemoveListener(ids.friendshipAccepted);
+    hub->MessageEdited.RemoveListener(ids.messageEdited);
+    hub->MessageDeleted.RemoveListener(ids.messageDeleted);
+    hub->FriendshipRequestReceived.RemoveListener(ids.friendshipRequestReceived);
+  }
+  hubListeners_.reset();
+  signalR_.reset();
+  onMessagesSeen_ = {};
+}
+
+bool FriendsController::FriendsPageShown() const {
+  const BottomBarBehaviour* bar = bottomBar.get();
+  return !bar || bar->CurrentPage() == kFriendsPage;
+}
+
+bool FriendsController::Shown(const eng::Component* view) const {
+  if (!view || !view->isActiveAndEnabled() || !FriendsPageShown()) return false;
+  // The chat window and the search panel cover the tabs' lists.
+  const ChatView* chat = chatView.get();
+  const SearchView* search = searchView.get();
+  return !(chat && chat->IsOpen()) && !(search && search->gameObject().activeInHierarchy());
+}
+
+bool FriendsController::ChatVisible() const {
+  const ChatView* chat = chatView.get();
+  return chat && chat->IsOpen() && FriendsPageShown();
+}
+
+void FriendsController::MarkSeen(int64_t partnerId) {
+  if (onMessagesSeen_) onMessagesSeen_(partnerId);
+  if (ChatListView* chats = chatListView.get()) chats->MarkAsSeen(partnerId);
+}
+
+void FriendsController::ShowBottomBarDot(bool on) {
+  if (eng::GameObject* dot = bottomBarNotif.get()) dot->SetActive(on);
+}
+
+void FriendsController::ShowDot(const eng::Handle<eng::GameObject>& dot,
+                                const eng::Handle<eng::ui::Text>& text, bool on,
+                                const std::string& value) {
+  if (eng::GameObject* d = dot.get()) d->SetActive(on);
+  if (eng::ui::Text* t = text.get()) t->SetText(value);
+}
+
+void FriendsController::MenuPageChanged(int page) {
+  if (page != kFriendsPage) return;
+  AssignDataToTab(activeTab_);
+  ShowBottomBarDot(false);
+  // What came into the open chat while the page was away is on screen now.
+  ChatView* chat = chatView.get();
+  if (chat && chat->IsOpen() && unreadInOpenChat_) {
+    unreadInOpenChat_ = false;
+    if (onMessagesSeen_) onMessagesSeen_(chat->PartnerId());
+  }
+}
+
+void FriendsController::TabClicked(FriendsTab tab) {
+  SelectTab(tab);
+  if (AudioClipManager* audio = AudioClipManager::Instance()) audio->PlayAudio(AudioName::Tab);
+}
+
+void FriendsController::SelectTab(FriendsTab tab) {
+  activeTab_ = tab;
+  auto only = [tab](FriendsTab mine, eng::GameObject* marker, eng::Component* view) {
+    if (marker) marker->SetActive(tab == mine);
+    if (view) view->gameObject().SetActive(tab == mine);
+  };
+  only(FriendsTab::Chat, activeChatTab.get(), chatListView.get());
+  only(FriendsTab::FriendsList, activeFriendsTab.get(), friendsListView.get());
+  only(FriendsTab::PendingRequests, activeRequestsTab.get(), pendingRequestsView.get());
+  AssignDataToTab(tab);
+  switch (tab) {
+    case FriendsTab::Chat:
+      ShowDot(chatNotif, chatNotifText, false, "");
+      break;
+    case FriendsTab::FriendsList:
+      ShowDot(friendsNotif, friendsNotifText, false, "");
+      break;
+    case FriendsTab::PendingRequests:
+      ShowDot(requestsNotif, requestsNotifText, false, "");
+      break;
+  }
+}
+
+void FriendsController::ReloadChats() {
+  eng::Handle<FriendsController> self(this);
+  repository_->GetChats(1,
+                        [self](const ApiResultModel<GetChatsResponseModel>& reply) {
+                          if (!self || reply.Code != ResultCode::Ok) return;
+                          if (eng::GameObject* empty = self->youHaveNoChats.get())
+                            empty->SetActive(reply.Model.Chats.empty());
+                          ChatListView* chats = self->chatListView.get();
+                          if (!chats) return;
+                          chats->ShowChats(reply.Model);
+                          // A conversation on screen has no unseen messages, whatever the server
+                          // counted.
+                          if (self->ChatVisible()) chats->MarkAsSeen(self->chatView->PartnerId());
+                        },
+                        {});
+}
+
+void FriendsController::AssignDataToTab(FriendsTab tab) {
+  eng::Handle<FriendsController> self(this);
+  switch (tab) {
+    case FriendsTab::Chat:
+      ReloadChats();
+      break;
+    case FriendsTab::FriendsList:
+      repository_->GetFriends(
+          [self](const ApiResultModel<GetFriendsResponseModel>& reply) {
+            if (!self || reply.Code != ResultCode::Ok) return;
+            if (eng::GameObject* empty = self->youHaveNoFriends.get())
+              empty->SetActive(reply.Model.Friends.empty());
+            if (FriendsListView* view = self->friendsListView.get()) view->ShowFriends(reply.Model);
+          },
+          {});
+      break;
+    case FriendsTab::PendingRequests:
+      repository_->GetFriendRequests(
+          [self](const ApiResultModel<GetPendingFriendRequestsResponseModel>& reply) {
+            if (!self || reply.Code != ResultCode::Ok) return;
+            if (eng::GameObject* empty = self->youHaveNoRequests.get())
+              empty->SetActive(reply.Model.Requests.empty());
+            if (PendingRequestsView* view = self->pendingRequestsView.get())
+              view->ShowRequests(reply.Model);
+          },
+          {});
+      break;
+  }
+}
+
+void FriendsController::SearchUsers(const std::string& searchFilter) {
+  eng::Handle<FriendsController> self(this);
+  repository_->Search(kSearchMinLevel, kSearchMaxLevel, searchFilter,
+                      [self](const ApiResultModel<SearchUserResponseModel>& reply) {
+                        if (!self || reply.Code != ResultCode::Ok) return;
+                        if (SearchView* view = self->searchView.get())
+                          view->GetSearchResult(reply.Model);
+                      },
+                      {});
+}
+
+void FriendsController::AddFriend(int64_t userId) {
+  eng::Handle<FriendsController> self(this);
+  repository_->RequestFriendship(userId,
+                                 [self](const ApiResultModel<bool>& reply) {
+                                   if (!self) return;
+                                   if (reply.Code == ResultCode::Ok) {
+                                     self->Announce(Names::RequestSent());
+                                   } else {
+                                     self->ShowCodeError(reply.Code);
+                                   }
+                                 },
+                                 {});
+}
+
+void FriendsController::OpenUserProfile(int64_t userId, std::optional<int32_t> avatar) {
+  if (Profile* p = profile.get()) p->OpenProfile(userId, avatar);
+}
+
+void FriendsController::ResolvePendingRequest(int64_t userId, bool accepted) {
+  eng::Handle<FriendsController> self(this);
+  auto result = [self, userId, accepted](const ApiResultModel<bool>& reply) {
+    if (!self || reply.Code != ResultCode::Ok) return;
+    if (PendingRequestsView* view = self->pendingRequestsView.get()) view->RequestResolved(userId);
+    if (accepted) self->Announce(Names::FriendAdded());
+  };
+  if (accepted) {
+    repository_->AcceptFriendshipRequest(userId, std::move(result), {});
+  } else {
+    repository_->RejectFriendshipRequest(userId, std::move(result), {});
+  }
+}
+
+void FriendsController::RequestChatMessages(int64_t userId, const std::string& userName) {
+  eng::Handle<FriendsController> self(this);
+  repository_->GetChatMessages(
+      userId, 1,
+      [self, userId, userName](const ApiResultModel<GetChatMessagesResponseModel>& reply) {
+        if (!self || reply.Code != ResultCode::Ok) return;
+        ChatView* chat = self->chatView.get();
+        if (!chat) return;
+        chat->OpenChat(
+            reply.Model, userId, userName,
+            [self](const std::string& text, int64_t partner) {
+              if (self) self->SendMessage(text, partner);
+            },
+            [self](int64_t partner) {
+              if (self) self->DeleteChat(partner);
+            },
+            [self](int64_t partner, int32_t page) {
+              if (self) self->RequestOlderMessages(partner, page);
+            });
+        // Seen marks go for what is on screen.
+        if (self->FriendsPageShown()) {
+          self->unreadInOpenChat_ = false;
+          self->MarkSeen(userId);
+        } else {
+          self->unreadInOpenChat_ = true;
+        }
+      },
+      [self] {
+        if (self) self->CloseChatPanel();
+      });
+}
+
+void FriendsController::RequestOlderMessages(int64_t partnerId, int32_t page) {
+  eng::Handle<FriendsController> self(this);
+  repository_->GetChatMessages(
+      partnerId, page,
+      [self, partnerId, page](const ApiResultModel<GetChatMessagesResponseModel>& reply) {
+        ChatView* chat = self ? self->chatView.get() : nullptr;
+        if (!chat) return;
+        if (reply.Code == ResultCode::Ok) {
+          chat->ShowOlderMessages(partnerId, page, reply.Model);
+        } else {
+          chat->OlderMessagesFailed(partnerId, page);
+        }
+      },
+      [self, partnerId, page] {
+        if (self && self->chatView) self->chatView->OlderMessagesFailed(partnerId, page);
+      });
+}
+
+void FriendsController::OpenFriendOptions(int64_t userId, int32_t avatar, float x, float y,
+                                          const std::string& playerName) {
+  PlayerOptionsPopup* popup = playerOptions.get();
+  if (!popup) return;
+  eng::Handle<FriendsController> self(this);
+  std::vector<Option> options(3);
+  options[0] = {[self, userId, playerName] {
+                  if (self) self->RequestChatMessages(userId, playerName);
+                },
+                std::string(Names::SendMessage()), FeedbackType::Neutral};
+  options[1] = {[self, userId] {
+                  if (self) self->RemoveFriend(userId);
+                },
+                std::string(Names::RemoveFriend()), FeedbackType::Negative};
+  options[2] = {[self, userId, avatar] {
+                  if (self) self->OpenUserProfile(userId, avatar);
+                },
+                std::string(Names::Profile()), FeedbackType::Neutral};
+  // The popup shows its title as written.
+  popup->OpenUserOptions(options, x, y, playerName);
+}
+
+void FriendsController::RemoveFriend(int64_t userId) {
+  ConfirmationPopup* popup = confirmationPopup.get();
+  if (!popup) return;
+  eng::Handle<FriendsController> self(this);
+  popup->OpenConfirmationPopup(
+      Names::RemoveFriendConfirmation(), Names::RemoveFriend(),
+      [self, userId] {
+        if (!self) return;
+        self->repository_->RemoveFriend(userId,
+                                        [self, userId](const ApiResultModel<bool>& reply) {
+                                          if (!self || reply.Code != ResultCode::Ok) return;
+                                          if (self->activeTab_ != FriendsTab::FriendsList) return;
+                                          if (FriendsListView* view = self->friendsListView.get())
+                                            view->FriendRemoved(userId);
+                                        },
+                                        {});
+      },
+      false);
+}
+
+void FriendsController::SendMessage(const std::string& message, int64_t userId) {
+  eng::Handle<FriendsController> self(this);
+  // The message shows when the hub brings it back; a refusal is said, or the text would vanish
+  // without a word.
+  repository_->SendMessage(message, std::nullopt, userId,
+                           [self](const ApiResultModel<bool>& reply) {
+                             if (self && reply.Code != ResultCode::Ok)
+                               self->ShowCodeError(reply.Code);
+                           },
+                           {});
+}
+
+void FriendsController::DeleteChat(int64_t userId) {
+  eng::Handle<FriendsController> self(this);
+  repository_->DeleteChat(userId,
+                          [self, userId](const ApiResultModel<bool>& reply) {
+                            if (!self || reply.Code != ResultCode::Ok) return;
+                            self->Announce(Names::ChatDeletedSuccessfully());
+                            self->ChatDeleted(userId);
+                          },
+                          {});
+}
+
+void FriendsController::CloseChatPanel() {
+  if (ChatView* chat = chatView.get()) chat->Hide();
+  unreadInOpenChat_ = false;
+}
+
+void FriendsController::ReportMessage(int64_t messageId) {
+  eng::Handle<FriendsController> self(this);
+  repository_->ReportMessage(messageId,
+                             [self](const ApiResultModel<bool>& reply) {
+                               if (!self) return;
+                               if (reply.Code == ResultCode::Ok) {
+                                 self->Announce(Names::SuccessfullyReported());
+                               } else if (reply.Code == ResultCode::NotFound) {
+                                 RaiseError(self->Errors(), Names::MessageAlreadyDeleted(),
+                                            ErrorType::Close);
+                               } else {
+                                 self->ShowCodeError(reply.Code);
+                               }
+                             },
+                             {});
+}
+
+void FriendsController::MessageReceived(int64_t senderUserId, int64_t messageId,
+                                        const std::string& message,
+                                        const platform::DateTime& createdDate) {
+  const int64_t me = Prefs().GetPlayerId();
+  const bool own = senderUserId == me;
+  if (!FriendsPageShown()) ShowBottomBarDot(true);
+  bool read = own;
+  ChatView* chat = chatView.get();
+  if (chat && chat->IsOpen() && (own || senderUserId == chat->PartnerId())) {
+    // Each message once, however often it comes.
+    if (!chat->MessageReceived(senderUserId, messageId, message, createdDate)) return;
+    if (!own) {
+      if (ChatVisible()) {
+        if (onMessagesSeen_) onMessagesSeen_(senderUserId);
+        read = true;
+      } else {
+        unreadInOpenChat_ = true;
+      }
+    }
+  }
+  // The list keeps up even under the chat window, which shows it again when it closes; only a
+  // list on screen fetches itself again for a chat it does not have.
+  ChatListView* chats = chatListView.get();
+  const bool shown = Shown(chats);
+  if (chats && chats->Model) {
+    eng::Handle<FriendsController> self(this);
+    chats->MessageReceived(
+        senderUserId, messageId, message, createdDate,
+        [self, shown] {
+          if (self && shown) self->ReloadChats();
+        },
+        read);
+  }
+  if (!shown && !read) ShowDot(chatNotif, chatNotifText, true, "");
+}
+
+void FriendsController::MessagesSeen(int64_t viewerUserId) {
+  ChatView* chat = chatView.get();
+  if (chat && chat->IsOpen()) chat->MessagesSeen(viewerUserId);
+}
+
+void FriendsController::ChatDeleted(int64_t partnerUserId) {
+  ChatView* chat = chatView.get();
+  if (chat && chat->IsOpen() && chat->PartnerId() == partnerUserId) CloseChatPanel();
+  if (ChatListView* chats = chatListView.get()) chats->ChatDeleted(partnerUserId);
+}
+
+void FriendsController::MessageDeleted(int64_t messageId) {
+  ChatView* chat = chatView.get();
+  if (chat && chat->IsOpen()) chat->MessageDeleted(messageId);
+}
+
+void FriendsController::FriendshipAccepted(int64_t /*friendId*/) {
+  ShowBottomBarDot(!FriendsPageShown());
+  if (!Shown(friendsListView.get())) ShowDot(friendsNotif, friendsNotifText, true, "");
+}
+
+void FriendsController::FriendshipRequestReceived() {
+  if (!FriendsPageShown()) ShowBottomBarDot(true);
+  if (Shown(pendingRequestsView.get())) {
+    AssignDataToTab(FriendsTab::PendingRequests);
+  } else {
+    ShowDot(requestsNotif, requestsNotifText, true, "");
+  }
+}
+
+void FriendsController::MessageEdited(int64_t /*messageId*/, const std::string& /*editedMessage*/) {
+}
+
+void FriendsController::CopyCode() {
+  StopTask(copyTask_);
+  eng::ui::Text* field = uniqueCode.get();
+  if (code_.empty() || !field) return;
+  if (copyToClipboard) copyToClipboard(code_);
+  copyTask_ = StartTask(CopyFeedback(field, code_));
+}
+
+eng::Task FriendsController::CopyFeedback(eng::Handle<eng::ui::Text> field, std::string code) {
+  if (eng::ui::Text* t = field.get()) t->SetText(std::string(Names::CopiedSuccessfully()));
+  co_await eng::Seconds{kCopyFeedbackSeconds};
+  if (eng::ui::Text* t = field.get()) t->SetText(code);
 }
 
 }  // namespace brimble

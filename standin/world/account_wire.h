@@ -25,6 +25,7 @@ std::string Text(const nlohmann::json& body, std::string_view name);
 std::optional<int64_t> Number(const nlohmann::json& body, std::string_view name);
 
 Reply Refuse(int code, std::string message);
+// Every signed-in route's answer to a request without a live access token.
 Reply NotSignedIn();
 // The token reply of a new sign-in of `accountId`, on the platform and version of `body`.
 Reply SignedIn(WorldState& state, int64_t accountId, const nlohmann::json& body);

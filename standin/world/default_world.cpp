@@ -20,6 +20,8 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
   world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
   world.shop = RegisterShopWorld(server, world.state);
+  world.groups = RegisterGroupsWorld(server, world.state);
+  world.friends = RegisterFriendsWorld(server, world.state);
   world.ads = RegisterAdNetworkWorld(server);
   world.weekly = RegisterWeeklyQuestWorld(server, world.state);
   // Buying an avatar and claiming the daily reward count towards two of the weekly quests.

@@ -2,6 +2,8 @@
 #include <memory>
 
 #include "standin/world/assets_world.h"
+#include "standin/world/friends_world.h"
+#include "standin/world/groups_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
 #include "standin/world/shop_world_ads.h"
@@ -20,12 +22,15 @@ struct DefaultWorld {
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
   std::shared_ptr<AdNetworkWorld> ads;  // the rewarded videos' ad network, under "adnetwork/"
   std::shared_ptr<WeeklyQuestWorld> weekly;
+  std::shared_ptr<GroupsWorld> groups;  // the group routes and the group hub
+  std::shared_ptr<FriendsWorld> friends;
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with
 // its version gate, guest and e-mail sign-in with token refresh, the player's data with a
-// level-up reward to claim, the picture catalogue, the shop and the three hubs. Accounts live as
-// long as the process. Register before Start.
+// level-up reward to claim, the picture catalogue, the shop, the groups, friends and one-to-one
+// chat with a population of other players, and the three hubs. Accounts live as long as the
+// process. Register before Start.
 DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options = {});
 
 // The parts, each on its own routes.

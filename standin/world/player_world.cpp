@@ -5,14 +5,17 @@
 #include "foundation/net/result_codes.h"
 #include "foundation/player/game_data_models.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using brimble::ResultCode;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options) {
+brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options,
+                                          const SocialCounts& social) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -42,11 +45,10 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
   data.Settings.RegisterEmailGemReward = options.googleGemReward;
   data.HasActiveMatch = a.hasActiveMatch;
+  data.FriendshipRequestCount = social.friendshipRequests;
+  data.UnseenChatCount = social.unseenChats;
+  d.HasGroup = a.groupId.has_value();
   return data;
-}
-
-Reply NotSignedIn() {
-  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
 }
 
 }  // namespace
@@ -59,7 +61,8 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    brimble::GameDataResponseModel data = GameDataOf(*account, state->options());
+    brimble::GameDataResponseModel data =
+        GameDataOf(*account, state->options(), state->SocialCountsOf(account->id));
     data.AccountDetails.ClaimableQuestIds = state->ClaimableQuests(account->id);
     return ModelReply(data);
   });

@@ -10,20 +10,19 @@
 #include "platform/json/json.h"
 #include "standin/hub.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
+#include "standin/world/hub_connections.h"
 #include "standin/world/match_world.h"
 
 namespace standin {
 namespace {
 
+using account_wire::NotSignedIn;
 using brimble::GameStartPlayerModel;
 using brimble::ResultCode;
 
 constexpr int32_t kRankedGame = 0;  // GameType::Ranked on the wire
 constexpr int kBotsWaiting = 3;
-
-Reply NotSignedIn() {
-  return Reply::Envelope(static_cast<int>(ResultCode::InvalidToken), "invalid token");
-}
 
 // The table type of a search start's body, member name read without regard to case.
 std::optional<int32_t> TableTypeOf(const std::string& body) {
@@ -59,12 +58,7 @@ SearchWorld::SearchWorld(Server& server, std::shared_ptr<WorldState> state,
 }
 
 SearchWorld::~SearchWorld() {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (timer_.joinable()) timer_.join();
+  timer_.Stop();
 }
 
 void SearchWorld::Register(Server& server, const std::shared_ptr<SearchWorld>& self) {
@@ -127,7 +121,7 @@ void SearchWorld::SendCount() {
   for (const auto& [account, search] : searches_) {
     if (search.steps != 1) continue;
     const int count = perTable[search.tableType] + kBotsWaiting;
-    for (const std::string& id : ConnectionsOf(account))
+    for (const std::string& id : ConnectionsOf(mainHub_, *state_, account))
       mainHub_.Invoke(id, "RankedGameSearchingPlayerCountUpdated", nlohmann::json::array({count}));
   }
 }
@@ -141,7 +135,7 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
   });
   std::optional<WorldAccount> player = state_->Account(accountId);
   if (!paid || !player) {
-    for (const std::string& id : ConnectionsOf(accountId))
+    for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
       mainHub_.Invoke(id, "RankedGameSearchStopped");
     return false;
   }
@@ -149,22 +143,10 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
   for (const GameStartPlayerModel& seat : SeatsFor(*player))
     seats.push_back(
         nlohmann::json::parse(platform::json::ToJson(seat, platform::json::JsonCase::Camel)));
-  for (const std::string& id : ConnectionsOf(accountId))
+  for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
     mainHub_.Invoke(id, "GameStarted", nlohmann::json::array({kRankedGame, seats}));
   ++matches_;
   return true;
-}
-
-std::vector<std::string> SearchWorld::ConnectionsOf(int64_t accountId) const {
-  std::vector<std::string> ids;
-  for (const HubConnectionInfo& c : mainHub_.connections()) {
-    if (!c.open || !c.handshaken) continue;
-    Request upgrade;
-    upgrade.headers = c.headers;
-    std::optional<WorldSession> session = state_->Authorized(upgrade);
-    if (session && session->accountId == accountId) ids.push_back(c.connectionId);
-  }
-  return ids;
 }
 
 std::vector<GameStartPlayerModel> SearchWorld::SeatsFor(const WorldAccount& player) const {
@@ -187,26 +169,7 @@ int SearchWorld::matchesStarted() const {
 }
 
 void SearchWorld::RunSteps(double seconds) {
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_all();
-  if (timer_.joinable()) timer_.join();
-  stopping_ = false;
-  if (seconds > 0) timer_ = std::thread([this, seconds] { RunTimer(seconds); });
-}
-
-void SearchWorld::RunTimer(double seconds) {
-  const auto period = std::chrono::duration<double>(seconds);
-  std::unique_lock lock(mutex_);
-  while (!stopping_) {
-    wake_.wait_for(lock, period, [this] { return stopping_; });
-    if (stopping_) break;
-    lock.unlock();
-    Step();
-    lock.lock();
-  }
+  timer_.Start(seconds, [this] { Step(); });
 }
 
 std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr<WorldState> state,

@@ -1,15 +1,14 @@
 #pragma once
-#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "foundation/model/records.h"
+#include "standin/world/step_timer.h"
 #include "standin/world/tables_world.h"
 #include "standin/world/world_state.h"
 
@@ -68,9 +67,7 @@ class SearchWorld {
   // All under mutex_.
   void SendCount();
   bool StartMatch(int64_t accountId, const Search& search);
-  std::vector<std::string> ConnectionsOf(int64_t accountId) const;
   std::vector<brimble::GameStartPlayerModel> SeatsFor(const WorldAccount& player) const;
-  void RunTimer(double seconds);
 
   std::shared_ptr<WorldState> state_;
   Hub& mainHub_;
@@ -80,10 +77,7 @@ class SearchWorld {
   std::map<int64_t, Search> searches_;  // by account
   SeatSource seats_;
   int matches_ = 0;
-
-  bool stopping_ = false;
-  std::condition_variable wake_;
-  std::thread timer_;
+  StepTimer timer_;  // last: stopped before the rest goes
 };
 
 // The ranked search, its stop and the bot-game start on `server`, replacing the tables world's

@@ -31,6 +31,10 @@ void WorldState::SetCurrentServer(std::string url) {
 int64_t WorldState::AddAccount(WorldAccount account) {
   std::lock_guard lock(mutex_);
   account.id = nextAccountId_++;
+  if (!account.groupId && options_.newAccountsGroup != 0) {
+    account.groupId = options_.newAccountsGroup;
+    account.groupRole = options_.newAccountsGroupRole;
+  }
   const int64_t id = account.id;
   accounts_[id] = std::move(account);
   Save();
@@ -80,6 +84,29 @@ bool WorldState::Update(int64_t id, const std::function<void(WorldAccount&)>& ch
 int WorldState::AccountCount() const {
   std::lock_guard lock(mutex_);
   return static_cast<int>(accounts_.size());
+}
+
+std::vector<WorldAccount> WorldState::Accounts() const {
+  std::lock_guard lock(mutex_);
+  std::vector<WorldAccount> out;
+  out.reserve(accounts_.size());
+  for (const auto& [id, account] : accounts_) out.push_back(account);
+  return out;
+}
+
+void WorldState::SetSocialCounts(std::function<SocialCounts(int64_t)> counts) {
+  std::lock_guard lock(mutex_);
+  socialCounts_ = std::move(counts);
+}
+
+SocialCounts WorldState::SocialCountsOf(int64_t accountId) const {
+  std::function<SocialCounts(int64_t)> counts;
+  {
+    std::lock_guard lock(mutex_);
+    counts = socialCounts_;
+  }
+  // Asked outside the lock: the friends world looks accounts up while it counts.
+  return counts ? counts(accountId) : SocialCounts{};
 }
 
 void WorldState::SetClaimableQuests(std::function<std::vector<int32_t>(int64_t)> source) {

@@ -36,6 +36,10 @@ struct WorldOptions {
   // Keeps accounts and sign-ins across runs of the stand-in (a client keeps its tokens across
   // runs too); empty: they live as long as the process.
   std::string stateFile;
+  // New accounts start as members of this group with this role (0 leader, 1 co-leader,
+  // 2 member); 0: in no group.
+  int64_t newAccountsGroup = 0;
+  int32_t newAccountsGroupRole = 2;
   // The SMS code of every mobile verification, for scripted runs; empty: a random one each.
   std::string smsCode;
   // What binding a mobile number or a Google account pays (coins, gems).
@@ -61,6 +65,11 @@ struct WorldAccount {
   int32_t score = 0;
   std::optional<int32_t> levelUpCoinReward;
   bool hasActiveMatch = false;
+  // The player's group and role in it (0 leader, 1 co-leader, 2 member), and the newest group
+  // event the player has seen.
+  std::optional<int64_t> groupId;
+  int32_t groupRole = 2;
+  int64_t groupSeenEventId = 0;
   std::string phoneNumber;   // the bound mobile number; empty for none
   std::string passwordHash;  // of the phone-number sign-in, salted; empty for none
   std::string gmail;         // the bound Google account; empty for none
@@ -74,6 +83,12 @@ struct WorldSession {
   brimble::PublishPlatform platform = brimble::PublishPlatform::NoPlatform;
   std::string platformVersion;
   std::chrono::steady_clock::time_point accessExpiry;
+};
+
+// What the player's data says of friends and chats.
+struct SocialCounts {
+  int32_t friendshipRequests = 0;  // requests waiting for the player's answer
+  int32_t unseenChats = 0;         // chats with messages the player has not seen
 };
 
 // The default world's accounts and sign-ins, for one stand-in process. Route handlers run on
@@ -97,6 +112,11 @@ class WorldState {
   // Changes an account in place; false when there is none.
   bool Update(int64_t id, const std::function<void(WorldAccount&)>& change);
   int AccountCount() const;
+  std::vector<WorldAccount> Accounts() const;
+
+  // Where the player's data reads its friend and chat counts (the friends world); unset: none.
+  void SetSocialCounts(std::function<SocialCounts(int64_t accountId)> counts);
+  SocialCounts SocialCountsOf(int64_t accountId) const;
 
   // The weekly quests a player has finished and not claimed, which the player's data lists;
   // the world that keeps the quests sets the source (without one there are none).
@@ -146,6 +166,7 @@ class WorldState {
   int64_t nextLoginId_ = 7001;
   std::mt19937_64 random_;
   std::function<std::vector<int32_t>(int64_t)> claimableQuests_;
+  std::function<SocialCounts(int64_t)> socialCounts_;
 };
 
 // An envelope reply of a wire model: {"Code":0,"Message":"","Model":{...}}.

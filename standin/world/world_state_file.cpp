@@ -31,7 +31,7 @@ struct StoredWorld {
 
 BRIMBLE_JSON(WorldAccount, id, deviceId, email, displayName, avatar, crownId, level, experience,
              experienceCapacity, coins, gems, giftCoins, giftGems, score, levelUpCoinReward,
-             hasActiveMatch, phoneNumber, passwordHash, gmail)
+             hasActiveMatch, phoneNumber, passwordHash, gmail, groupId, groupRole, groupSeenEventId)
 namespace {
 BRIMBLE_JSON(StoredSession, accountId, accessToken, refreshToken, platform, platformVersion,
              accessExpiryUnixSeconds)

@@ -12,16 +12,18 @@ TEST(CommandLine, ReadsRepeatedPressesTypingAndScreenshotSpacing) {
   std::string error;
   ASSERT_TRUE(ParseCommandLine(
       {"--headless", "--frames", "900", "--screenshot", "/tmp/s", "--screenshot-every", "300",
-       "--press", "تایید", "--type", "شماره موبایل=0912=1", "--press", "دریافت", "--server",
-       "http://127.0.0.1:5000"},
+       "--press", "تایید", "--type", "شماره موبایل=0912=1", "--wait", "1.5", "--press", "دریافت",
+       "--server", "http://127.0.0.1:5000"},
       &o, &error))
       << error;
   EXPECT_EQ(o.frames, 900);
   EXPECT_EQ(o.screenshotEvery, 300);
-  // Taps and typing keep their order; the hint ends at the first "=".
+  // Taps, typing and pauses keep their order; the hint ends at the first "=".
   EXPECT_EQ(o.presses,
-            (std::vector<ScriptedStep>{
-                {"تایید", std::nullopt}, {"شماره موبایل", "0912=1"}, {"دریافت", std::nullopt}}));
+            (std::vector<ScriptedStep>{{"تایید", std::nullopt, std::nullopt, std::nullopt},
+                                       {"شماره موبایل", "0912=1", std::nullopt, std::nullopt},
+                                       {"", std::nullopt, std::nullopt, 1.5},
+                                       {"دریافت", std::nullopt, std::nullopt, std::nullopt}}));
   EXPECT_EQ(o.serverUrl, "http://127.0.0.1:5000");
 }
 
@@ -59,6 +61,8 @@ TEST(CommandLine, RefusesBadValuesWithAReasonThatNamesTheFault) {
       {{"--drag", "1,2,3"}, "--drag needs X1,Y1,X2,Y2"},
       {{"--drag", "1,2,3,x"}, "--drag needs X1,Y1,X2,Y2"},
       {{"--drag", "1,2,3,4,5"}, "--drag needs X1,Y1,X2,Y2"},
+      {{"--wait", "0"}, "--wait needs a number of seconds above 0"},
+      {{"--wait", "x"}, "--wait needs a number of seconds above 0, not \"x\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());

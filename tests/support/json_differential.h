@@ -47,4 +47,15 @@ inline std::vector<std::string> Mutations(const std::string& text) {
   return out;
 }
 
+// `value` as the hub writes it (camel-case and declared names), and every near miss of that
+// text, read alike by both readers; the hub's own form must be read by On-Demand.
+template <class T>
+void ExpectAgreement(const T& value) {
+  for (auto names : {platform::json::JsonCase::Camel, platform::json::JsonCase::Declared}) {
+    const std::string text = platform::json::ToJson(value, names);
+    EXPECT_TRUE(ExpectSameReading<T>(text)) << "the hub's own form is read fast: " << text;
+    for (const std::string& near : Mutations(text)) ExpectSameReading<T>(near);
+  }
+}
+
 }  // namespace testing_support

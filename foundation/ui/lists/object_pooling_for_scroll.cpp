@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/ui/layout.h"
 
 namespace brimble {
 
@@ -60,6 +61,51 @@ void ObjectPoolingForScroll::AssignInitialData() {
       r->SetAsLastSibling();
     }
   }
+}
+
+void ObjectPoolingForScroll::ShowFrom(int firstId, const std::function<float(int)>& heightOf,
+                                      float scrollDelta) {
+  if (!AssignDataToObject || objectIdentifier_.empty()) return;
+  const int pool = static_cast<int>(objectIdentifier_.size());
+  int first = std::max(1, firstId);
+  if (maximumObjectsAvailable_)
+    first = std::min(first, std::max(1, *maximumObjectsAvailable_ - pool + 1));
+  if (auto* layout = verticalLayoutGroup.get()) {
+    if (!originalTopPadding_) originalTopPadding_ = layout->padding().top;
+    eng::ui::RectOffset padding = layout->padding();
+    padding.top = *originalTopPadding_;
+    for (int k = 1; k < first; ++k) padding.top += MarginOf(heightOf ? heightOf(k) : 0.0f);
+    layout->SetPadding(padding);
+  }
+  for (int i = 0; i < pool; ++i) {
+    ObjectPoolingData& row = objectIdentifier_[static_cast<size_t>(i)];
+    row.Id = first + i;
+    auto* r = row.Obj.get();
+    if (maximumObjectsAvailable_ && row.Id > *maximumObjectsAvailable_) {
+      if (r) r->gameObject().SetActive(false);
+      continue;
+    }
+    AssignDataToObject(row);
+    if (r) {
+      r->gameObject().SetActive(true);
+      r->SetAsLastSibling();
+    }
+  }
+  if (auto* c = content.get()) {
+    c->SetAnchoredPosition(c->anchoredPosition() + eng::ui::Vec2{0, scrollDelta});
+    // Sized now, so that a scroll view clamping this frame sees the new extent.
+    eng::ui::RebuildLayout(*c);
+  }
+}
+
+void ObjectPoolingForScroll::ShowEnd(const std::function<float(int)>& heightOf) {
+  const int pool = static_cast<int>(objectIdentifier_.size());
+  ShowFrom(maximumObjectsAvailable_.value_or(pool) - pool + 1, heightOf);
+  auto* c = content.get();
+  auto* area = displayArea.get();
+  if (!c || !area) return;
+  c->SetAnchoredPosition(
+      {c->anchoredPosition().x, std::max(0.0f, c->rect().height - area->rect().height)});
 }
 
 bool ObjectPoolingForScroll::IsOnScreen(const ObjectPoolingData& row) const {

@@ -37,6 +37,19 @@ class ObjectPoolingForScroll : public eng::Component {
   // Hides every row, restores the top margin, scrolls to the top and shows items 1, 2, 3 ...
   void ResetToDefault();
 
+  // For data that changes around the rows (a chat growing at both ends). The rows show items
+  // from `firstId` on (moved back when the pool would run past the item count), the top margin
+  // stands for the items above them (`heightOf` gives an item's height as the assigner does),
+  // and the content moves by `scrollDelta`: the caller passes the height that came or went
+  // above what is in view, so that it stays where it is on screen.
+  void ShowFrom(int firstId, const std::function<float(int)>& heightOf, float scrollDelta = 0);
+  // ShowFrom the last rows, with the content scrolled to its end.
+  void ShowEnd(const std::function<float(int)>& heightOf);
+  // A new item count; the rows are left as they are (items added beyond them come by scrolling).
+  void SetItemCount(std::optional<int> count) { maximumObjectsAvailable_ = count; }
+  // What one item takes of the top margin: its height and the spacing, as whole units.
+  int MarginOf(float itemHeight) const { return static_cast<int>(itemHeight + spacing()); }
+
   // The pooled rows sorted by Id, which is their order on screen.
   const std::vector<ObjectPoolingData>& objectIdentifier() const { return objectIdentifier_; }
   std::optional<int> maximumObjectsAvailable() const { return maximumObjectsAvailable_; }

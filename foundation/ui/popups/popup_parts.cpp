@@ -1,6 +1,8 @@
 #include "foundation/ui/popups/popup_parts.h"
 
 #include "engine/ui/ui_tree.h"
+#include "foundation/services/assets/addressable_manager.h"
+#include "foundation/ui/avatar/avatar_holder.h"
 
 namespace brimble::popup_parts {
 
@@ -67,6 +69,23 @@ eng::GameObject* Box(eng::GameObject& root, eng::ui::Vec2 size, const PopupStyle
   eng::GameObject* box = Node(root, "Box", {0, 0}, size);
   Paint(*box, style.box, style.panel);
   return box;
+}
+
+AvatarHolder* AvatarParts(eng::GameObject& frame, float pictureSize, eng::ui::Vec2 crownAt,
+                          eng::ui::Vec2 crownSize) {
+  eng::GameObject* picture = Node(frame, "Picture", {0, 0}, {pictureSize, pictureSize});
+  auto* image = picture->AddComponent<eng::ui::RawImage>();
+  image->SetRaycastTarget(false);
+  eng::GameObject* crownNode = Node(frame, "Crown", crownAt, crownSize);
+  eng::ui::Image* crown = Paint(*crownNode, eng::ui::Color::White(), nullptr);
+  crown->SetRaycastTarget(false);
+  crownNode->SetActive(false);
+  auto* holder = frame.AddComponent<AvatarHolder>();
+  holder->avatar = image;
+  holder->crown = crown;
+  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
+    holder->crownTextures = assets->crownTextures;
+  return holder;
 }
 
 }  // namespace brimble::popup_parts

@@ -11,6 +11,10 @@
 #include "foundation/ui/popups/popup_button.h"
 #include "foundation/ui/popups/popup_style.h"
 
+namespace brimble {
+class AvatarHolder;
+}  // namespace brimble
+
 namespace brimble::popup_parts {
 
 // The pieces the popup builders lay screens out with. Positions are of the node's centre from
@@ -36,5 +40,11 @@ PopupButton* LabelledButton(eng::GameObject& parent, const char* name, std::stri
 eng::GameObject* ModalRoot(eng::GameObject& parent, const char* name, const PopupStyle& style);
 // The popup's box, its first child.
 eng::GameObject* Box(eng::GameObject& root, eng::ui::Vec2 size, const PopupStyle& style);
+// A player's avatar on `frame`, which the caller has placed and painted: the picture,
+// `pictureSize` square at its centre, and the crown at `crownAt` with `crownSize`, hidden until
+// the holder shows one; the holder reads the crown pictures of the asset manager when there is
+// one.
+AvatarHolder* AvatarParts(eng::GameObject& frame, float pictureSize, eng::ui::Vec2 crownAt,
+                          eng::ui::Vec2 crownSize);
 
 }  // namespace brimble::popup_parts

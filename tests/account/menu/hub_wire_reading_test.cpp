@@ -10,8 +10,7 @@
 namespace brimble {
 namespace {
 
-using testing_support::ExpectSameReading;
-using testing_support::Mutations;
+using testing_support::ExpectAgreement;
 
 Card MakeCard(int32_t id, CardType type) {
   Card c;
@@ -41,15 +40,6 @@ UserGameModel Snapshot() {
   m.Player.Cards = {MakeCard(2, CardType::Defuse), MakeCard(3, CardType::Copy)};
   m.Player.Cards[1].CopiedType = CardType::Skip;
   return m;
-}
-
-template <class T>
-void ExpectAgreement(const T& value) {
-  for (auto names : {platform::json::JsonCase::Camel, platform::json::JsonCase::Declared}) {
-    const std::string text = platform::json::ToJson(value, names);
-    EXPECT_TRUE(ExpectSameReading<T>(text)) << "the hub's own form is read fast: " << text;
-    for (const std::string& near : Mutations(text)) ExpectSameReading<T>(near);
-  }
 }
 
 TEST(HubWireReading, EveryHubModelReadsAlikeWithBothReaders) {

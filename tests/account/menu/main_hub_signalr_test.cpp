@@ -66,12 +66,7 @@ class MainHubSignalRTest : public testing::HubFixture {
   }
   void Connect() {
     Make();
-    Frame();
-    bool started = false;
-    client->OnConnectionStarted = [&] { started = true; };
-    client->StartConnection({});
-    ASSERT_TRUE(RunUntil([&] { return started; }));
-    id = OpenConnectionId();
+    id = Started(*client);
   }
 
   std::unique_ptr<MainHubSignalR> client;

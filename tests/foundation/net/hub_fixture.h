@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/storage/memory_key_value_store.h"
+#include "foundation/net/signalr_client.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -61,6 +62,17 @@ class HubFixture : public ::testing::Test {
       EXPECT_LT(at, logs.lines().size()) << "log " << m.log;
       ++at;
     }
+  }
+
+  // Starts a client made this frame (built on the next one) and waits until it is connected;
+  // the id of its connection on the hub.
+  std::string Started(SignalRClient& client) {
+    Frame();
+    bool started = false;
+    client.OnConnectionStarted = [&] { started = true; };
+    client.StartConnection({});
+    EXPECT_TRUE(RunUntil([&] { return started; }));
+    return OpenConnectionId();
   }
 
   // The one open connection on the hub, once there is one.

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "engine/text/markup.h"
+#include "engine/text/utf8.h"
 
 namespace brimble {
 namespace {
@@ -162,6 +166,30 @@ TEST(NamesFormatters, JoinResultsKeepTwoBlanksBeforeTheLastWord) {
     std::string text = Names::JoinResultMessage(result, "Ali", "Boss");
     EXPECT_NE(text.find("Boss</size>  "), std::string::npos) << text;
     EXPECT_EQ(text.find("Boss</size>   "), std::string::npos) << text;
+  }
+}
+
+TEST(NamesFormatters, GroupTextsShowNamesAsWrittenInsideTheirOwnTags) {
+  const std::string name = "<color=red>Ali</size>";
+  const std::vector<std::string> texts = {
+      Names::GetUserActionMessage({name, 7}, GroupEventType::Joined),
+      Names::GroupMemberKicked(name, name),
+      Names::JoinResultMessage(GroupJoiningResult::Accepted, name, name),
+      Names::JoinResultMessage(GroupJoiningResult::UserIsInGroup, name, name),
+      Names::JoinResultMessage(GroupJoiningResult::UserIsInAnotherGroup, name, name),
+      Names::RoleUpgradedMessage(GroupRole::CoLeader, name),
+      Names::RoleDowngradedMessage(GroupRole::Member, name),
+      Names::KickConfirmationMessage(name),
+      Names::PromoteConfirmationMessage(name),
+      Names::DemoteConfirmationMessage(name),
+      Names::GetConfirmationMessageForGroupOwnershipChange(name),
+  };
+  for (const std::string& text : texts) {
+    const eng::text::MarkupText shown = eng::text::ParseMarkup(text, true, false);
+    const std::string plain = eng::text::EncodeUtf8(shown.text);
+    const size_t at = plain.find(name);
+    ASSERT_NE(at, std::string::npos) << plain;
+    for (size_t i = 0; i < shown.text.size(); ++i) EXPECT_FALSE(shown.attr(i).hasColor) << plain;
   }
 }
 

@@ -141,12 +141,7 @@ class GameHubClientTest : public testing::HubFixture {
   }
   void Connect() {
     Make();
-    Frame();
-    bool started = false;
-    client->OnConnectionStarted = [&] { started = true; };
-    client->StartConnection({});
-    ASSERT_TRUE(RunUntil([&] { return started; }));
-    id = OpenConnectionId();
+    id = Started(*client);
   }
 
   std::unique_ptr<GameHubSignalRClient> client;

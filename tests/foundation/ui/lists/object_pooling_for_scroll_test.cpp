@@ -232,6 +232,50 @@ TEST_F(PooledListTest, ShowingTheListAgainStartsFromTheTop) {
   ExpectRowsInOrderAndInPlace();
 }
 
+// A chat's list: opened at its end, then older items arrive above what is in view.
+TEST_F(PooledListTest, ShownFromTheEndItKeepsWhatIsInViewInPlaceAsItemsArriveAbove) {
+  int added = 0;  // items put in front of the first 100
+  height = [&added](int index) { return 100.0f + static_cast<float>((index - added) % 3) * 40; };
+  struct Case {
+    int count, arriving;
+  } cases[] = {{100, 30}, {5, 20}, {8, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.count);
+    added = 0;
+    Initialize(c.count);
+    list->ShowEnd(height);
+    engine.Step(kFrame);
+    ExpectRowsInOrderAndInPlace();
+    EXPECT_EQ(lastId(), std::max(c.count, kPool));
+    const RectTransform* last = list->objectIdentifier()[std::min(c.count, kPool) - 1].Obj.get();
+    if (c.count > kPool) {
+      EXPECT_NEAR(last->WorldRect().yMin(), list->displayArea->WorldRect().yMin(), 0.01f)
+          << "the end is at the bottom";
+    }
+
+    // The row of the newest item stays where it is while older items come in above.
+    const float before = last->WorldRect().yMax();
+    const int newest = list->objectIdentifier().front().Id + std::min(c.count, kPool) - 1;
+    added = c.arriving;
+    float margin = 0;
+    for (int k = 1; k <= c.arriving; ++k) margin += static_cast<float>(list->MarginOf(height(k)));
+    list->SetItemCount(c.count + c.arriving);
+    list->ShowFrom(list->objectIdentifier().front().Id + c.arriving, height, margin);
+    engine.Step(kFrame);
+    ExpectRowsInOrderAndInPlace();
+    const ObjectPoolingData* row = nullptr;
+    for (const ObjectPoolingData& r : list->objectIdentifier())
+      if (r.Id == newest + c.arriving) row = &r;
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->Obj->WorldRect().yMax(), before, 0.01f) << "no jump";
+
+    // Scrolling up reaches the oldest item and gives the top margin back.
+    Scroll(-40, 4000, [&] { return firstId() == 1 && content->anchoredPosition().y == 0; });
+    EXPECT_EQ(firstId(), 1);
+    EXPECT_EQ(topMargin(), kTopMargin);
+  }
+}
+
 TEST_F(PooledListTest, ARowWithoutTheItemComponentHidesTheList) {
   list->objects[4]->gameObject().GetComponent<FriendRow>()->Destroy();
   engine.Step(kFrame);

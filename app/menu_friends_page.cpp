@@ -1,0 +1,31 @@
+#include "app/menu_friends_page.h"
+
+#include "account/menu/main_menu_manager.h"
+#include "engine/core/log.h"
+#include "engine/render/clipboard.h"
+#include "social/friends/friends_page_view.h"
+
+namespace brimble {
+
+FriendsController* BuildMenuFriendsPage(eng::GameObject& page, eng::GameObject& overlay,
+                                        const PopupStyle& style, BottomBarBehaviour& bar,
+                                        eng::GameObject* friendsBadge, MainMenuManager& mainMenu,
+                                        platform::device::Device& device) {
+  // The page's stand-in picture gives way to the page itself.
+  if (eng::GameObject* placeholder = page.FindChild("Placeholder")) placeholder->SetActive(false);
+  FriendsPageParts parts = BuildFriendsPage(page, overlay, style);
+  FriendsController* friends = parts.controller;
+  friends->bottomBar = &bar;
+  friends->bottomBarNotif = friendsBadge;
+  if (parts.chatBox) parts.chatBox->device = &device;
+  friends->copyToClipboard = [](const std::string& text) {
+    if (!eng::render::SetClipboardText(text)) eng::Log::Info("no clipboard to copy to");
+  };
+  eng::Handle<FriendsController> handle(friends);
+  mainMenu.HubCreated.AddListener([handle](MainHubSignalR& hub) {
+    if (FriendsController* f = handle.get()) f->SetSignalR(hub);
+  });
+  return friends;
+}
+
+}  // namespace brimble
