@@ -43,7 +43,9 @@ void WeeklyQuestManager::OnDisable() {
   int waiting = mainQuest && mainQuest->ClaimState == ClaimState::Claimable ? 1 : 0;
   for (const auto& row : quests) {
     if (!row) continue;
-    if (row->ClaimState == ClaimState::Claimable) ++waiting;
+    // Only the rows this week's quests filled: a row left over from a longer list still holds
+    // the state it had then.
+    if (row->gameObject().activeSelf() && row->ClaimState == ClaimState::Claimable) ++waiting;
     row->gameObject().SetActive(false);
   }
   if (notification) notification->SetActive(waiting > 0);
