@@ -1,5 +1,6 @@
 #include "standin/world/default_world.h"
 
+#include <string>
 #include <utility>
 
 #include "standin/hub.h"
@@ -26,7 +27,11 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.weekly = RegisterWeeklyQuestWorld(server, world.state);
   // Buying an avatar and claiming the daily reward count towards two of the weekly quests.
   std::weak_ptr<WeeklyQuestWorld> weekly = world.weekly;
-  world.shop->SetProgressListener([weekly](int64_t account, std::string_view route) {
+  std::weak_ptr<WorldState> state = world.state;
+  world.shop->SetProgressListener([weekly, state](int64_t account, std::string_view route) {
+    if (auto shared = state.lock())
+      shared->Mail("brimble-standin: account " + std::to_string(account) + " took " +
+                   std::string(route));
     std::shared_ptr<WeeklyQuestWorld> quests = weekly.lock();
     if (!quests) return;
     if (route == shop_routes::kBuyAvatar)

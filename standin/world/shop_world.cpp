@@ -169,9 +169,13 @@ void ShopWorld::Register(Server& server, const std::shared_ptr<ShopWorld>& self)
         counted(kClaimDailyReward,
                 locked([](ShopWorld& w, int64_t a, const Request&) { return w.ClaimLocked(a); })));
   Route(server, self, "POST", kCoinAd,
-        locked([](ShopWorld& w, int64_t a, const Request&) { return w.AdLocked(a, true); }));
+        counted(kCoinAd, locked([](ShopWorld& w, int64_t a, const Request&) {
+                  return w.AdLocked(a, true);
+                })));
   Route(server, self, "POST", kGemAd,
-        locked([](ShopWorld& w, int64_t a, const Request&) { return w.AdLocked(a, false); }));
+        counted(kGemAd, locked([](ShopWorld& w, int64_t a, const Request&) {
+                  return w.AdLocked(a, false);
+                })));
   Route(server, self, "POST", kGiveGift,
         locked([](ShopWorld& w, int64_t a, const Request& r) { return w.GiftLocked(a, r); }));
 

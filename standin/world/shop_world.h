@@ -83,8 +83,8 @@ class ShopWorld {
   void Rotate();
   int rotation() const;
 
-  // Told of every purchase or claim the world took, by its route (a shop_routes name), so that
-  // quests can count them. Set before the server starts.
+  // Told of every purchase, claim or video reward the world took, by its route (a shop_routes
+  // name), so that quests can count them and a run can show them. Set before the server starts.
   void SetProgressListener(std::function<void(int64_t accountId, std::string_view route)> listener);
 
   // The daily reward: the day claimed last, and the next day claimable now (a new day begun).

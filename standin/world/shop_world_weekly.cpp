@@ -1,6 +1,7 @@
 #include "standin/world/shop_world_weekly.h"
 
 #include <algorithm>
+#include <string>
 
 #include "standin/server.h"
 
@@ -113,6 +114,8 @@ Reply WeeklyQuestWorld::ClaimLocked(int64_t accountId, const Request& request) {
   });
   // Every claim moves the chest one step, the chest's own included.
   if (week.chest.status == InProgress) Step(week.chest, 1);
+  state_->Mail("brimble-standin: account " + std::to_string(accountId) + " claimed weekly quest " +
+               std::to_string(id));
   return Reply::Envelope(0);
 }
 
