@@ -153,17 +153,9 @@ void WeeklyQuestManager::OnClaim(std::function<void()> onClaim, int32_t id,
     }
     page->Claimed(onClaim, id, rewards, spawnPosition);
   };
-  auto fail = [self, onClaim, id, rewards, spawnPosition](const std::string& text,
-                                                          HttpErrorCode code) {
-    if (!self) return;
-    RaiseError(self->Errors(), text, code,
-               [self, onClaim, id, rewards, spawnPosition] {
-                 if (self) self->ReconcileClaim(onClaim, id, rewards, spawnPosition);
-               },
-               {});
-  };
   StartTask(rest->PostHttpRequest(claimWeeklyQuestsApi, WeeklyQuestPostApiModel{id},
-                                  std::move(fail), {}, std::move(result)));
+                                  ClaimFailed(onClaim, id, rewards, spawnPosition), {},
+                                  std::move(result)));
 }
 
 void WeeklyQuestManager::ReconcileClaim(std::function<void()> onClaim, int32_t id,
@@ -192,17 +184,24 @@ void WeeklyQuestManager::ReconcileClaim(std::function<void()> onClaim, int32_t i
       page->OnClaim(onClaim, id, rewards, spawnPosition);
     }
   };
-  auto fail = [self, onClaim, id, rewards, spawnPosition](const std::string& text,
-                                                          HttpErrorCode code) {
+  StartTask(rest->GetHttpRequest<std::optional<WeeklyQuestApiModel>>(
+      getWeeklyQuestsApi, {}, std::move(reply), ClaimFailed(onClaim, id, rewards, spawnPosition),
+      {}));
+}
+
+std::function<void(const std::string&, HttpErrorCode)> WeeklyQuestManager::ClaimFailed(
+    std::function<void()> onClaim, int32_t id, QuestRewards rewards,
+    eng::Handle<eng::ui::RectTransform> spawnPosition) {
+  eng::Handle<WeeklyQuestManager> self(this);
+  return [self, onClaim, id, rewards, spawnPosition](const std::string& text, HttpErrorCode code) {
     if (!self) return;
+    // Asked again, the claim first reads the quests: a claim the server took is not sent twice.
     RaiseError(self->Errors(), text, code,
                [self, onClaim, id, rewards, spawnPosition] {
                  if (self) self->ReconcileClaim(onClaim, id, rewards, spawnPosition);
                },
                {});
   };
-  StartTask(rest->GetHttpRequest<std::optional<WeeklyQuestApiModel>>(
-      getWeeklyQuestsApi, {}, std::move(reply), std::move(fail), {}));
 }
 
 void WeeklyQuestManager::Claimed(std::function<void()> onClaim, int32_t id,

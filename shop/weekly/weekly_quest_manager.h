@@ -10,6 +10,7 @@
 #include "engine/core/task.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "foundation/net/result_codes.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "shop/weekly/main_weekly_quest.h"
@@ -70,6 +71,10 @@ class WeeklyQuestManager : public eng::Component {
   eng::Task RewardTask(QuestRewards rewards, eng::Handle<eng::ui::RectTransform> spawnPosition);
   void Claimed(std::function<void()> onClaim, int32_t id, const QuestRewards& rewards,
                eng::Handle<eng::ui::RectTransform> spawnPosition);
+  // A claim's transport failure: the popup's try-again reconciles with the server first.
+  std::function<void(const std::string&, HttpErrorCode)> ClaimFailed(
+      std::function<void()> onClaim, int32_t id, QuestRewards rewards,
+      eng::Handle<eng::ui::RectTransform> spawnPosition);
   void ReconcileClaim(std::function<void()> onClaim, int32_t id, QuestRewards rewards,
                       eng::Handle<eng::ui::RectTransform> spawnPosition);
   void Close();

@@ -99,12 +99,7 @@ class BuyFixture : public ShopPageFixture {
     Build();
     {
       eng::Engine::ConstructionScope building(engine);
-      eng::GameObject* bar = eng::ui::CreateUiObject(*canvas, "top bar");
-      data = bar->AddComponent<GameDataManager>();
-      data->gameDataApi = standin::routes::kGameData;
-      data->links.errorSink = [this]() -> ErrorSink* { return &errors; };
-      data->coinsText = eng::ui::CreateUiObject(*bar, "coins")->AddComponent<eng::ui::Text>();
-      data->gemsText = eng::ui::CreateUiObject(*bar, "gems")->AddComponent<eng::ui::Text>();
+      AddPlayerData();
       page->gameDataManager = data;
       page->adService = ads.get();
       page->adSettings.AppKey = std::string(70, 'k');
@@ -118,6 +113,16 @@ class BuyFixture : public ShopPageFixture {
     page->Initialize([this] { ++loaded; });
     ASSERT_TRUE(RunCalls());
     RunPictures();
+  }
+
+  // The player data store with its balance counters, as the top bar holds it (unread).
+  void AddPlayerData() {
+    eng::GameObject* bar = eng::ui::CreateUiObject(*canvas, "top bar");
+    data = bar->AddComponent<GameDataManager>();
+    data->gameDataApi = standin::routes::kGameData;
+    data->links.errorSink = [this]() -> ErrorSink* { return &errors; };
+    data->coinsText = eng::ui::CreateUiObject(*bar, "coins")->AddComponent<eng::ui::Text>();
+    data->gemsText = eng::ui::CreateUiObject(*bar, "gems")->AddComponent<eng::ui::Text>();
   }
 
   // Sets the player's balances on the server and reads them in again.

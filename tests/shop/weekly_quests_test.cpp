@@ -28,12 +28,7 @@ class WeeklyQuestsTest : public BuyFixture {
     canvas = Canvas();
     {
       eng::Engine::ConstructionScope building(engine);
-      eng::GameObject* bar = eng::ui::CreateUiObject(*canvas, "top bar");
-      data = bar->AddComponent<GameDataManager>();
-      data->gameDataApi = standin::routes::kGameData;
-      data->links.errorSink = [this]() -> ErrorSink* { return &errors; };
-      data->coinsText = eng::ui::CreateUiObject(*bar, "coins")->AddComponent<eng::ui::Text>();
-      data->gemsText = eng::ui::CreateUiObject(*bar, "gems")->AddComponent<eng::ui::Text>();
+      AddPlayerData();
       coin = eng::render::Sprite::Create(Picture());
       gem = eng::render::Sprite::Create(Picture());
       parts = BuildWeeklyQuestPage(*canvas, PopupStyle{}, coin, gem);
@@ -85,7 +80,6 @@ class WeeklyQuestsTest : public BuyFixture {
     localTime.SetLocalTimeDifference(at->Ticks() - localTime.GetLocalNow().Ticks());
   }
 
-  eng::GameObject* canvas = nullptr;
   std::shared_ptr<eng::render::Sprite> coin, gem;
   WeeklyPageParts parts;
   WeeklyQuestManager* page = nullptr;
