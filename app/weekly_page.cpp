@@ -8,8 +8,9 @@
 namespace brimble {
 namespace {
 
-// Beside the page titles, below the top bar, on every page.
-constexpr eng::ui::Vec2 kButtonAt{-440, 860};
+// Beside the page titles at the right end (the settings button holds the left), below the top
+// bar, on every page.
+constexpr eng::ui::Vec2 kButtonAt{440, 860};
 
 }  // namespace
 
