@@ -23,6 +23,7 @@
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/loading_screen.h"
+#include "foundation/ui/names.h"
 #include "foundation/ui/popups/panel_controller.h"
 #include "platform/analytics/json_lines_sink.h"
 #include "platform/analytics/recording_sink.h"
@@ -31,6 +32,7 @@ namespace brimble {
 namespace {
 
 constexpr const char* kAppName = "brimble";
+constexpr const char* kLocalAdNetwork = "adnetwork/";
 
 std::filesystem::path SettingsFile() {
   const char* env = std::getenv("BRIMBLE_CONFIG");
@@ -76,6 +78,14 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
   constexpr auto kLinkRule = platform::device::LinkRule::Release;
 #endif
   rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_, kLinkRule);
+  rt->adsSettings_ = platform::ads::LoadAdsSettings(settings);
+  // A local run plays against the stand-in, whose ad network answers at "adnetwork/".
+  if (!options.serverUrl.empty() && IsLoopbackUrl(options.serverUrl))
+    rt->adsSettings_.Server = rt->config_.serverBase + kLocalAdNetwork;
+  rt->ads_ = std::make_unique<platform::ads::DesktopRewardedAds>(
+      engine, *rt->http_,
+      platform::ads::DesktopRewardedAds::Options{
+          rt->adsSettings_.Server, std::string(Names::AdSkip()), std::string(Names::AdClose())});
   rt->services_.emplace(AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
   rt->StartAnalytics();
   return rt;

@@ -13,6 +13,8 @@
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/popups/popup_style.h"
+#include "platform/ads/ads_settings.h"
+#include "platform/ads/desktop_ads.h"
 #include "platform/analytics/analytics_settings.h"
 #include "platform/analytics/analytics_sink.h"
 #include "platform/device/desktop_device.h"
@@ -44,6 +46,9 @@ class AppRuntime {
   PlayerPrefsManager& prefs() { return *prefs_; }
   LocalTime& localTime() { return localTime_; }
   platform::device::Device& device() { return *device_; }
+  // The rewarded videos' service and its settings.
+  platform::ads::RewardedAds& ads() { return *ads_; }
+  const platform::ads::AdsSettings& adsSettings() const { return adsSettings_; }
   // The user's data folder of this app; empty when the system gives none.
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
@@ -71,6 +76,8 @@ class AppRuntime {
   std::unique_ptr<platform::analytics::AnalyticsSink> analyticsSink_;
   std::unique_ptr<platform::device::PosixProcessSpawner> spawner_;
   std::unique_ptr<platform::device::Device> device_;
+  platform::ads::AdsSettings adsSettings_;
+  std::unique_ptr<platform::ads::DesktopRewardedAds> ads_;
   std::optional<AppServices::Scope> services_;
 };
 

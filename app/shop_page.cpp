@@ -23,6 +23,8 @@ ShopPageParts BuildShopMenuPage(const MenuPages& pages, eng::GameObject& popups,
   controller.gameDataManager = pages.data;
   controller.bottomBar = pages.bar;
   controller.apiData = &runtime.apiData();
+  controller.adService = &runtime.ads();
+  controller.adSettings = runtime.adsSettings();
 
   eng::ui::RectTransform* icon = eng::ui::RectTransform::Of(pages.icons[kShopPage]->gameObject());
   DailyRewardHint* hint = BuildDailyRewardHint(pages.bar->gameObject(),

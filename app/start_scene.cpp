@@ -24,6 +24,8 @@
 #include "app/shop_page.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
+#include "app/top_bar.h"
+#include "app/weekly_page.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/assets/addressable_manager.h"
@@ -110,6 +112,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
+  BuildFlyIns(*popup_parts::Filler(canvas, "FlyIns"), *data, theme);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
   BuildEventMenuPage(pages, menuScreens, *screens, theme, style, runtime);
@@ -161,6 +164,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   profileShort->bottomBarBehaviour = pages.bar;
   profile.avatars->notEnoughCurrencyPanel = profileShort;
   rename->notEnoughResources = profileShort;
+  BuildWeeklyMenu(*menu, *screens, style, runtime, *data, *errors);
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

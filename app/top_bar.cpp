@@ -26,7 +26,26 @@ eng::ui::Text* Balance(GameObject& bar, const char* name, Vec2 at, eng::ui::Colo
   return Label(*amount, "Text", "0", 42, style.text);
 }
 
+AssetAnimationController* FlyIns(GameObject& parent, const char* name, ShopType type,
+                                 eng::ui::Color mark, const Theme& theme) {
+  GameObject* layer = Filler(parent, name);
+  auto* controller = layer->AddComponent<AssetAnimationController>();
+  controller->type = type;
+  auto circle = theme.circle;
+  controller->objectToSpawn = [mark, circle](GameObject& parent) {
+    GameObject* icon = Node(parent, "Icon", {0, 0}, {72, 72});
+    Paint(*icon, mark, circle)->SetRaycastTarget(false);
+    return icon;
+  };
+  return controller;
+}
+
 }  // namespace
+
+void BuildFlyIns(GameObject& layer, GameDataManager& data, const Theme& theme) {
+  data.coinController = FlyIns(layer, "Coins", ShopType::Coin, theme.gold, theme);
+  data.gemController = FlyIns(layer, "Gems", ShopType::Gem, theme.success, theme);
+}
 
 GameDataManager* BuildTopBar(GameObject& canvas, const Theme& theme, const PopupStyle& style) {
   GameObject* bar = Node(canvas, "TopBar", {0, 1260 - 170}, {1040, 240});

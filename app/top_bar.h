@@ -10,4 +10,8 @@ namespace brimble {
 // coin and gem balances, with the player data store that writes them.
 GameDataManager* BuildTopBar(eng::GameObject& canvas, const Theme& theme, const PopupStyle& style);
 
+// The coin and gem icons that fly into the top bar's counters when a reward is added, under
+// `layer`, which lies above the screens they fly from.
+void BuildFlyIns(eng::GameObject& layer, GameDataManager& data, const Theme& theme);
+
 }  // namespace brimble

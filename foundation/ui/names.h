@@ -340,6 +340,22 @@ class Names {
   static std::string_view DefuseHint();
   static std::string_view MuteVoiceOption();
   static std::string_view AddFriendOption();
+  // Buying in the shop, the rewarded videos and the weekly quests (names_buy.cpp).
+  static std::string_view ConfirmAvatarPurchase();
+  static std::string_view ConfirmEmotePurchase();
+  static std::string_view AdSkip();
+  static std::string_view AdClose();
+  static std::string_view WeeklyQuestsTitle();
+  static std::string_view WeeklyQuestsButton();
+  static std::string_view WeeklyQuestsTimeLeft();
+  static std::string_view WeeklyChestTitle();
+  static std::string_view WeeklyQuestClaimed();
+  static std::string_view WeeklyHintTimer();
+  static std::string_view WeeklyHintChest();
+  static std::string_view WeeklyHintNext();
+  static std::string_view WeeklyHintDone();
+  static std::string_view WeeklyTaskHintText();
+  static std::string_view WeeklyQuestsEmpty();
 
   // Formatters.
   static std::string KickConfirmationMessage(std::string_view username);

@@ -106,6 +106,17 @@ GameObject* Plus(GameObject& parent, const PopupStyle& style, float size, float 
   return plus;
 }
 
+// A tick drawn from two bars: the text fonts have no check-mark glyph.
+void CheckMark(GameObject& parent, float size, Color color) {
+  const float bar = size * 0.14f;
+  GameObject* shortArm = Node(parent, "Short", {-size * 0.2f, -size * 0.05f}, {size * 0.4f, bar});
+  RectTransform::Of(*shortArm)->SetLocalRotationZ(-45);
+  Paint(*shortArm, color, nullptr)->SetRaycastTarget(false);
+  GameObject* longArm = Node(parent, "Long", {size * 0.1f, size * 0.05f}, {size * 0.7f, bar});
+  RectTransform::Of(*longArm)->SetLocalRotationZ(50);
+  Paint(*longArm, color, nullptr)->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 PurchasableCurrency* CurrencyCard(GameObject& parent, const CardLook& look, Color accent) {
@@ -158,7 +169,7 @@ PurchasableItem* ItemCard(GameObject& parent, const CardLook& look, bool withAmo
   card->price = price;
   GameObject* mark = Node(*root, "Purchased", {110, 170}, {84, 84});
   Paint(*mark, s.positive, s.circle)->SetRaycastTarget(false);
-  Label(*mark, "Check", "✓", 52, s.onButton)->SetBold(true);
+  CheckMark(*mark, 84, s.onButton);
   mark->SetActive(false);
   card->purchasedIcon = mark;
   return card;
@@ -176,7 +187,7 @@ PurchasableEmote* EmoteCard(GameObject& parent, const CardLook& look) {
   card->priceDisplayer = price;
   GameObject* mark = Node(*root, "Purchased", {110, 170}, {84, 84});
   Paint(*mark, s.positive, s.circle)->SetRaycastTarget(false);
-  Label(*mark, "Check", "✓", 52, s.onButton)->SetBold(true);
+  CheckMark(*mark, 84, s.onButton);
   mark->SetActive(false);
   card->purchasedObject = mark;
   return card;
@@ -209,7 +220,7 @@ DailyReward* DailyRewardCell(GameObject& parent, const CardLook& look) {
   Paint(*done, kShade, s.panel)->SetRaycastTarget(false);
   GameObject* check = Node(*done, "Check", {0, 6}, {96, 96});
   Paint(*check, s.positive, s.circle)->SetRaycastTarget(false);
-  Label(*check, "Text", "✓", 58, s.onButton)->SetBold(true);
+  CheckMark(*check, 96, s.onButton);
   done->SetActive(false);
   cell->alreadyClaimed = done;
   return cell;

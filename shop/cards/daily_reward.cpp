@@ -54,7 +54,8 @@ void DailyReward::ChangeState(State state) {
 }
 
 void DailyReward::Clicked() {
-  if (OnClick) OnClick(*eng::ui::RectTransform::Of(gameObject()));
+  // Only the claimable day claims: any other day would pay the wrong row.
+  if (OnClick && state_ == State::Claimable) OnClick(*eng::ui::RectTransform::Of(gameObject()));
 }
 
 void DailyReward::ShowDay() {

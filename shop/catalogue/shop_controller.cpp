@@ -49,6 +49,22 @@ std::shared_ptr<eng::render::Sprite> Sprite(std::shared_ptr<eng::render::Texture
 
 ShopController::ShopController() : shopRequestHandler(std::make_unique<ShopRequestHandler>()) {}
 
+ShopController::~ShopController() = default;
+
+void LogNoPrice() {
+  eng::Log::Error("Avatar has no price.");
+}
+
+template <class Row>
+CardTap ShopController::Tap(void (ShopController::*tapped)(int32_t, eng::ui::RectTransform&),
+                            const Row& row) {
+  eng::Handle<ShopController> self(this);
+  const int32_t id = row.Id;
+  return [self, tapped, id](eng::ui::RectTransform& card) {
+    if (ShopController* controller = self.get()) (controller->*tapped)(id, card);
+  };
+}
+
 ErrorSink* ShopController::Errors() const {
   return errorHandler ? errorHandler() : ErrorDisplayer::CurrentErrorSink();
 }
@@ -72,6 +88,14 @@ void ShopController::Start() {
     gameDataManager->OnLevelupRewardClaimed.AddListener([self] {
       if (self) self->levelupRewardClaimed_ = true;
     });
+  rewardedAdHandler = std::make_unique<RewardedAdHandler>(
+      adService, adSettings,
+      [self] {
+        if (self) self->VideoAdRewarded();
+      },
+      [self](const std::string& text) {
+        if (self) self->VideoAdError(text);
+      });
 }
 
 void ShopController::Initialize(std::function<void()> callback) {
@@ -120,6 +144,7 @@ void ShopController::GetAllShopItems(const Catalogue& catalogue) {
   BuildStarterPacks(catalogue);
   BuildSpecialOffers(catalogue);
   BuildLimitedOffers(catalogue);
+  ShowPopupIfPossible();
   view->FixSizes();
 }
 
@@ -143,8 +168,14 @@ void ShopController::BuildDailyRewards(const Catalogue& catalogue) {
   };
   const Catalogue::DailyRewardModel* claimable = find(catalogue.DailyRewardClaimableDay);
   const Catalogue::DailyRewardModel* lastClaimed = find(catalogue.DailyRewardLastClaimedDay);
-  for (const auto& day : days)
-    shopView->CreateDailyReward(day, GetDailyRewardState(day, claimable, lastClaimed), {});
+  eng::Handle<ShopController> self(this);
+  for (const auto& day : days) {
+    // Only the claimable cell takes taps.
+    shopView->CreateDailyReward(day, GetDailyRewardState(day, claimable, lastClaimed),
+                                [self, day](eng::ui::RectTransform& cell) {
+                                  if (self) self->DailyRewardTapped(day, cell);
+                                });
+  }
   if (claimable && dailyRewardHint) dailyRewardHint->Activate(std::string(Names::DailyReward()));
 }
 
@@ -156,7 +187,11 @@ void ShopController::BuildVideoAds(const Catalogue& catalogue) {
 
 void ShopController::CreateVideoAd(const std::optional<Catalogue::VideoAdModel::TypeModel>& model,
                                    ShopType shopType) {
-  if (model) shopView->CreateVideoAd(*model, shopType, {});
+  if (!model) return;
+  eng::Handle<ShopController> self(this);
+  shopView->CreateVideoAd(*model, shopType, [self, shopType](eng::ui::RectTransform& card) {
+    if (self) self->VideoAdTapped(shopType, card);
+  });
 }
 
 void ShopController::BuildAvatars() {
@@ -164,7 +199,8 @@ void ShopController::BuildAvatars() {
   AddressableManager* assets = AddressableManager::InstanceOrNull();
   for (const auto& row : shopModel->Avatars) {
     if (!Priced("avatar", row.Id, row.CoinCost || row.GemCost)) continue;
-    shopView->CreateAvatar(row, Sprite(assets ? assets->RequestAvatar(row.Avatar) : nullptr), {});
+    shopView->CreateAvatar(row, Sprite(assets ? assets->RequestAvatar(row.Avatar) : nullptr),
+                           Tap(&ShopController::AvatarTapped, row));
   }
   if (!shopModel->Avatars.empty()) StartRotationCountdowns();
 }
@@ -173,7 +209,7 @@ void ShopController::BuildEmotes() {
   if (!shopModel || !shopView) return;
   for (const auto& row : shopModel->Emotes) {
     if (!Priced("emote", row.Id, row.RequiredCoins || row.RequiredGems)) continue;
-    shopView->CreateEmote(row, {});
+    shopView->CreateEmote(row, Tap(&ShopController::EmoteTapped, row));
   }
 }
 
@@ -182,7 +218,7 @@ void ShopController::BuildEmojis(const Catalogue& catalogue) {
   for (const auto& row : catalogue.Emojis) {
     if (!Priced("emoji", row.Id, row.RequiredCoins || row.RequiredGems)) continue;
     shopView->CreateEmoji(row, Sprite(assets ? assets->RequestShopItem(row.PictureId) : nullptr),
-                          {});
+                          Tap(&ShopController::EmojiTapped, row));
   }
 }
 
@@ -407,7 +443,7 @@ std::shared_ptr<eng::render::Texture> ShopController::RequestSpecialOfferShopTex
 void ShopController::BuildLimitedOffers(const Catalogue& catalogue) {
   for (const auto& row : catalogue.LimitedTimeOffers) {
     if (!Priced("limited-time offer", row.Id, row.RequiredCoins || row.RequiredGems)) continue;
-    shopView->CreateLimitedTimeOffer(row, {});
+    shopView->CreateLimitedTimeOffer(row, Tap(&ShopController::LimitedOfferTapped, row));
   }
   if (dailyRewardHint && !dailyRewardHint->IsActive() && shopView->HasUnseenOffer())
     dailyRewardHint->Activate(std::string(Names::LimitedOffer()));
@@ -435,78 +471,6 @@ void ShopController::MenuPageChanged(int pageId) {
     for (const auto& offer : shopModel->LimitedTimeOffers) seen.push_back(offer.Id);
   Prefs().StoreSeenOffers(seen);
   if (dailyRewardHint) dailyRewardHint->Deactivate();
-}
-
-void ShopController::ShowStarterPacksPopup() {
-  if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->StarterPackPopupOpened();
-  GameDataManager* data = gameDataManager.get();
-  if (data && data->GameData.AccountDetails.LevelUpCoinReward && !levelupRewardClaimed_) {
-    // The starter packs wait until the player has claimed the level-up reward.
-    eng::Handle<ShopController> self(this);
-    auto listener = std::make_shared<int>(0);
-    eng::Handle<GameDataManager> store(data);
-    *listener = data->OnLevelupRewardClaimed.AddListener([self, store, listener] {
-      if (GameDataManager* d = store.get()) d->OnLevelupRewardClaimed.RemoveListener(*listener);
-      if (self) self->ShowStarterPacksNow();
-    });
-    return;
-  }
-  ShowStarterPacksNow();
-}
-
-void ShopController::ShowStarterPacksNow() {
-  Prefs().SeenStarterPack();
-  if (starterPacksPopup) starterPacksPopup->SetActive(true);
-}
-
-void ShopController::ShowSpecialOfferPopup(const Catalogue::SpecialOfferModel& offer, bool silent) {
-  std::shared_ptr<eng::render::Texture> picture = RequestSpecialOfferPopupTexture(offer.Id);
-  if (!picture) {
-    if (silent) {
-      eng::Handle<ShopController> self(this);
-      UiExtensions::DelayTask(
-          *this,
-          [self, offer] {
-            if (self) self->ShowSpecialOfferPopup(offer, true);
-          },
-          kSilentRetrySeconds);
-    } else {
-      RaiseError(Errors(), Names::ErrorLoading(), ErrorType::Close);
-    }
-    return;
-  }
-  if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
-    analytics->SpecialOfferDetailsOpened(std::to_string(offer.Id));
-  if (!specialOfferDetailsPopup) return;
-  specialOfferDetailsPopup->StoreData(offer.EndDate, std::move(picture));
-  specialOfferDetailsPopup->gameObject().SetActive(true);
-}
-
-void ShopController::ShowSpecialOfferPopup() {
-  if (!shopModel || shopModel->SpecialOffers.empty()) return;
-  const auto& offers = shopModel->SpecialOffers;
-  auto best = offers.begin();
-  for (auto it = offers.begin(); it != offers.end(); ++it)
-    if (it->Priority > best->Priority) best = it;
-  ShowSpecialOfferPopup(*best, false);
-}
-
-void ShopController::ShowStarterPackDetails(const Catalogue::StarterPackModel* pack) {
-  if (!pack) return;
-  if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
-    analytics->StarterPackDetailsOpened(std::to_string(pack->Id));
-  if (!detailsPopup) return;
-  Pack details;
-  details.Title = pack->Title;
-  details.BadgeText = pack->Badge;
-  details.DiscountedPercent = pack->DiscountPercent;
-  details.Coins = pack->Coins;
-  details.Gems = pack->Gems;
-  details.Avatars = pack->AvatarIds;
-  details.Emotes = pack->EmoteIds;
-  details.Gifts = pack->GiftCoupons;
-  details.EndDate = pack->EndDate;
-  detailsPopup->ShowPackDetails(details);
 }
 
 }  // namespace brimble

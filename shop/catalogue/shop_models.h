@@ -216,15 +216,21 @@ struct ShopItemData {
   brimble::ShopType ShopType = brimble::ShopType::Coin;
 };
 
-// One entry of the offer-popup history kept on the device under "Offers".
+// One entry of the offer-popup history kept on the device under "Offers". An entry belongs to
+// one run of one offer: its kind, its id and its period, so that an offer sold again later
+// under the same id is announced again. Entries written before the period was kept have none
+// and match the offer by kind and id.
 struct ShownOfferModel {
   int32_t Id = 0;
   brimble::ShopType ShopType = brimble::ShopType::StarterPack;
   bool SeenFirstTime = false;
   bool SeenAboutToExpire = false;
   std::optional<platform::DateTime> SkippedTime;  // always written as null
+  std::optional<platform::DateTime> StartDate;
+  std::optional<platform::DateTime> EndDate;
 };
-BRIMBLE_JSON(ShownOfferModel, Id, ShopType, SeenFirstTime, SeenAboutToExpire, SkippedTime)
+BRIMBLE_JSON(ShownOfferModel, Id, ShopType, SeenFirstTime, SeenAboutToExpire, SkippedTime,
+             StartDate, EndDate)
 
 // The downloaded pictures of one special offer, in memory only.
 struct SpecialOfferTexture {

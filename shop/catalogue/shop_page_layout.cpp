@@ -9,6 +9,7 @@
 #include "foundation/ui/buttons/custom_scroll_rect.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
+#include "foundation/ui/popups/popup_views.h"
 
 namespace brimble {
 namespace {
@@ -308,6 +309,21 @@ ShopPageParts BuildShopPage(GameObject& page, GameObject& popups, const cards::C
   controller->specialOfferDetailsPopup = parts.specialOfferDetails;
   controller->starterPacksPopup = parts.starterPacksPopup;
   controller->starterPackPopupParent = packsParent;
+
+  // The purchase confirmations, above the details popups.
+  auto confirmItem = [&](std::string_view message) {
+    ConfirmItemPurchasePopup* popup = BuildConfirmItemPurchasePopup(popups, s);
+    popup->messageDisplayer->SetText(std::string(message));
+    return popup;
+  };
+  parts.confirmAvatar = confirmItem(Names::ConfirmAvatarPurchase());
+  parts.confirmEmote = confirmItem(Names::ConfirmEmotePurchase());
+  parts.confirmEmoji = confirmItem({});
+  parts.confirmOffer = BuildConfirmationPopup(popups, s);
+  controller->confirmAvatarPurchasePopup = parts.confirmAvatar;
+  controller->confirmEmotePurchasePopup = parts.confirmEmote;
+  controller->confirmEmojiPurchasePopup = parts.confirmEmoji;
+  controller->confirmationPopup = parts.confirmOffer;
   return parts;
 }
 

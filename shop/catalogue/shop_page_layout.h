@@ -21,6 +21,10 @@ struct ShopPageParts {
   PackDetailsPopup* packDetails = nullptr;
   SpecialOfferDetailsPopup* specialOfferDetails = nullptr;
   eng::GameObject* starterPacksPopup = nullptr;
+  ConfirmItemPurchasePopup* confirmAvatar = nullptr;
+  ConfirmItemPurchasePopup* confirmEmote = nullptr;
+  ConfirmItemPurchasePopup* confirmEmoji = nullptr;
+  ConfirmationPopup* confirmOffer = nullptr;
 };
 
 // Lays the shop page out in `page` (page 0 of the menu): the header with the emoji count and

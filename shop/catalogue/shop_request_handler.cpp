@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -10,6 +11,7 @@
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/names.h"
+#include "shop/catalogue/shop_clock.h"
 
 namespace brimble {
 namespace {
@@ -156,8 +158,35 @@ void Purchase(Errors errors, const char* route, Owned kind, int32_t id,
   });
 }
 
+void Ad(Errors errors, const char* route, IShopRequestHandler::AdCallback onSuccess);
+
+// The video's model in the catalogue: coins or gems by the report's route.
+const std::optional<ShopCatalogue::VideoAdModel::TypeModel>* VideoOf(const ShopCatalogue& catalogue,
+                                                                     const char* route) {
+  if (!catalogue.VideoAd) return nullptr;
+  return std::string_view(route) == ShopRequestHandler::kCoinAdRoute ? &catalogue.VideoAd->Coin
+                                                                     : &catalogue.VideoAd->Gem;
+}
+
+// A report whose reply was lost was taken when the video's next time has moved ahead; then the
+// catalogue's time is the reply. Otherwise it is sent again.
+void ReconcileAd(Errors errors, const char* route, IShopRequestHandler::AdCallback onSuccess) {
+  Catalogue(
+      errors,
+      [errors, route, onSuccess](const ShopCatalogue& catalogue) {
+        const auto* video = VideoOf(catalogue, route);
+        if (video && *video && TimeUntil((*video)->NextValidTime) > TimeSpan::zero()) {
+          eng::Log::Info(std::string("shop: ") + route + " was taken before its reply was lost");
+          if (onSuccess) onSuccess(RewardedAdResponseModel{(*video)->NextValidTime});
+          return;
+        }
+        Ad(errors, route, onSuccess);
+      },
+      false);
+}
+
 void Ad(Errors errors, const char* route, IShopRequestHandler::AdCallback onSuccess) {
-  auto fail = OnFail(errors, [errors, route, onSuccess] { Ad(errors, route, onSuccess); });
+  auto fail = OnFail(errors, [errors, route, onSuccess] { ReconcileAd(errors, route, onSuccess); });
   auto reply = HandleResponse<RewardedAdResponseModel>(errors, std::move(onSuccess));
   Start(route, [&](RequestHandler& rest) {
     return rest.PostHttpRequest<NoBody, RewardedAdResponseModel>(route, NoBody{}, std::move(reply),
@@ -165,8 +194,30 @@ void Ad(Errors errors, const char* route, IShopRequestHandler::AdCallback onSucc
   });
 }
 
+void Daily(Errors errors, DoneCallback onSuccess);
+
+// A claim whose reply was lost was taken when the catalogue has no claimable day any more;
+// otherwise it is sent again.
+void ReconcileDaily(Errors errors, DoneCallback onSuccess) {
+  Catalogue(
+      errors,
+      [errors, onSuccess](const ShopCatalogue& catalogue) {
+        const auto& days = catalogue.DailyRewards;
+        const bool claimable = std::any_of(days.begin(), days.end(), [&](const auto& day) {
+          return day.Day == catalogue.DailyRewardClaimableDay;
+        });
+        if (!claimable) {
+          eng::Log::Info("shop: the daily reward was claimed before its reply was lost");
+          if (onSuccess) onSuccess();
+          return;
+        }
+        Daily(errors, onSuccess);
+      },
+      false);
+}
+
 void Daily(Errors errors, DoneCallback onSuccess) {
-  auto fail = OnFail(errors, [errors, onSuccess] { Daily(errors, onSuccess); });
+  auto fail = OnFail(errors, [errors, onSuccess] { ReconcileDaily(errors, onSuccess); });
   auto done = HandleResult(errors, std::move(onSuccess));
   Start(ShopRequestHandler::kDailyRewardRoute, [&](RequestHandler& rest) {
     return rest.PostHttpRequest<NoBody>(ShopRequestHandler::kDailyRewardRoute, NoBody{},

@@ -38,11 +38,12 @@ class IShopRequestHandler {
 // The REST client behind IShopRequestHandler. It holds no state between calls: each runs on the
 // app-wide task starter, so it outlives the screen that asked but not a scene load.
 //
-// A purchase whose reply was lost (a transport failure) may have been taken by the server, so
-// its try-again never sends it blind: an avatar, emote or limited-offer purchase first reads the
-// catalogue and reports success when the row is owned now, sending again only when it is not; an
-// emoji bundle, which the catalogue cannot tell about, offers the restart that reloads balances
-// and inventory instead.
+// A purchase, claim or report whose reply was lost (a transport failure) may have been taken by
+// the server, so its try-again never sends it blind: an avatar, emote or limited-offer purchase
+// first reads the catalogue and reports success when the row is owned now, sending again only
+// when it is not; the daily reward when no day is claimable any more; a video's report when the
+// video's next time has moved ahead (that time is then the reply). An emoji bundle, which the
+// catalogue cannot tell about, offers the restart that reloads balances and inventory instead.
 class ShopRequestHandler : public IShopRequestHandler {
  public:
   static constexpr const char* kCatalogueRoute = "Shops/GetShopItems";

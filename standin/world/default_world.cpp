@@ -1,5 +1,6 @@
 #include "standin/world/default_world.h"
 
+#include <string>
 #include <utility>
 
 #include "standin/hub.h"
@@ -29,6 +30,22 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.prompts = RegisterPromptsWorld(server, world.state);
   world.groups = RegisterGroupsWorld(server, world.state);
   world.friends = RegisterFriendsWorld(server, world.state);
+  world.ads = RegisterAdNetworkWorld(server);
+  world.weekly = RegisterWeeklyQuestWorld(server, world.state);
+  // Buying an avatar and claiming the daily reward count towards two of the weekly quests.
+  std::weak_ptr<WeeklyQuestWorld> weekly = world.weekly;
+  std::weak_ptr<WorldState> state = world.state;
+  world.shop->SetProgressListener([weekly, state](int64_t account, std::string_view route) {
+    if (auto shared = state.lock())
+      shared->Mail("brimble-standin: account " + std::to_string(account) + " took " +
+                   std::string(route));
+    std::shared_ptr<WeeklyQuestWorld> quests = weekly.lock();
+    if (!quests) return;
+    if (route == shop_routes::kBuyAvatar)
+      quests->Advance(account, WeeklyQuestWorld::kBuyAvatarQuest);
+    if (route == shop_routes::kClaimDailyReward)
+      quests->Advance(account, WeeklyQuestWorld::kDailyRewardQuest);
+  });
   std::weak_ptr<GroupsWorld> groups = world.groups;
   world.profiles = RegisterProfileWorld(server, world.state, [groups](int64_t id) {
     std::shared_ptr<GroupsWorld> g = groups.lock();

@@ -11,6 +11,8 @@
 #include "standin/world/rankings_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
+#include "standin/world/shop_world_ads.h"
+#include "standin/world/shop_world_weekly.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -23,6 +25,8 @@ struct DefaultWorld {
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
+  std::shared_ptr<AdNetworkWorld> ads;  // the rewarded videos' ad network, under "adnetwork/"
+  std::shared_ptr<WeeklyQuestWorld> weekly;
   std::shared_ptr<EventsWorld> events;  // the running and the last event, attempts, standings
   std::shared_ptr<GroupsWorld> groups;  // the group routes and the group hub
   std::shared_ptr<FriendsWorld> friends;

@@ -68,8 +68,11 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state,
     if (!account) return NotSignedIn();
     // Without an events world, events open at a level no account reaches, so the client waits
     // for no event date.
-    return ModelReply(GameDataOf(*account, state->options(), events ? events() : EventGate{},
-                                 state->SocialCountsOf(account->id)));
+    brimble::GameDataResponseModel data =
+        GameDataOf(*account, state->options(), events ? events() : EventGate{},
+                   state->SocialCountsOf(account->id));
+    data.AccountDetails.ClaimableQuestIds = state->ClaimableQuests(account->id);
+    return ModelReply(data);
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

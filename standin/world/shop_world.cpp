@@ -29,6 +29,11 @@ int64_t NextLocalMidnight() {
   return platform::DateTime(midnight, platform::DateTimeKind::Local).ToUniversalTime().Ticks();
 }
 
+template <class Account>
+bool DailyRewardDue(const Account& a) {
+  return !a.nextClaim || NowUtc() >= *a.nextClaim;
+}
+
 Reply Refuse(int code, std::string message) {
   return Reply::Envelope(code, std::move(message));
 }
@@ -139,9 +144,20 @@ void ShopWorld::Register(Server& server, const std::shared_ptr<ShopWorld>& self)
       return step(*self, account, request);
     };
   };
-  Route(server, self, "POST", kBuyAvatar, locked([](ShopWorld& w, int64_t a, const Request& r) {
-          return w.BuyLocked(a, r, "Avatars", &Account::avatars);
-        }));
+  // What the world took is told after its lock is given back.
+  auto counted = [self](const char* route, auto handler) {
+    return [self, route, handler](int64_t account, const Request& request) {
+      Reply reply = handler(account, request);
+      if (reply.status == 200 && self->progress_ &&
+          nlohmann::json::parse(reply.body, nullptr, false).value("Code", -1) == 0)
+        self->progress_(account, route);
+      return reply;
+    };
+  };
+  Route(server, self, "POST", kBuyAvatar,
+        counted(kBuyAvatar, locked([](ShopWorld& w, int64_t a, const Request& r) {
+                  return w.BuyLocked(a, r, "Avatars", &Account::avatars);
+                })));
   Route(server, self, "POST", kBuyEmote, locked([](ShopWorld& w, int64_t a, const Request& r) {
           return w.BuyLocked(a, r, "Emotes", &Account::emotes);
         }));
@@ -150,11 +166,16 @@ void ShopWorld::Register(Server& server, const std::shared_ptr<ShopWorld>& self)
   Route(server, self, "POST", kBuyLimitedOffer,
         locked([](ShopWorld& w, int64_t a, const Request& r) { return w.BuyOfferLocked(a, r); }));
   Route(server, self, "POST", kClaimDailyReward,
-        locked([](ShopWorld& w, int64_t a, const Request&) { return w.ClaimLocked(a); }));
+        counted(kClaimDailyReward,
+                locked([](ShopWorld& w, int64_t a, const Request&) { return w.ClaimLocked(a); })));
   Route(server, self, "POST", kCoinAd,
-        locked([](ShopWorld& w, int64_t a, const Request&) { return w.AdLocked(a, true); }));
+        counted(kCoinAd, locked([](ShopWorld& w, int64_t a, const Request&) {
+                  return w.AdLocked(a, true);
+                })));
   Route(server, self, "POST", kGemAd,
-        locked([](ShopWorld& w, int64_t a, const Request&) { return w.AdLocked(a, false); }));
+        counted(kGemAd, locked([](ShopWorld& w, int64_t a, const Request&) {
+                  return w.AdLocked(a, false);
+                })));
   Route(server, self, "POST", kGiveGift,
         locked([](ShopWorld& w, int64_t a, const Request& r) { return w.GiftLocked(a, r); }));
   Route(server, self, "GET", kGetAvatars, locked([](ShopWorld& w, int64_t a, const Request&) {
@@ -230,6 +251,22 @@ void ShopWorld::RotateIfDue() {
   rotationTime_ = platform::DateTime(due, platform::DateTimeKind::Utc);
 }
 
+void ShopWorld::SetProgressListener(
+    std::function<void(int64_t accountId, std::string_view route)> listener) {
+  progress_ = std::move(listener);
+}
+
+int32_t ShopWorld::LastClaimedDay(int64_t accountId) const {
+  std::lock_guard lock(mutex_);
+  auto it = accounts_.find(accountId);
+  return it == accounts_.end() ? 0 : it->second.lastClaimedDay;
+}
+
+void ShopWorld::BeginNextDay(int64_t accountId) {
+  std::lock_guard lock(mutex_);
+  AccountOf(accountId).nextClaim = NowUtc();
+}
+
 ShopWorld::Account& ShopWorld::AccountOf(int64_t id) {
   return accounts_[id];
 }
@@ -265,7 +302,7 @@ Json ShopWorld::CatalogueLocked(int64_t accountId, const std::string& base) {
   }
   const int days =
       stock_["DailyRewards"].is_array() ? static_cast<int>(stock_["DailyRewards"].size()) : 0;
-  const int claimable = a.claimedToday || days == 0 ? 0 : a.lastClaimedDay % days + 1;
+  const int claimable = !DailyRewardDue(a) || days == 0 ? 0 : a.lastClaimedDay % days + 1;
 
   Json out;
   out["Coins"] = stock_["Coins"];
@@ -298,18 +335,25 @@ Json ShopWorld::Inventory(int64_t accountId) const {
 
 bool ShopWorld::Charge(int64_t accountId, const Json& row, const char* coinMember,
                        const char* gemMember) {
-  const std::optional<int64_t> coins = Whole(row, coinMember);
-  const std::optional<int64_t> gems = Whole(row, gemMember);
+  return TakePrice(accountId, Whole(row, coinMember), Whole(row, gemMember), false, {});
+}
+
+bool ShopWorld::TakePrice(int64_t accountId, std::optional<int64_t> coins,
+                          std::optional<int64_t> gems, bool gemsFirst,
+                          const std::function<void(WorldAccount&)>& andThen) {
   bool paid = false;
   state_->Update(accountId, [&](WorldAccount& a) {
-    if (coins) {
-      if (a.coins < *coins) return;
-      a.coins -= static_cast<int32_t>(*coins);
-    } else if (gems) {
-      if (a.gems < *gems) return;
+    const bool coinsPay = coins && a.coins >= *coins;
+    const bool gemsPay = gems && a.gems >= *gems;
+    if (gemsPay && (gemsFirst || !coinsPay)) {
       a.gems -= static_cast<int32_t>(*gems);
+    } else if (coinsPay) {
+      a.coins -= static_cast<int32_t>(*coins);
+    } else if (coins || gems) {
+      return;
     }
     paid = true;
+    if (andThen) andThen(a);
   });
   return paid;
 }
@@ -353,22 +397,11 @@ Reply ShopWorld::BuyOfferLocked(int64_t accountId, const Request& request) {
   if (!row) return Refuse(kShopNotFound, "این پیشنهاد پیدا نشد");
   Account& a = AccountOf(accountId);
   if (a.offers.count(*id)) return Refuse(kShopRefused, "قبلا خریداری شده");
-  // Coins when the offer has a coin price the player can pay, else gems.
-  const std::optional<int64_t> coinPrice = Whole(*row, "RequiredCoins");
-  const std::optional<int64_t> gemPrice = Whole(*row, "RequiredGems");
-  bool paid = false;
-  state_->Update(accountId, [&](WorldAccount& w) {
-    if (coinPrice && w.coins >= *coinPrice) {
-      w.coins -= static_cast<int32_t>(*coinPrice);
-      paid = true;
-    } else if (gemPrice && w.gems >= *gemPrice) {
-      w.gems -= static_cast<int32_t>(*gemPrice);
-      paid = true;
-    }
-    if (!paid) return;
-    w.coins += static_cast<int32_t>(Whole(*row, "Coins").value_or(0));
-    w.gems += static_cast<int32_t>(Whole(*row, "Gems").value_or(0));
-  });
+  const bool paid = TakePrice(accountId, Whole(*row, "RequiredCoins"), Whole(*row, "RequiredGems"),
+                              true, [&](WorldAccount& w) {
+                                w.coins += static_cast<int32_t>(Whole(*row, "Coins").value_or(0));
+                                w.gems += static_cast<int32_t>(Whole(*row, "Gems").value_or(0));
+                              });
   if (!paid) return Refuse(kShopRefused, "موجودی کافی نیست");
   a.offers.insert(*id);
   a.emojis += static_cast<int32_t>(Whole(*row, "Emojis").value_or(0));
@@ -383,7 +416,7 @@ Reply ShopWorld::BuyOfferLocked(int64_t accountId, const Request& request) {
 Reply ShopWorld::ClaimLocked(int64_t accountId) {
   Account& a = AccountOf(accountId);
   const Json& days = stock_["DailyRewards"];
-  if (a.claimedToday || !days.is_array() || days.empty())
+  if (!DailyRewardDue(a) || !days.is_array() || days.empty())
     return Refuse(kShopRefused, "جایزه امروز را گرفته‌ای");
   const int day = a.lastClaimedDay % static_cast<int>(days.size()) + 1;
   for (const Json& row : days) {
@@ -397,7 +430,7 @@ Reply ShopWorld::ClaimLocked(int64_t accountId) {
           static_cast<int32_t>(Whole(row["GiftCoupon"], "Amount").value_or(0));
   }
   a.lastClaimedDay = day;
-  a.claimedToday = true;
+  a.nextClaim = NextLocalMidnight();
   return Reply::Envelope(0);
 }
 

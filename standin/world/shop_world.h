@@ -92,6 +92,14 @@ class ShopWorld {
   void Rotate();
   int rotation() const;
 
+  // Told of every purchase, claim or video reward the world took, by its route (a shop_routes
+  // name), so that quests can count them and a run can show them. Set before the server starts.
+  void SetProgressListener(std::function<void(int64_t accountId, std::string_view route)> listener);
+
+  // The daily reward: the day claimed last, and the next day claimable now (a new day begun).
+  int32_t LastClaimedDay(int64_t accountId) const;
+  void BeginNextDay(int64_t accountId);
+
   // The picture ids the catalogue shows through the remote shop pictures.
   static std::vector<int32_t> PictureIds();
 
@@ -107,7 +115,7 @@ class ShopWorld {
     int32_t emojis = 12;
     std::map<int32_t, int32_t> coupons{{1, 2}};  // gift coupons by type
     int32_t lastClaimedDay = 0;
-    bool claimedToday = false;
+    std::optional<int64_t> nextClaim;  // UTC ticks from which the next day can be claimed
     std::optional<int64_t> coinAdValid, gemAdValid;  // UTC ticks; unset: the stock's
   };
   using Handler = std::function<Reply(int64_t accountId, const Request& request)>;
@@ -130,9 +138,16 @@ class ShopWorld {
   Reply GiftLocked(int64_t accountId, const Request& request);
   nlohmann::ordered_json AvatarListLocked(int64_t accountId);
   Reply SetAvatarLocked(int64_t accountId, const Request& request);
-  // Takes the row's price: coins when it has a coin price, else gems. False when short.
+  // Takes one of the row's prices: coins when it has a coin price the player can pay, else
+  // gems when it has a gem price the player can pay. False when neither. (The client confirms
+  // a row's coin price when it has one: the same price.)
   bool Charge(int64_t accountId, const nlohmann::ordered_json& row, const char* coinMember,
               const char* gemMember);
+  // The same with the prices given, gems first when `gemsFirst` (a limited offer, whose
+  // confirmation names its gem price when it has one); `andThen` changes the account further
+  // once it has paid.
+  bool TakePrice(int64_t accountId, std::optional<int64_t> coins, std::optional<int64_t> gems,
+                 bool gemsFirst, const std::function<void(WorldAccount&)>& andThen);
 
   std::shared_ptr<WorldState> state_;
   Options options_;
@@ -144,6 +159,7 @@ class ShopWorld {
   std::map<int64_t, Account> accounts_;
   std::function<bool(int64_t id)> giftRecipients_;
   std::map<std::string, ShopScript, std::less<>> scripts_;
+  std::function<void(int64_t, std::string_view)> progress_;
 };
 
 // The shop world on `server`, on the default world's state.

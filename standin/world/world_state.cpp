@@ -114,6 +114,21 @@ SocialCounts WorldState::SocialCountsOf(int64_t accountId) const {
   return counts ? counts(accountId) : SocialCounts{};
 }
 
+void WorldState::SetClaimableQuests(std::function<std::vector<int32_t>(int64_t)> source) {
+  std::lock_guard lock(mutex_);
+  claimableQuests_ = std::move(source);
+}
+
+std::vector<int32_t> WorldState::ClaimableQuests(int64_t accountId) const {
+  std::function<std::vector<int32_t>(int64_t)> source;
+  {
+    std::lock_guard lock(mutex_);
+    source = claimableQuests_;
+  }
+  // Asked outside the lock: the quests' world takes its own lock and then may update accounts.
+  return source ? source(accountId) : std::vector<int32_t>{};
+}
+
 std::string WorldState::NewSecret() {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;

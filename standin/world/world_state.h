@@ -127,6 +127,11 @@ class WorldState {
   void SetSocialCounts(std::function<SocialCounts(int64_t accountId)> counts);
   SocialCounts SocialCountsOf(int64_t accountId) const;
 
+  // The weekly quests a player has finished and not claimed, which the player's data lists;
+  // the world that keeps the quests sets the source (without one there are none).
+  void SetClaimableQuests(std::function<std::vector<int32_t>(int64_t accountId)> source);
+  std::vector<int32_t> ClaimableQuests(int64_t accountId) const;
+
   // Sign-ins.
   brimble::Tokens SignIn(int64_t accountId, brimble::PublishPlatform platform,
                          std::string platformVersion);
@@ -169,6 +174,7 @@ class WorldState {
   int64_t nextAccountId_ = 1001;
   int64_t nextLoginId_ = 7001;
   std::mt19937_64 random_;
+  std::function<std::vector<int32_t>(int64_t)> claimableQuests_;
   std::function<SocialCounts(int64_t)> socialCounts_;
 };
 

@@ -111,17 +111,25 @@ TEST_F(CatalogueModelsTest, AWrongTypeFailsTheReadWithItsPath) {
 
 TEST_F(CatalogueModelsTest, TheOfferHistoryWritesNullSkippedTimesAndReadsBadTextAsEmpty) {
   EXPECT_FALSE(prefs.GetShownOfferHistory<ShownOfferModel>());
-  prefs.StoreShownOfferData(
-      std::vector<ShownOfferModel>{{801, ShopType::StarterPack, true, false, {}},
-                                   {901, ShopType::SpecialOffer, false, false, {}}});
+  ShownOfferModel pack{801, ShopType::StarterPack, true, false, {}, {}, {}};
+  ShownOfferModel offer{901, ShopType::SpecialOffer, false, false, {}, {}, {}};
+  prefs.StoreShownOfferData(std::vector<ShownOfferModel>{pack, offer});
   EXPECT_EQ(store.GetString("Offers"),
             R"([{"Id":801,"ShopType":2,"SeenFirstTime":true,"SeenAboutToExpire":false,)"
-            R"("SkippedTime":null},{"Id":901,"ShopType":3,"SeenFirstTime":false,)"
-            R"("SeenAboutToExpire":false,"SkippedTime":null}])");
+            R"("SkippedTime":null,"StartDate":null,"EndDate":null},{"Id":901,"ShopType":3,)"
+            R"("SeenFirstTime":false,"SeenAboutToExpire":false,"SkippedTime":null,)"
+            R"("StartDate":null,"EndDate":null}])");
   auto back = prefs.GetShownOfferHistory<ShownOfferModel>();
   ASSERT_TRUE(back);
   ASSERT_EQ(back->size(), 2u);
   EXPECT_EQ((*back)[1].ShopType, ShopType::SpecialOffer);
+  // A history written before entries kept their offer's period still reads.
+  store.SetString("Offers", R"([{"Id":801,"ShopType":2,"SeenFirstTime":true,)"
+                            R"("SeenAboutToExpire":true,"SkippedTime":null}])");
+  auto old = prefs.GetShownOfferHistory<ShownOfferModel>();
+  ASSERT_TRUE(old && old->size() == 1u);
+  EXPECT_TRUE((*old)[0].SeenAboutToExpire);
+  EXPECT_FALSE((*old)[0].StartDate);
   store.SetString("Offers", "not a list");
   auto bad = prefs.GetShownOfferHistory<ShownOfferModel>();
   ASSERT_TRUE(bad);
