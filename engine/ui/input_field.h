@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/ui/event.h"
 #include "engine/ui/image.h"
@@ -32,6 +34,10 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void SetContentType(ContentType t);
   void SetLineType(LineType t) { lineType_ = t; }
   void SetCaretColor(Color c) { caretColor_ = c; }
+  // Decides, one character at a time, what may enter the text; none: everything may.
+  void SetCharacterValidator(std::function<bool(char32_t)> accepts) {
+    characterValidator_ = std::move(accepts);
+  }
 
   bool isFocused() const { return focused_; }
   void ActivateInputField();
@@ -63,6 +69,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   Handle<Image> caret_;
   Color caretColor_{1, 1, 1, 1};
   int characterLimit_ = 0;
+  std::function<bool(char32_t)> characterValidator_;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;
   bool focused_ = false;

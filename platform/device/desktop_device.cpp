@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/clipboard.h"
 #include "platform/device/url_policy.h"
 
 namespace platform::device {
@@ -19,6 +20,10 @@ OpenUrlResult DesktopDevice::OpenUrl(std::string_view url) {
     return OpenUrlResult::Failed;
   }
   return OpenUrlResult::Opened;
+}
+
+bool DesktopDevice::SetClipboardText(std::string_view text) {
+  return eng::render::SetClipboardText(std::string(text));
 }
 
 }  // namespace platform::device

@@ -5,9 +5,9 @@
 
 namespace platform::device {
 
-// The device of a Linux desktop: not Android, no on-screen keyboard, nothing to vibrate, and
-// links opened with the desktop's opener ("xdg-open <url>", the link as its one argument)
-// when `rule` allows them.
+// The device of a Linux desktop: not Android, no on-screen keyboard, nothing to vibrate, links
+// opened with the desktop's opener ("xdg-open <url>", the link as its one argument) when `rule`
+// allows them, and the window system's clipboard (none in a headless run).
 class DesktopDevice final : public Device {
  public:
   static constexpr const char* kOpener = "xdg-open";
@@ -19,6 +19,7 @@ class DesktopDevice final : public Device {
   KeyboardHeight KeyboardHeightRatio() const override { return {0.0f, {}}; }
   void Vibrate() override {}
   OpenUrlResult OpenUrl(std::string_view url) override;
+  bool SetClipboardText(std::string_view text) override;
 
  private:
   ProcessSpawner& spawner_;

@@ -4,7 +4,7 @@
 #include <string_view>
 
 // The few services of the device that the app asks for directly: the operating system's SDK
-// level, the on-screen keyboard, vibration and opening links outside the app.
+// level, the on-screen keyboard, vibration, opening links outside the app and the clipboard.
 namespace platform::device {
 
 // How much of the screen the on-screen keyboard covers: a ratio of the screen's height (0 when
@@ -31,6 +31,8 @@ class Device {
   // Opens https links and the store app's own links ("bazaar://") outside the app (and, in a
   // development build, links to this machine's local pages).
   virtual OpenUrlResult OpenUrl(std::string_view url) = 0;
+  // Puts `text` on the system clipboard; false when there is none to reach.
+  virtual bool SetClipboardText(std::string_view text) = 0;
 };
 
 }  // namespace platform::device

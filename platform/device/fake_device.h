@@ -7,7 +7,8 @@
 
 namespace platform::device {
 
-// A device for tests: answers what the test sets and records vibrations and opened links.
+// A device for tests: answers what the test sets and records vibrations, opened links and what
+// was copied (a device without a clipboard refuses copies when `hasClipboard` is off).
 // Links go through the same policy as on a real device; refused ones are recorded apart.
 class FakeDevice final : public Device {
  public:
@@ -17,6 +18,8 @@ class FakeDevice final : public Device {
   int vibrations = 0;
   std::vector<std::string> openedUrls;
   std::vector<std::string> refusedUrls;
+  bool hasClipboard = true;
+  std::vector<std::string> copied;
 
   std::optional<int> SdkLevel() const override { return sdkLevel; }
   KeyboardHeight KeyboardHeightRatio() const override { return keyboard; }
@@ -28,6 +31,11 @@ class FakeDevice final : public Device {
     }
     openedUrls.emplace_back(url);
     return OpenUrlResult::Opened;
+  }
+  bool SetClipboardText(std::string_view text) override {
+    if (!hasClipboard) return false;
+    copied.emplace_back(text);
+    return true;
   }
 };
 

@@ -20,9 +20,13 @@ PopupStyle PopupStyle::From(const eng::ui::GalleryStyle& s) {
   return style;
 }
 
-std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) const {
-  if (!button || !button->texture) return nullptr;
-  const eng::render::Texture& white = *button->texture;
+namespace {
+
+// A copy of a white shape in `color`; null without a shape.
+std::shared_ptr<eng::render::Sprite> Tinted(const std::shared_ptr<eng::render::Sprite>& shape,
+                                            eng::ui::Color color) {
+  if (!shape || !shape->texture) return nullptr;
+  const eng::render::Texture& white = *shape->texture;
   auto tinted =
       std::make_shared<eng::render::Texture>(white.width(), white.height(), white.pixels());
   eng::ui::Color32 c = color.To32();
@@ -33,7 +37,17 @@ std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) 
     px[i + 2] = static_cast<uint8_t>(px[i + 2] * c.b / 255);
   }
   tinted->MarkChanged();
-  return eng::render::Sprite::Create(tinted, button->rect, button->border);
+  return eng::render::Sprite::Create(tinted, shape->rect, shape->border);
+}
+
+}  // namespace
+
+std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) const {
+  return Tinted(button, color);
+}
+
+std::shared_ptr<eng::render::Sprite> PopupStyle::CircleIn(eng::ui::Color color) const {
+  return Tinted(circle, color);
 }
 
 }  // namespace brimble

@@ -34,6 +34,8 @@ struct PopupStyle {
   // A copy of the button shape in `color`, for pictures that buttons swap between (null
   // without a shape).
   std::shared_ptr<eng::render::Sprite> ButtonIn(eng::ui::Color color) const;
+  // The same for the circle, for pictures such as medals.
+  std::shared_ptr<eng::render::Sprite> CircleIn(eng::ui::Color color) const;
 };
 
 }  // namespace brimble
