@@ -36,8 +36,10 @@ eng::ui::Text* GemPrice(GameObject& parent, Vec2 at, const PopupStyle& style) {
   eng::ui::Text* amount = Label(*At(*price, "Amount", {1, 0.5f}, {0, 0}, {140, 90}), "Text", "",
                                 44, style.onButton, eng::text::HAlign::Right);
   amount->SetBold(true);
-  GameObject* gem = At(*price, "Gem", {0, 0.5f}, {0, 0}, {70, 70});
-  Paint(*gem, Color::White(), style.gem)->SetRaycastTarget(false);
+  eng::ui::Text* gem = Label(*At(*price, "Gem", {0, 0.5f}, {0, 0}, {70, 70}), "Text",
+                             Names::GemIcon(), 44, Color::White());
+  gem->SetRichText(true);
+  gem->SetRaycastTarget(false);
   return amount;
 }
 
@@ -61,11 +63,11 @@ EditGroupDetailsPopup* BuildEditGroupDetailsPopup(GameObject& parent,
   popup->description =
       Entry(*box, "Description", {0, 140}, {900, 210}, Names::GroupDescriptionHint(), true, style);
 
-  Stepper score = SteppedRow(*box, "Min score", Names::GroupMinScoreLabel(), -50, "+", "−", style);
+  Stepper score = SteppedRow(*box, "Min score", Names::GroupMinScoreLabel(), -50, "+", "-", style);
   popup->increaseMinScoreButton = score.increase;
   popup->decreaseMinScoreButton = score.decrease;
   popup->minScoreDisplayer = score.value;
-  Stepper joining = SteppedRow(*box, "Joining", Names::GroupJoiningLabel(), -200, "◀", "▶", style);
+  Stepper joining = SteppedRow(*box, "Joining", Names::GroupJoiningLabel(), -200, "<", ">", style);
   popup->increaseJoinStatusButton = joining.increase;
   popup->decreaseJoinStatusButton = joining.decrease;
   popup->joinStatusDisplayer = joining.value;

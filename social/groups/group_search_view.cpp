@@ -52,8 +52,8 @@ void RangeRow(GameObject& panel, const char* name, std::string_view caption, flo
   GameObject* row = At(panel, name, {0.5f, 1}, {0, y}, {940, 100});
   Label(*At(*row, "Caption", {1, 0.5f}, {-10, 0}, {220, 90}), "Text", caption, 34, style.text,
         eng::text::HAlign::Right);
-  low = BuildStepper(*row, "From", {110, 0}, "+", "−", 150, style);
-  high = BuildStepper(*row, "To", {-255, 0}, "+", "−", 150, style);
+  low = BuildStepper(*row, "From", {110, 0}, "+", "-", 150, style);
+  high = BuildStepper(*row, "To", {-255, 0}, "+", "-", 150, style);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
   GameObject* policy = At(*panel, "Joining", {0.5f, 1}, {0, -510}, {940, 100});
   Label(*At(*policy, "Caption", {1, 0.5f}, {-10, 0}, {300, 90}), "Text", Names::GroupJoiningLabel(),
         34, style.text, eng::text::HAlign::Right);
-  Stepper joining = BuildStepper(*policy, "Stepper", {-130, 0}, "◀", "▶", 260, style);
+  Stepper joining = BuildStepper(*policy, "Stepper", {-130, 0}, "<", ">", 260, style);
   popup->increaseJoinStatusButton = joining.increase;
   popup->decreaseJoinStatusButton = joining.decrease;
   popup->joinStatusText = joining.value;
