@@ -97,8 +97,9 @@ void EditGroupDetailsPopup::OnHidden() {
 void EditGroupDetailsPopup::StartCreating() {
   editing_.reset();
   if (eng::ui::Text* t = panelTitle.get()) t->SetText(std::string(Names::CreatingGroupTitle()));
-  // The stored badge is the player's group's: a new group starts from the default one.
-  ShowBadge(kDefaultBadge);
+  // A new group starts from the default badge.
+  Prefs().ClearGroupBadge();
+  ShowBadge(Prefs().GetGroupBadge());
   if (eng::ui::InputField* field = title.get()) field->SetText("");
   if (eng::ui::InputField* field = description.get()) field->SetText("");
   minScore_ = 0;

@@ -20,8 +20,7 @@ class ErrorHandler;
 // One form to create a group (for a player without one, at its gem price, after a
 // confirmation) or to edit the player's group: name, description, badge, the minimum score to
 // join and the joining policy. Name and description are trimmed and checked before anything is
-// sent; an edit keeps what the form does not show (the minimum level) as the group has it. The
-// badge chosen in the editor is only shown here: it is stored once the server has taken it.
+// sent; an edit keeps what the form does not show (the minimum level) as the group has it.
 class EditGroupDetailsPopup : public PopupBehaviour, public GroupEditorView {
  public:
   // Scene data.
