@@ -9,9 +9,9 @@
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
+#include "social/groups/group_errors.h"
 #include "social/groups/group_form_steps.h"
 #include "social/groups/group_text_rules.h"
-#include "social/groups/group_errors.h"
 
 namespace brimble {
 namespace {
@@ -24,7 +24,8 @@ std::string Typed(const eng::Handle<eng::ui::InputField>& field) {
 }
 
 void Bind(const eng::Handle<CustomButton>& button, std::function<void()> action) {
-  if (CustomButton* b = button.get()) UiExtensions::AddListener(b->onClick(), std::move(action), true);
+  if (CustomButton* b = button.get())
+    UiExtensions::AddListener(b->onClick(), std::move(action), true);
 }
 
 }  // namespace
@@ -57,9 +58,9 @@ void EditGroupDetailsPopup::Awake() {
   Bind(badgeButton, openEditor);
 }
 
-void EditGroupDetailsPopup::Setup(bool hasGroup,
-                                  std::function<void(const EditGroupRequestModel&)> onSubmitEdit,
-                                  std::function<void(const CreateGroupRequestModel&)> onSubmitCreate) {
+void EditGroupDetailsPopup::Setup(
+    bool hasGroup, std::function<void(const EditGroupRequestModel&)> onSubmitEdit,
+    std::function<void(const CreateGroupRequestModel&)> onSubmitCreate) {
   onSubmitEdit_ = std::move(onSubmitEdit);
   onSubmitCreate_ = std::move(onSubmitCreate);
   eng::Handle<EditGroupDetailsPopup> self(this);

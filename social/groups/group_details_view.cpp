@@ -48,10 +48,11 @@ GroupMember* BuildMemberRow(GameObject& content, const PopupStyle& style,
   member->avatar = Avatar(*row, {1, 0.5f}, {-126, 0}, 112, style);
   member->onlineIndicator = Dot(*row, {1, 0.5f}, {-126, -40}, 30, style.positive, style);
 
-  member->nameDisplayer = Written(*At(*row, "Name", {1, 0.5f}, {-258, 24}, {360, 60}), 40, style.text);
+  member->nameDisplayer =
+      Written(*At(*row, "Name", {1, 0.5f}, {-258, 24}, {360, 60}), 40, style.text);
   member->nameDisplayer->SetBold(true);
-  member->roleDisplayer = Line(*At(*row, "Role", {1, 0.5f}, {-258, -32}, {360, 50}), 32,
-                               style.cautious);
+  member->roleDisplayer =
+      Line(*At(*row, "Role", {1, 0.5f}, {-258, -32}, {360, 50}), 32, style.cautious);
 
   member->levelDisplayer =
       Cell(*row, "Level", Names::GroupMemberLevel(), {-222, 0}, {140, 118}, style);
@@ -82,20 +83,18 @@ GroupDetailsPopup* BuildGroupDetailsPopup(GameObject& parent,
       Cell(*box, "Members", Names::GroupMembersLabel(), {320, 640}, {290, 130}, style);
   popup->joiningStatus =
       Cell(*box, "Joining", Names::GroupJoiningLabel(), {0, 640}, {290, 130}, style);
-  popup->requiredScore =
-      Cell(*box, "Required score", Names::GroupRequiredScoreLabel(), {-320, 640}, {290, 130},
-           style);
+  popup->requiredScore = Cell(*box, "Required score", Names::GroupRequiredScoreLabel(), {-320, 640},
+                              {290, 130}, style);
   GameObject* code = Node(*box, "Code", {0, 500}, {930, 110});
   Paint(*code, style.boxRaised, style.button)->SetRaycastTarget(false);
   Label(*At(*code, "Caption", {1, 0.5f}, {-30, 0}, {220, 90}), "Text", Names::GroupCodeLabel(), 34,
         style.textMuted, eng::text::HAlign::Right);
-  popup->uniqueId = Label(*At(*code, "Value", {0.5f, 0.5f}, {40, 0}, {360, 90}), "Text", "", 44,
-                          style.text);
+  popup->uniqueId =
+      Label(*At(*code, "Value", {0.5f, 0.5f}, {40, 0}, {360, 90}), "Text", "", 44, style.text);
   popup->uniqueId->SetBold(true);
   popup->uniqueId->SetRichText(false);
-  popup->copyUniqueIdButton =
-      Pill(*code, "Copy", Names::CopyGroupCode(), {0, 0.5f}, {16, 0}, {200, 84}, style.neutral,
-           style);
+  popup->copyUniqueIdButton = Pill(*code, "Copy", Names::CopyGroupCode(), {0, 0.5f}, {16, 0},
+                                   {200, 84}, style.neutral, style);
 
   // The members, between the code and the buttons.
   GameObject* area = Inset(*box, "Members list", {24, 230, 24, 600});
@@ -113,9 +112,10 @@ GroupDetailsPopup* BuildGroupDetailsPopup(GameObject& parent,
   popup->objectPooler = list;
 
   const float buttonsY = -kBox.y / 2 + 120;
-  popup->joinButton = Pill(*box, "Join", "", {0.5f, 0.5f}, {0, buttonsY}, {520, 140},
-                           style.positive, style);
-  popup->joinButtonText = popup->joinButton->gameObject().GetComponentInChildren<eng::ui::Text>(true);
+  popup->joinButton =
+      Pill(*box, "Join", "", {0.5f, 0.5f}, {0, buttonsY}, {520, 140}, style.positive, style);
+  popup->joinButtonText =
+      popup->joinButton->gameObject().GetComponentInChildren<eng::ui::Text>(true);
   popup->editButton = Pill(*box, "Edit", Names::EditGroup(), {0.5f, 0.5f}, {230, buttonsY},
                            {400, 140}, style.neutral, style);
   popup->leaveButton = Pill(*box, "Leave", Names::LeaveGroup(), {0.5f, 0.5f}, {-230, buttonsY},
@@ -123,8 +123,8 @@ GroupDetailsPopup* BuildGroupDetailsPopup(GameObject& parent,
 
   GameObject* form = nullptr;
   GameObject* formBox = Overlay(*box, "Join request", {900, 560}, style, &form);
-  Heading(*formBox, "Title", {0, 190}, {820, 90}, Names::GetJoinText(GroupJoiningStatus::RequestOnly),
-          48, style);
+  Heading(*formBox, "Title", {0, 190}, {820, 90},
+          Names::GetJoinText(GroupJoiningStatus::RequestOnly), 48, style);
   popup->joinRequestText =
       Entry(*formBox, "Message", {0, 20}, {820, 200}, Names::JoinRequestHint(), true, style);
   popup->joinRequestText->SetCharacterLimit(150);

@@ -33,8 +33,8 @@ Stepper SteppedRow(GameObject& box, const char* name, std::string_view caption, 
 // The gem price: the amount and the gem picture side by side.
 eng::ui::Text* GemPrice(GameObject& parent, Vec2 at, const PopupStyle& style) {
   GameObject* price = Node(parent, "Price", at, {220, 90});
-  eng::ui::Text* amount = Label(*At(*price, "Amount", {1, 0.5f}, {0, 0}, {140, 90}), "Text", "",
-                                44, style.onButton, eng::text::HAlign::Right);
+  eng::ui::Text* amount = Label(*At(*price, "Amount", {1, 0.5f}, {0, 0}, {140, 90}), "Text", "", 44,
+                                style.onButton, eng::text::HAlign::Right);
   amount->SetBold(true);
   eng::ui::Text* gem = Label(*At(*price, "Gem", {0, 0.5f}, {0, 0}, {70, 70}), "Text",
                              Names::GemIcon(), 44, Color::White());
@@ -58,8 +58,7 @@ EditGroupDetailsPopup* BuildEditGroupDetailsPopup(GameObject& parent,
   popup->badgeButton = badge->gameObject().AddComponent<CustomButton>();
   popup->editBadgeButton = Pill(*box, "Edit badge", Names::ChangeGroupBadge(), {0.5f, 0.5f},
                                 {0, 470}, {360, 100}, style.neutral, style);
-  popup->title =
-      Entry(*box, "Name", {0, 330}, {900, 120}, Names::GroupNameHint(), false, style);
+  popup->title = Entry(*box, "Name", {0, 330}, {900, 120}, Names::GroupNameHint(), false, style);
   popup->description =
       Entry(*box, "Description", {0, 140}, {900, 210}, Names::GroupDescriptionHint(), true, style);
 
@@ -88,8 +87,8 @@ EditGroupDetailsPopup* BuildEditGroupDetailsPopup(GameObject& parent,
 
   GameObject* confirm = nullptr;
   GameObject* confirmBox = Overlay(*box, "Creation confirmation", {900, 560}, style, &confirm);
-  Label(*Node(*confirmBox, "Message", {0, 150}, {800, 160}), "Text",
-        Names::ConfirmCreatingGroup(), 46, style.text);
+  Label(*Node(*confirmBox, "Message", {0, 150}, {800, 160}), "Text", Names::ConfirmCreatingGroup(),
+        46, style.text);
   GameObject* priceRow = Node(*confirmBox, "Price row", {0, 0}, {300, 100});
   Paint(*priceRow, style.box, style.button)->SetRaycastTarget(false);
   popup->priceDisplayerOnPopup = GemPrice(*priceRow, {0, 0}, style);

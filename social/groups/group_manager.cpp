@@ -15,8 +15,8 @@
 #include "foundation/ui/errors/notification.h"
 #include "foundation/ui/names.h"
 #include "platform/json/json.h"
-#include "social/groups/group_event_payloads.h"
 #include "social/groups/group_errors.h"
+#include "social/groups/group_event_payloads.h"
 
 namespace brimble {
 namespace {

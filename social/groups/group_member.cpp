@@ -39,7 +39,8 @@ void GroupMember::GetData(const GroupMemberModel& model) {
   if (eng::ui::Text* t = levelDisplayer.get()) t->SetText(std::to_string(model.Level));
   if (eng::ui::Text* t = rankDisplayer.get()) t->SetText(std::to_string(model.Rank));
   if (eng::ui::Text* t = scoreDisplayer.get()) t->SetText(std::to_string(model.Score));
-  if (eng::ui::Text* t = roleDisplayer.get()) t->SetText(std::string(Names::GetRoleName(model.Role)));
+  if (eng::ui::Text* t = roleDisplayer.get())
+    t->SetText(std::string(Names::GetRoleName(model.Role)));
   if (eng::GameObject* dot = onlineIndicator.get()) dot->SetActive(model.IsOnline);
   if (eng::ui::Image* ground = memeberHolder.get())
     ground->SetSprite(model.Id == Prefs().GetPlayerId() ? thisUserHolder : userHolder);

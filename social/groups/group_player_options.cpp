@@ -49,9 +49,9 @@ void GroupPlayerOptions::BindMessageButton(CustomButton* button, std::function<v
       true);
 }
 
-void GroupPlayerOptions::OpenUserOptions(eng::ui::Vec2 windowPosition,
-                                         std::string_view displayName, int64_t clickedUserId,
-                                         bool canKick, bool canPromote, bool canDemote,
+void GroupPlayerOptions::OpenUserOptions(eng::ui::Vec2 windowPosition, std::string_view displayName,
+                                         int64_t clickedUserId, bool canKick, bool canPromote,
+                                         bool canDemote,
                                          std::function<void()> deleteMessageListener,
                                          std::function<void()> reportMessageListener) {
   userId_ = clickedUserId;
@@ -77,8 +77,8 @@ void GroupPlayerOptions::PlaceWindow(eng::ui::Vec2 position) {
   const eng::ui::Rect own = box->rect();
   eng::ui::Vec2 at = box->anchoredPosition();
   const float halfWidth = own.width / 2;
-  at.x = std::clamp(at.x, bounds.x + halfWidth, std::max(bounds.x + halfWidth,
-                                                         bounds.x + bounds.width - halfWidth));
+  at.x = std::clamp(at.x, bounds.x + halfWidth,
+                    std::max(bounds.x + halfWidth, bounds.x + bounds.width - halfWidth));
   const float top = bounds.y + bounds.height;
   at.y = std::clamp(at.y, std::min(top, bounds.y + own.height), top);
   box->SetAnchoredPosition(at);

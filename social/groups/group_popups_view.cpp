@@ -50,7 +50,8 @@ GroupPlayerOptions* BuildGroupPlayerOptions(GameObject& parent, const PopupStyle
   popup->usernameDisplayer = group_parts::Written(*name, 44, style.textMuted);
   popup->usernameDisplayer->SetAlignment(eng::text::HAlign::Center);
   popup->window = eng::ui::RectTransform::Of(*window);
-  popup->openProfileButton = OptionButton(*window, "Profile", Names::Profile(), style.neutral, style);
+  popup->openProfileButton =
+      OptionButton(*window, "Profile", Names::Profile(), style.neutral, style);
   popup->kickButton = OptionButton(*window, "Kick", Names::Kick(), style.negative, style);
   popup->promoteButton = OptionButton(*window, "Promote", Names::Promote(), style.positive, style);
   popup->demoteButton = OptionButton(*window, "Demote", Names::Demote(), style.cautious, style);

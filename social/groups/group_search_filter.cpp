@@ -48,8 +48,7 @@ bool GroupSearchFilter::IncreaseMaxMembers() {
 }
 
 bool GroupSearchFilter::DecreaseMaxMembers() {
-  if (maxMemberValue == kMemberStep || minMemberValue >= maxMemberValue - kMemberStep)
-    return false;
+  if (maxMemberValue == kMemberStep || minMemberValue >= maxMemberValue - kMemberStep) return false;
   maxMemberValue -= kMemberStep;
   return true;
 }

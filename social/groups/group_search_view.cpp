@@ -37,8 +37,7 @@ GroupHolder* BuildGroupRow(GameObject& content, const std::shared_ptr<const Badg
   GameObject* count = At(*row, "Members", {1, 0.5f}, {-190, -38}, {560, 50});
   Label(*count, "Caption", Names::GroupMembersLabel(), 32, style.textMuted,
         eng::text::HAlign::Right);
-  holder->members =
-      Line(*At(*count, "Count", {1, 0.5f}, {-110, 0}, {300, 50}), 32, style.cautious);
+  holder->members = Line(*At(*count, "Count", {1, 0.5f}, {-110, 0}, {300, 50}), 32, style.cautious);
   holder->members->SetDirection(eng::text::TextDirection::LeftToRight);
   holder->members->SetAlignment(eng::text::HAlign::Right);
   Badge* badge = BuildBadge(*row, "Badge", {400, 0}, 140, sprites, style);
@@ -47,8 +46,8 @@ GroupHolder* BuildGroupRow(GameObject& content, const std::shared_ptr<const Badg
 }
 
 // A range of the filter: its caption, then the lowest and the highest value's steppers.
-void RangeRow(GameObject& panel, const char* name, std::string_view caption, float y,
-              Stepper& low, Stepper& high, const PopupStyle& style) {
+void RangeRow(GameObject& panel, const char* name, std::string_view caption, float y, Stepper& low,
+              Stepper& high, const PopupStyle& style) {
   GameObject* row = At(panel, name, {0.5f, 1}, {0, y}, {940, 100});
   Label(*At(*row, "Caption", {1, 0.5f}, {-10, 0}, {220, 90}), "Text", caption, 34, style.text,
         eng::text::HAlign::Right);
@@ -68,7 +67,8 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
 
   // The groups found, under the folded filter panel; unfolded, the panel lies over them.
   GameObject* area =
-      Inset(*box, "Results", {24, 40, 24, kBox.y / 2 - kFilterTop + GroupSearchPopup::kFoldedHeight + 20});
+      Inset(*box, "Results",
+            {24, 40, 24, kBox.y / 2 - kFilterTop + GroupSearchPopup::kFoldedHeight + 20});
   GameObject* content = nullptr;
   ObjectPoolingForScroll* list = PooledList(*area, "Groups", 14, style, &content);
   for (int i = 0; i < kGroupSearchRows; ++i) {
@@ -81,8 +81,8 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
   empty->SetActive(false);
   popup->noResults = empty;
 
-  GameObject* panel = At(*box, "Filters", {0.5f, 0.5f}, {0, kFilterTop},
-                         {960, GroupSearchPopup::kFoldedHeight});
+  GameObject* panel =
+      At(*box, "Filters", {0.5f, 0.5f}, {0, kFilterTop}, {960, GroupSearchPopup::kFoldedHeight});
   eng::ui::RectTransform::Of(*panel)->SetPivot({0.5f, 1});
   Paint(*panel, style.boxRaised, style.panel);
   panel->AddComponent<eng::ui::RectMask>();
@@ -96,10 +96,10 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
                              {270, 110}, style.positive, style);
 
   GameObject* actions = At(*panel, "Actions", {0.5f, 1}, {0, -160}, {940, 110});
-  popup->openExtraDetailsButton = Pill(*actions, "Fold", Names::GroupFilters(), {1, 0.5f},
-                                       {-10, 0}, {380, 100}, style.neutral, style);
-  GameObject* arrow = At(popup->openExtraDetailsButton->gameObject(), "Arrow", {0, 0.5f}, {24, 0},
-                         {48, 48});
+  popup->openExtraDetailsButton = Pill(*actions, "Fold", Names::GroupFilters(), {1, 0.5f}, {-10, 0},
+                                       {380, 100}, style.neutral, style);
+  GameObject* arrow =
+      At(popup->openExtraDetailsButton->gameObject(), "Arrow", {0, 0.5f}, {24, 0}, {48, 48});
   popup->arrowDown = style.CircleIn(style.onButton);
   popup->arrowUp = style.CircleIn(style.cautious);
   popup->extraDetailsButtonIcon = Paint(*arrow, Color::White(), popup->arrowDown);

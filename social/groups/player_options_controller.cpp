@@ -127,33 +127,32 @@ void PlayerOptionsController::Kick(int64_t userId) {
 void PlayerOptionsController::Promote(int64_t userId) {
   if (!IsDataValid(userId)) return;
   eng::Handle<PlayerOptionsController> self(this);
-  Confirm(
-      Names::PromoteConfirmationMessage(playerData_->DisplayName), Names::Promote(), true,
-      [self, userId] {
-        PlayerOptionsController* c = self.get();
-        if (!c || !c->StillAllowed(userId, &MemberActions::promote)) return;
-        const std::optional<GroupRole> role = c->playerData_->Role;
-        if (role == GroupRole::Member) {
-          if (c->changeUserRole_) c->changeUserRole_(GroupRole::CoLeader, userId);
-        } else if (role == GroupRole::CoLeader) {
-          // Handing the group over asks again, once this confirmation has closed.
-          UiExtensions::DelayTask(*c, [self, userId] {
-            PlayerOptionsController* again = self.get();
-            if (!again || !again->IsDataValid(userId)) return;
-            again->Confirm(Names::GetConfirmationMessageForGroupOwnershipChange(
-                               again->playerData_->DisplayName),
-                           Names::Confirm(), false, [self, userId] {
-                             PlayerOptionsController* last = self.get();
-                             if (!last || !last->StillAllowed(userId, &MemberActions::promote))
-                               return;
-                             if (last->changeUserRole_)
-                               last->changeUserRole_(GroupRole::Leader, userId);
-                           });
+  Confirm(Names::PromoteConfirmationMessage(playerData_->DisplayName), Names::Promote(), true,
+          [self, userId] {
+            PlayerOptionsController* c = self.get();
+            if (!c || !c->StillAllowed(userId, &MemberActions::promote)) return;
+            const std::optional<GroupRole> role = c->playerData_->Role;
+            if (role == GroupRole::Member) {
+              if (c->changeUserRole_) c->changeUserRole_(GroupRole::CoLeader, userId);
+            } else if (role == GroupRole::CoLeader) {
+              // Handing the group over asks again, once this confirmation has closed.
+              UiExtensions::DelayTask(*c, [self, userId] {
+                PlayerOptionsController* again = self.get();
+                if (!again || !again->IsDataValid(userId)) return;
+                again->Confirm(Names::GetConfirmationMessageForGroupOwnershipChange(
+                                   again->playerData_->DisplayName),
+                               Names::Confirm(), false, [self, userId] {
+                                 PlayerOptionsController* last = self.get();
+                                 if (!last || !last->StillAllowed(userId, &MemberActions::promote))
+                                   return;
+                                 if (last->changeUserRole_)
+                                   last->changeUserRole_(GroupRole::Leader, userId);
+                               });
+              });
+            } else {
+              eng::Log::Info("User can not be promoted. User role is: " + RoleText(role));
+            }
           });
-        } else {
-          eng::Log::Info("User can not be promoted. User role is: " + RoleText(role));
-        }
-      });
 }
 
 void PlayerOptionsController::Demote(int64_t userId) {
@@ -178,10 +177,9 @@ void PlayerOptionsController::DeleteMessage(int64_t eventId) {
 
 void PlayerOptionsController::ReportMessage(int64_t eventId) {
   eng::Handle<PlayerOptionsController> self(this);
-  Confirm(std::string(Names::ReportConfirmationMessage()), Names::Report(), false,
-          [self, eventId] {
-            if (self && self->reportMessage_) self->reportMessage_(eventId);
-          });
+  Confirm(std::string(Names::ReportConfirmationMessage()), Names::Report(), false, [self, eventId] {
+    if (self && self->reportMessage_) self->reportMessage_(eventId);
+  });
 }
 
 }  // namespace brimble

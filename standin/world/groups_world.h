@@ -26,7 +26,7 @@ namespace groups {
 inline constexpr int64_t kDefaultGroupId = 501;  // every role among scripted members
 inline constexpr int64_t kRequestGroupId = 502;  // takes requests; its leader accepts them
 inline constexpr int64_t kClosedGroupId = 503;
-inline constexpr int64_t kOpenGroupId = 504;      // open to anyone, room to spare
+inline constexpr int64_t kOpenGroupId = 504;       // open to anyone, room to spare
 inline constexpr int64_t kHighScoreGroupId = 505;  // open, asks a score few players have
 inline constexpr int64_t kFullGroupId = 506;       // open but full
 inline constexpr int32_t kOpen = 0, kByRequest = 1, kClosed = 2;
@@ -102,6 +102,8 @@ class GroupsWorld {
   void RunSteps(double seconds);
 
   std::vector<GroupEventRecord> Events(int64_t groupId) const;
+  // A group as its details reply shows it; null when there is no such group.
+  nlohmann::json Details(int64_t groupId) const;
   std::vector<ScriptedMember> ScriptedMembers(int64_t groupId) const;
   Hub& hub() { return hub_; }
 

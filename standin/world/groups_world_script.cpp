@@ -125,11 +125,19 @@ void GroupsWorld::Seed() {
   stars.frameId = 2;
   stars.color = 1;
   stars.capacity = 50;
-  const char* const starNames[] = {"بهار", "رامین", "شیرین", "آرش", "لیلا",
-                                   "بابک", "ژاله", "سینا", "تینا", "فرهاد"};
+  const char* const starNames[] = {"بهار", "رامین", "شیرین", "آرش",  "لیلا",
+                                   "بابک", "ژاله",  "سینا",  "تینا", "فرهاد"};
   for (int i = 0; i < 10; ++i)
-    stars.bots.push_back({3501 + i, starNames[i], 1 + i % 9, {}, 30 - 2 * i, 6000 - 450 * i,
-                          i == 0 ? kLeader : i < 3 ? kCoLeader : kMember, i % 3 == 0});
+    stars.bots.push_back({3501 + i,
+                          starNames[i],
+                          1 + i % 9,
+                          {},
+                          30 - 2 * i,
+                          6000 - 450 * i,
+                          i == 0  ? kLeader
+                          : i < 3 ? kCoLeader
+                                  : kMember,
+                          i % 3 == 0});
   groups_[stars.id] = std::move(stars);
 
   Group masters;
@@ -306,6 +314,12 @@ std::vector<GroupEventRecord> GroupsWorld::Events(int64_t groupId) const {
   std::lock_guard lock(mutex_);
   auto it = groups_.find(groupId);
   return it == groups_.end() ? std::vector<GroupEventRecord>{} : it->second.events;
+}
+
+json GroupsWorld::Details(int64_t groupId) const {
+  std::lock_guard lock(mutex_);
+  auto it = groups_.find(groupId);
+  return it == groups_.end() ? json() : DetailsOf(it->second);
 }
 
 std::vector<ScriptedMember> GroupsWorld::ScriptedMembers(int64_t groupId) const {
