@@ -23,7 +23,8 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n");
+               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n"
+               "                       [--gems N]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -55,6 +56,12 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
+    } else if (flag == "--gems") {
+      // New accounts start with this many gems (enough to create a group, say).
+      char* end = nullptr;
+      const long gems = std::strtol(value, &end, 10);
+      if (*end != '\0' || gems < 0 || gems > 1'000'000) return false;
+      o.world.newAccountsGems = static_cast<int32_t>(gems);
     } else if (flag == "--in-group") {
       // New accounts start in the default world's group with this role.
       const std::string_view role = value;

@@ -71,9 +71,9 @@ GroupDetailsPopup* BuildGroupDetailsPopup(GameObject& parent,
   GameObject* box = popup_parts::Box(*root, kBox, style);
 
   popup->badge = BuildBadge(*box, "Badge", {350, 860}, 230, std::move(sprites), style);
-  popup->title = Written(*Node(*box, "Title", {-100, 900}, {680, 90}), 56, style.text);
+  popup->title = Written(*Node(*box, "Title", {-140, 900}, {620, 90}), 56, style.text);
   popup->title->SetBold(true);
-  GameObject* about = Node(*box, "Description", {-100, 790}, {680, 120});
+  GameObject* about = Node(*box, "Description", {-140, 790}, {620, 120});
   popup->description = Label(*about, "Text", "", 34, style.textMuted, eng::text::HAlign::Right);
   popup->description->SetRichText(false);
   popup->description->SetDirection(eng::text::TextDirection::RightToLeft);

@@ -95,7 +95,7 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
   popup->searchButton = Pill(*name, "Search", Names::SearchGroupButton(), {0, 0.5f}, {10, 0},
                              {270, 110}, style.positive, style);
 
-  GameObject* actions = At(*panel, "Actions", {0.5f, 1}, {0, -160}, {940, 110});
+  GameObject* actions = At(*panel, "Actions", {0.5f, 1}, {0, -150}, {940, 110});
   popup->openExtraDetailsButton = Pill(*actions, "Fold", Names::GroupFilters(), {1, 0.5f}, {-10, 0},
                                        {380, 100}, style.neutral, style);
   GameObject* arrow =
@@ -108,8 +108,8 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
                             {300, 100}, style.cautious, style);
 
   Stepper minScore, maxScore, minMembers, maxMembers;
-  RangeRow(*panel, "Score", Names::GroupScoreRangeLabel(), -290, minScore, maxScore, style);
-  RangeRow(*panel, "Members", Names::GroupMembersRangeLabel(), -400, minMembers, maxMembers, style);
+  RangeRow(*panel, "Score", Names::GroupScoreRangeLabel(), -320, minScore, maxScore, style);
+  RangeRow(*panel, "Members", Names::GroupMembersRangeLabel(), -420, minMembers, maxMembers, style);
   popup->minScoreIncreaseButton = minScore.increase;
   popup->minScoreDecreaseButton = minScore.decrease;
   popup->minScore = minScore.value;
@@ -123,7 +123,7 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
   popup->maxMemberDecreaseButton = maxMembers.decrease;
   popup->maxMembers = maxMembers.value;
 
-  GameObject* policy = At(*panel, "Joining", {0.5f, 1}, {0, -510}, {940, 100});
+  GameObject* policy = At(*panel, "Joining", {0.5f, 1}, {0, -515}, {940, 100});
   Label(*At(*policy, "Caption", {1, 0.5f}, {-10, 0}, {300, 90}), "Text", Names::GroupJoiningLabel(),
         34, style.text, eng::text::HAlign::Right);
   Stepper joining = BuildStepper(*policy, "Stepper", {-130, 0}, "<", ">", 260, style);
@@ -131,7 +131,7 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
   popup->decreaseJoinStatusButton = joining.decrease;
   popup->joinStatusText = joining.value;
 
-  GameObject* only = At(*panel, "Can join", {0.5f, 1}, {0, -605}, {900, 70});
+  GameObject* only = At(*panel, "Can join", {0.5f, 1}, {0, -606}, {900, 70});
   Paint(*only, Color::Clear(), nullptr);  // the whole line takes the tap
   auto* toggle = only->AddComponent<eng::ui::Toggle>();
   GameObject* check = At(*only, "Box", {1, 0.5f}, {-10, 0}, {60, 60});
