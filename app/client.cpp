@@ -22,8 +22,6 @@ namespace {
 using namespace eng;
 using Clock = std::chrono::steady_clock;
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
-
 }  // namespace
 
 int RunClient(const AppOptions& options) {
@@ -97,8 +95,9 @@ int RunClient(const AppOptions& options) {
     if (engine.quitRequested()) break;
     presses.Step(engine, *events);
     auto now = Clock::now();
-    double dt =
-        options.headless ? kFrameSeconds : std::chrono::duration<double>(now - last).count();
+    // The frame rate the app set (SetFPS); headless frames last exactly one frame of it.
+    const double frameSeconds = engine.clock().targetFrameSeconds();
+    double dt = options.headless ? frameSeconds : std::chrono::duration<double>(now - last).count();
     last = now;
     bool capture =
         !shots.empty() && (frame == 1 || frame == options.frames ||
@@ -120,9 +119,9 @@ int RunClient(const AppOptions& options) {
     }
     if (options.frames > 0 && frame >= options.frames) break;
     if (!options.headless) {
-      // Vsync paces most displays; this caps the rest at 60 frames a second.
+      // Vsync paces most displays; this caps every display at the app's frame rate.
       auto next = now + std::chrono::duration_cast<Clock::duration>(
-                            std::chrono::duration<double>(kFrameSeconds));
+                            std::chrono::duration<double>(frameSeconds));
       if (Clock::now() < next) std::this_thread::sleep_until(next);
     }
   }

@@ -44,17 +44,6 @@ std::string_view PageTitle(int page) {
 struct Drawer {
   const Theme& theme;
 
-  eng::ui::Image* Shape(GameObject& parent, Vec2 at, Vec2 size, Color color,
-                        const std::shared_ptr<eng::render::Sprite>& sprite, float degrees = 0) {
-    GameObject* o = Node(parent, "Shape", at, size);
-    if (degrees != 0) RectTransform::Of(*o)->SetLocalRotationZ(degrees);
-    eng::ui::Image* image = Paint(*o, color, sprite);
-    // Stretched, not sliced: the shapes' borders are wider than these small marks.
-    image->SetType(eng::ui::Image::Type::Simple);
-    image->SetRaycastTarget(false);
-    return image;
-  }
-
   // A simple drawing of what a page holds, `d` units across, in `ink` on `ground`.
   void Pictogram(GameObject& parent, int page, float d, Color ink, Color ground) {
     GameObject* box = Node(parent, "Pictogram", {0, 0}, {d, d});

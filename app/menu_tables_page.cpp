@@ -5,6 +5,7 @@
 
 #include "account/search/search_view.h"
 #include "account/tables/tables_view.h"
+#include "app/currency_popups.h"
 #include "app/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -60,28 +61,13 @@ CustomButton* BuildRankedStart(GameObject& page, const Theme& theme, const Popup
 
 NotEnoughCurrency* BuildNotEnoughCurrencyPopup(GameObject& parent, const Theme& theme,
                                                const PopupStyle& style) {
-  GameObject* root = ModalRoot(parent, "NotEnoughCurrency", style);
-  GameObject* box = Box(*root, {860, 620}, style);
-  GameObject* coin = Node(*box, "Coin", {0, 200}, {150, 150});
-  Paint(*coin, theme.gold, theme.circle)->SetRaycastTarget(false);
-  GameObject* messageNode = Node(*box, "Message", {0, 20}, {760, 130});
-  eng::ui::Text* message = Label(*messageNode, "Text", Names::NotEnoughCoins(), 50, style.text);
-  message->SetRichText(true);
-  PopupButton* go = LabelledButton(*box, "GoToShop", Names::MoreCoin(), {0, -180}, {520, 140},
-                                   style.ButtonIn(style.positive), style.positive, style);
-  eng::ui::Text* label = go->gameObject().GetComponentInChildren<eng::ui::Text>(true);
-  label->SetRichText(true);
-  PopupButton* close = LabelledButton(*box, "Close", "×", {360, 240}, {100, 100},
-                                      style.ButtonIn(style.negative), style.negative, style);
-  eng::Handle<GameObject> rootHandle(root);
-  ClickEvent(*close).AddListener([rootHandle] {
-    if (GameObject* r = rootHandle.get()) r->SetActive(false);
-  });
-
-  auto* popup = root->AddComponent<NotEnoughCurrency>();
-  popup->goToShopButton = go;
-  popup->message = message;
-  popup->buttonText = label;
+  CurrencyPopupLayout layout =
+      LayOutCurrencyPopup(parent, "NotEnoughCurrency", theme.gold, Names::NotEnoughCoins(),
+                          Names::MoreCoin(), theme, style);
+  auto* popup = layout.root->AddComponent<NotEnoughCurrency>();
+  popup->goToShopButton = layout.goToShop;
+  popup->message = layout.message;
+  popup->buttonText = layout.buttonText;
   return popup;
 }
 

@@ -1,11 +1,10 @@
 // The app-wide managers that scene 0 builds once per run: analytics, the remote pictures, the
 // picture downloader, the audio clips and the wealth checks.
-#include <system_error>
-
 #include "app/app_version.h"
+#include "app/assets.h"
+#include "app/audio_clips.h"
 #include "app/runtime.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/silent_wav.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/slider.h"
@@ -20,8 +19,6 @@
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/errors/notice.h"
 #include "foundation/ui/popups/popup_parts.h"
-#include "platform/analytics/json_lines_sink.h"
-#include "platform/analytics/recording_sink.h"
 
 namespace brimble {
 namespace {
@@ -29,7 +26,7 @@ namespace {
 using namespace popup_parts;
 using eng::GameObject;
 
-constexpr int kAudioSources = 6;
+constexpr int kAudioSources = 8;
 constexpr std::string_view kDownloadTitle = "دریافت تصاویر";
 
 // The download prompt on the scene's notice. It needs an answer: a tap beside it does not
@@ -70,49 +67,20 @@ eng::GameObject* MakeDownloadBox(GameObject& parent, const PopupStyle& style) {
   return box;
 }
 
-// No clip files ship yet. Every row of the clip table holds a second of silence written to the
-// data folder, so that the whole audio road runs and the rows are there when the clips arrive.
-std::filesystem::path SilenceFile(const std::filesystem::path& folder) {
-  if (folder.empty()) return {};
-  const std::filesystem::path path = folder / "silence.wav";
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return path;
-  return eng::audio::WriteSilentWav(path, 1.0) ? path : std::filesystem::path();
-}
-
-void AddAudio(GameObject& parent, eng::Engine& engine, const std::filesystem::path& folder) {
+void AddAudio(GameObject& parent, eng::Engine& engine) {
   eng::audio::AudioSystem* system = eng::audio::AudioSystem::Find(engine);
   if (!system) system = parent.AddComponent<eng::audio::AudioSystem>();
   GameObject* audio = parent.CreateChild("Audio");
   for (int i = 0; i < kAudioSources; ++i)
     audio->CreateChild("Source")->AddComponent<eng::audio::AudioSource>();
   auto* clips = audio->AddComponent<AudioClipManager>();
-  const std::filesystem::path silence = SilenceFile(folder);
-  if (silence.empty()) return;
-  auto music = system->LoadClip(silence.string(), eng::audio::ClipKind::Music);
-  auto sound = system->LoadClip(silence.string(), eng::audio::ClipKind::Sound);
-  for (int n = 0; n <= static_cast<int>(AudioName::BoxGift); ++n) {
-    const auto name = static_cast<AudioName>(n);
-    const bool isMusic = name == AudioName::MainMenu || name == AudioName::GamePlay;
-    clips->audios.push_back(AudioData{name, isMusic ? music : sound,
-                                      isMusic ? AudioType::Music : AudioType::Sounds, 1});
-  }
+  LoadAudioClips(*clips, *system, AssetPath("audio"));
 }
 
 }  // namespace
 
 void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   if (GameAnalyticsManager::InstanceOrNull()) return;
-  if (!analyticsSink_) {
-    if (dataFolder_.empty()) {
-      analyticsSink_ = std::make_unique<platform::analytics::RecordingAnalyticsSink>();
-    } else {
-      std::error_code ec;
-      std::filesystem::create_directories(dataFolder_, ec);
-      analyticsSink_ = std::make_unique<platform::analytics::JsonLinesAnalyticsSink>(
-          dataFolder_ / platform::analytics::JsonLinesAnalyticsSink::kFileName);
-    }
-  }
   GameObject* managers = scene.CreateObject("RunManagers");
   managers->AddComponent<GameAnalyticsManager>(*analyticsSink_,
                                                analyticsSettings_.AttributionAppId);
@@ -131,7 +99,7 @@ void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   assets->downloadBox = [style](GameObject& parent) { return MakeDownloadBox(parent, style); };
   managers->AddComponent<TextureDownloader>();
   managers->AddComponent<WealthManager>();
-  AddAudio(*managers, scene.engine(), dataFolder_);
+  AddAudio(*managers, scene.engine());
   scene.engine().DontDestroyOnLoad(managers);
 }
 

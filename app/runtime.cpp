@@ -15,6 +15,7 @@
 #include "engine/ui/ui_tree.h"
 #include "foundation/net/http_pump.h"
 #include "foundation/net/request_handler.h"
+#include "foundation/services/analytics/revenue_analytics_activator.h"
 #include "foundation/startup/scene_loader.h"
 #include "foundation/startup/set_fps.h"
 #include "foundation/startup/singleton.h"
@@ -23,6 +24,8 @@
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/loading_screen.h"
 #include "foundation/ui/popups/panel_controller.h"
+#include "platform/analytics/json_lines_sink.h"
+#include "platform/analytics/recording_sink.h"
 
 namespace brimble {
 namespace {
@@ -74,7 +77,22 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
 #endif
   rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_, kLinkRule);
   rt->services_.emplace(AppServices{&engine, rt->prefs_.get(), &rt->localTime_, rt->http_.get()});
+  rt->StartAnalytics();
   return rt;
+}
+
+void AppRuntime::StartAnalytics() {
+  if (dataFolder_.empty()) {
+    analyticsSink_ = std::make_unique<platform::analytics::RecordingAnalyticsSink>();
+  } else {
+    std::error_code ec;
+    std::filesystem::create_directories(dataFolder_, ec);
+    analyticsSink_ = std::make_unique<platform::analytics::JsonLinesAnalyticsSink>(
+        dataFolder_ / platform::analytics::JsonLinesAnalyticsSink::kFileName);
+  }
+  // Once per run, before the first scene: it must see whether an earlier run completed a
+  // first start, which scene 0 records.
+  RevenueAnalyticsActivator::Activate(*analyticsSink_, analyticsSettings_.RevenueAppKey);
 }
 
 AppRuntime::~AppRuntime() = default;
@@ -89,7 +107,7 @@ void AppRuntime::AddAppManagers(eng::Scene& scene, const PopupStyle& style) {
   auto* rest = managers->AddComponent<RequestHandler>();
   rest->apiData = &apiData_;
   rest->developerAccount = config_.developerAccount;
-  managers->AddComponent<SetFPS>();
+  managers->AddComponent<SetFPS>()->targetFrameRate = config_.targetFrameRate;
   managers->AddComponent<ErrorDisplayer>();
   managers->AddComponent<PanelController>();
   AddRunManagers(scene, style);

@@ -51,6 +51,8 @@ class AppRuntime {
 
  private:
   AppRuntime() = default;
+  // The analytics services' sink, and the revenue service's activation.
+  void StartAnalytics();
   // Analytics, remote pictures, audio and wealth: built once per run.
   void AddRunManagers(eng::Scene& scene, const PopupStyle& style);
 

@@ -9,17 +9,22 @@
 #include "account/profile/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
+#include "app/currency_popups.h"
 #include "app/groups_page.h"
 #include "app/levelup_panel.h"
+#include "app/match_entry.h"
 #include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
+#include "app/profile_screens.h"
 #include "app/runtime.h"
+#include "app/settings_popup.h"
 #include "app/shop_page.h"
 #include "app/start_screen.h"
 #include "app/start_up_wiring.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
+#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
@@ -65,6 +70,21 @@ void WireMenuLinks(GameDataManager& data, ChangeName& rename, Rate& rate, GroupM
   links.errorSink = [errorsHandle]() -> ErrorSink* { return errorsHandle.get(); };
 }
 
+// Entering a match plays the entry animation, whose end loads the match; the remote pictures
+// go along.
+void ConnectMatchEntry(MainMenuManager& menu, SceneLoadingManager& entry) {
+  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
+    entry.remoteAssets = &assets->gameObject();
+  eng::Handle<SceneLoadingManager> handle(&entry);
+  menu.enterMatch = [handle] {
+    if (SceneLoadingManager* e = handle.get()) {
+      e->LoadSceneWithAnimation();
+    } else {
+      ChangeScene(1);
+    }
+  };
+}
+
 }  // namespace
 
 void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& style,
@@ -90,9 +110,15 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
+  // After a gem check failed in a match, the menu leads to the shop's gems.
+  GemBuyReminder* gemReminder = BuildGemBuyReminder(*screens, theme, style);
+  gemReminder->BottomBarBehaviour = pages.bar;
+  gemReminder->ShopController = shop.view;
+  data->gemReminder = &gemReminder->gameObject();
+  BuildSettings(data->gameObject(), canvas, theme, style);
+  ConnectMatchEntry(*mainMenu, *BuildMatchEntry(canvas, theme, style));
   GroupManager* groups =
       BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
-  auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
   StartScreen start = BuildStartScreen(canvas, theme, style);
@@ -108,24 +134,20 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   levelup->onClaimApi = config.Route("LevelupAnimation", "onClaimApi");
   levelup->gameDataManager = data;
   data->levelupAnimation = levelup;
-  Notice* notice = BuildNotice(canvas, style);
+  Notice* notice = BuildNotice(canvas, style, &runtime.device());
   ErrorHandler* errors = BuildErrorPopup(canvas, style);
   friends->notice = notice;
-  platform::device::Device* device = &runtime.device();
-  eng::Handle<ErrorHandler> linkErrors(errors);
   // A page address from the server opens only by the device's link rule; a refusal says so.
-  notice->openLink = [device, linkErrors](const std::string& link) {
-    using platform::device::OpenUrlResult;
-    const OpenUrlResult opened = device->OpenUrl(link);
-    if (opened == OpenUrlResult::Opened || !linkErrors) return;
-    linkErrors->ShowErrorMessage(
-        opened == OpenUrlResult::Refused ? Names::LinkNotSafe() : Names::LinkNotOpened(),
-        ErrorType::Close);
-  };
+  eng::Handle<ErrorHandler> linkErrors(errors);
+  if (LinkButton* link = notice->linkOpener.get())
+    link->errorSink = [linkErrors]() -> ErrorSink* { return linkErrors.get(); };
   SetGroupsPopups(*groups, errors, notice);
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);
+  ChangeName* rename =
+      BuildProfileScreensFor({accountLayer, data, groups, friends, errors, notice}, style, runtime)
+          .rename;
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

@@ -1,8 +1,15 @@
 #include "app/start_screen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tree.h"
+#include "foundation/ui/buttons/moving_background.h"
 #include "foundation/ui/popups/popup_parts.h"
 
 namespace brimble {
@@ -13,6 +20,48 @@ using eng::GameObject;
 using eng::ui::RectTransform;
 
 constexpr std::string_view kLoadingLabel = "در حال بارگذاری";
+constexpr int kTile = 256;  // pixels of one copy of the background's pattern
+
+// One copy of the start screen's pattern: white diamonds and dots on nothing, edges softened,
+// placed so that copies side by side join up.
+std::shared_ptr<eng::render::Texture> PatternTile() {
+  std::vector<uint8_t> rgba(static_cast<size_t>(kTile) * kTile * 4, 0);
+  struct Mark {
+    float x, y, r;
+    bool diamond;
+  };
+  const Mark marks[] = {
+      {64, 64, 30, true}, {192, 192, 30, true}, {192, 64, 10, false}, {64, 192, 10, false}};
+  for (int y = 0; y < kTile; ++y)
+    for (int x = 0; x < kTile; ++x) {
+      float cover = 0;
+      for (const Mark& m : marks) {
+        const float dx = std::fabs(x + 0.5f - m.x), dy = std::fabs(y + 0.5f - m.y);
+        const float d = m.diamond ? dx + dy * 1.4f : std::sqrt(dx * dx + dy * dy);
+        cover = std::max(cover, std::clamp(m.r - d + 0.5f, 0.0f, 1.0f));
+      }
+      uint8_t* p = &rgba[(static_cast<size_t>(y) * kTile + x) * 4];
+      p[0] = p[1] = p[2] = 255;
+      p[3] = static_cast<uint8_t>(cover * 255);
+    }
+  return std::make_shared<eng::render::Texture>(kTile, kTile, std::move(rgba));
+}
+
+// The pattern drifting slowly across the whole background.
+void AddMovingPattern(GameObject& background) {
+  GameObject* node = Filler(background, "Pattern");
+  auto* pattern = node->AddComponent<eng::ui::RawImage>();
+  pattern->SetTexture(PatternTile());
+  pattern->SetWrap(true);
+  pattern->SetColor({1, 1, 1, 0.05f});
+  pattern->SetRaycastTarget(false);
+  // The reference canvas is 1080 x 2520: the window holds as many copies as fit.
+  pattern->SetUvRect({0, 0, 1080.0f / kTile, 2520.0f / kTile});
+  auto* moving = node->AddComponent<MovingBackground>();
+  moving->backgroundMaterial = pattern;
+  moving->scrollDirection = {1, 1};
+  moving->scrollSpeed = 0.12f;
+}
 
 LoadBar* BuildLoadBar(GameObject& parent, const Theme& theme, const PopupStyle& style) {
   GameObject* root = Node(parent, "LoadBar", {0, -700}, {820, 200});
@@ -44,6 +93,7 @@ StartScreen BuildStartScreen(GameObject& canvas, const Theme& theme, const Popup
   GameObject* root = Filler(canvas, "StartUp");
   GameObject* background = Filler(*root, "Background");
   eng::ui::Image* image = Paint(*background, theme.background, nullptr);
+  AddMovingPattern(*background);
   GameObject* emblem = Node(*background, "Emblem", {0, 250}, {360, 360});
   Paint(*emblem, theme.primary, theme.circle)->SetRaycastTarget(false);
   GameObject* inner = Node(*emblem, "Inner", {0, 0}, {220, 220});

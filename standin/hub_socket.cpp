@@ -60,20 +60,23 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
     hub_.Detach(id_);
   }
 
+  // Dispatched, not posted: a post from the server's own thread (a route pushing to a client)
+  // waits until its handler returns, so a later post from another thread would overtake it.
   void SendFrames(std::vector<std::string> frames) override {
-    asio::post(ws_.get_executor(), [self = shared_from_this(), frames = std::move(frames)] {
+    asio::dispatch(ws_.get_executor(), [self = shared_from_this(), frames = std::move(frames)] {
       for (const std::string& f : frames) self->Queue({f, false});
     });
   }
 
   void Close(std::optional<std::string> error) override {
-    asio::post(ws_.get_executor(),
-               [self = shared_from_this(), error = std::move(error)] { self->CloseWith(error); });
+    asio::dispatch(ws_.get_executor(), [self = shared_from_this(), error = std::move(error)] {
+      self->CloseWith(error);
+    });
   }
 
   void Drop() override {
-    asio::post(ws_.get_executor(),
-               [self = shared_from_this()] { beast::get_lowest_layer(self->ws_).close(); });
+    asio::dispatch(ws_.get_executor(),
+                   [self = shared_from_this()] { beast::get_lowest_layer(self->ws_).close(); });
   }
 
  private:
@@ -203,8 +206,10 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
         break;
     }
     handshaken_ = true;
-    Queue({"{}" + std::string(1, kSeparator), false});
+    // Known as handshaken before the reply leaves: a client that has its reply can be pushed
+    // to at once, and a push posted now still runs after the reply is queued.
     hub_.Handshaken(id_);
+    Queue({"{}" + std::string(1, kSeparator), false});
     if (settings_.pingIntervalSeconds > 0)
       asio::co_spawn(ws_.get_executor(),
                      PingLoop(shared_from_this(), settings_.pingIntervalSeconds), asio::detached);

@@ -6,7 +6,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/net/request_handler.h"
-#include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_config.h"
 #include "foundation/startup/app_services.h"
@@ -103,15 +102,15 @@ eng::Task Login::GetGuestAccount() {
   RequestHandler::EnvelopeCallback<GuestAccountResponseModel> onReply =
       [self](const ApiResultModel<GuestAccountResponseModel>& reply) {
         if (!self) return;
+        // Any answer but Ok is the server's word that this device has no guest account.
         if (reply.Code == ResultCode::Ok) {
           self->ApplyGuestAccount(reply.Model);
-        } else if (reply.Code == ResultCode::NotFound) {
-          self->lookup_ = GuestLookup::NotFound;
         } else {
-          // Not a definite "none": a new guest now would take the device's account away.
-          self->LookupFailed(std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code));
+          self->lookup_ = GuestLookup::NotFound;
         }
       };
+  // No answer (or a server error status) says nothing about the account: a new guest now could
+  // take the device's account away, so start-up stops and offers to try again.
   RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode) {
     if (self) self->LookupFailed(text);
   };

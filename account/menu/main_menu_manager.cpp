@@ -130,7 +130,13 @@ eng::Task MainMenuManager::StartGameAnimation(eng::Handle<MainMenuManager> self,
                                               std::vector<GameStartPlayerModel> players) {
   MainMenuManager* menu = self.get();
   if (!menu) co_return;
-  auto loadMatch = [] { ChangeScene(1); };
+  auto loadMatch = [self] {
+    if (MainMenuManager* m = self.get()) {
+      m->EnterMatch();
+    } else {
+      ChangeScene(1);
+    }
+  };
   StartRankedGame* ranked = menu->RankedGameSearching.get();
   brimble::TeamMatchmakingPage* team = menu->TeamMatchmakingPage.get();
   if (ranked && ranked->IsVisible()) {
@@ -177,7 +183,15 @@ void MainMenuManager::OnBotGameResult(ResultCode code, const std::string& messag
   if (GameAnalyticsManager* analytics = GameAnalyticsManager::InstanceOrNull())
     analytics->StartedBotGame();
   Prefs().SetTableInfo(TableInfo{std::nullopt, TableType::Bot});
-  ChangeScene(1);
+  EnterMatch();
+}
+
+void MainMenuManager::EnterMatch() {
+  if (enterMatch) {
+    enterMatch();
+  } else {
+    ChangeScene(1);
+  }
 }
 
 void MainMenuManager::OnBotGameFailed(const std::string& text, HttpErrorCode error) {

@@ -40,6 +40,8 @@ class MainMenuManager : public eng::Component, public SceneHubOwner {
   eng::Handle<ErrorHandler> errorHandler;  // unset: the error access point's popup
   GroupMembershipLinks groupManager;
   std::string startBotGameApi = "Games/StartBotGame";
+  // The match-entry animation, whose end loads the match; unset: the match loads at once.
+  std::function<void()> enterMatch;
   // Raised with each new hub client before it connects, for the screens that bind its messages
   // (the friends page).
   eng::ui::Event<MainHubSignalR&> HubCreated;
@@ -70,6 +72,7 @@ class MainMenuManager : public eng::Component, public SceneHubOwner {
   void OnApplicationQuit() override;
 
  private:
+  void EnterMatch();
   ErrorHandler* Errors() const;
   eng::Component& Runner();
   // The table whose fee the match costs: the ranked screen's searched table for a ranked or

@@ -111,8 +111,7 @@ void BuildInputPanels(const Parts& p, GameObject& window, SubmitPhoneNumberPopup
       p.Button(*code, "SubmitCode", Names::SubmitCode(), {0, -120}, kWideButton, s.positive);
   popup.resendCode =
       p.Button(*code, "ResendCode", Names::Resend(), {-200, -300}, {360, 120}, s.neutral);
-  popup.resendCodeText =
-      popup.resendCode->gameObject().GetComponentInChildren<eng::ui::Text>(true);
+  popup.resendCodeText = popup.resendCode->gameObject().GetComponentInChildren<eng::ui::Text>(true);
   popup.editPhoneNumber = p.Button(*code, "EditPhoneNumber", Names::EditPhoneNumber(), {200, -300},
                                    {360, 120}, s.cautious);
 

@@ -36,7 +36,7 @@ class MixerDevice : public AudioDevice {
         return nullptr;
       }
       return std::make_shared<AudioClip>(path, kind, std::shared_ptr<void>(m, Mix_FreeMusic),
-                                         WavDuration(path), AliveToken());
+                                         ClipDuration(path), AliveToken());
     }
     Mix_Chunk* c = Mix_LoadWAV(path.c_str());
     if (!c) {
@@ -44,7 +44,7 @@ class MixerDevice : public AudioDevice {
       return nullptr;
     }
     return std::make_shared<AudioClip>(path, kind, std::shared_ptr<void>(c, Mix_FreeChunk),
-                                       WavDuration(path), AliveToken());
+                                       ClipDuration(path), AliveToken());
   }
 
   int Play(const AudioClip& clip, bool loop, float volume) override {

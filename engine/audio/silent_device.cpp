@@ -18,7 +18,7 @@ class SilentDevice : public AudioDevice {
       return nullptr;
     }
     // Nothing to decode; a marker stands for the data.
-    return std::make_shared<AudioClip>(path, kind, std::make_shared<char>(0), WavDuration(path),
+    return std::make_shared<AudioClip>(path, kind, std::make_shared<char>(0), ClipDuration(path),
                                        AliveToken());
   }
 

@@ -40,6 +40,10 @@ class Engine {
   void StepFrames(int frames, double seconds = 1.0 / 60.0);
   void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
 
+  // Whether the display keeps the screen on (no dimming, no sleep) while the app runs.
+  bool screenNeverSleeps() const { return screenNeverSleeps_; }
+  void SetScreenNeverSleeps(bool never) { screenNeverSleeps_ = never; }
+
   void Pause(bool paused);
   void Focus(bool focused);
   void Quit();
@@ -96,6 +100,7 @@ class Engine {
   std::vector<Handle<Component>> destroyComponents_;
   int constructing_ = 0;
   bool quitRequested_ = false;
+  bool screenNeverSleeps_ = false;
 };
 
 template <class T>

@@ -26,6 +26,19 @@ class FrameClock {
   // A frame longer than this (a debugger stop, a slow load) counts as this long.
   void SetMaximumDelta(double seconds) { maximumDelta_ = seconds; }
 
+  // The frame rate the app's frame loop keeps to (it waits out the rest of a shorter frame);
+  // a value that is not positive leaves it as it was.
+  int targetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) {
+    if (framesPerSecond > 0) targetFrameRate_ = framesPerSecond;
+  }
+  double targetFrameSeconds() const { return 1.0 / targetFrameRate_; }
+  // The step of fixed-rate work, in seconds.
+  double fixedDeltaTime() const { return fixedDelta_; }
+  void SetFixedDeltaTime(double seconds) {
+    if (seconds > 0) fixedDelta_ = seconds;
+  }
+
  private:
   double delta_ = 0;
   double unscaledDelta_ = 0;
@@ -33,6 +46,8 @@ class FrameClock {
   double unscaledTime_ = 0;
   double timeScale_ = 1;
   double maximumDelta_ = 1.0 / 3.0;
+  int targetFrameRate_ = 60;
+  double fixedDelta_ = 1.0 / 60.0;
   int64_t frameCount_ = 0;
 };
 

@@ -28,7 +28,12 @@ void Task::promise_type::unhandled_exception() {
   }
 }
 
-TaskScheduler::~TaskScheduler() { entries_.clear(); }
+TaskScheduler::~TaskScheduler() {
+  std::vector<std::unique_ptr<Entry>> entries = std::move(entries_);
+  entries_.clear();
+  ++releasing_;
+  entries.clear();
+}
 
 std::shared_ptr<const TaskScheduler::State> TaskScheduler::Start(Task task, const void* owner) {
   if (!task.Valid()) return nullptr;
@@ -53,34 +58,50 @@ void TaskScheduler::Resume(Entry& e) {
   leaf.resume();
   running_.pop_back();
   if (e.task.Done()) e.state->finished = true;
-  if (e.state->stopped || e.state->finished) e.task = Task();  // release the frames now
+  if (e.state->stopped || e.state->finished) {  // release the frames now
+    std::vector<Task> done;
+    done.push_back(std::move(e.task));
+    Release(done);
+  }
+}
+
+void TaskScheduler::Release(std::vector<Task>& tasks) {
+  ++releasing_;
+  tasks.clear();
+  --releasing_;
 }
 
 void TaskScheduler::Stop(uint64_t id) {
+  std::vector<Task> released;
   for (auto& e : entries_) {
     if (!e || e->state->id != id || e->state->stopped) continue;
     e->state->stopped = true;
     // A task that stops itself is released once it has suspended again.
-    if (!IsExecuting(id)) e->task = Task();
+    if (!IsExecuting(id)) released.push_back(std::move(e->task));
   }
+  Release(released);
   CompactIfIdle();
 }
 
 void TaskScheduler::StopAll(const void* owner) {
+  std::vector<Task> released;
   for (auto& e : entries_) {
     if (!e || e->owner != owner || e->state->stopped) continue;
     e->state->stopped = true;
-    if (!IsExecuting(e->state->id)) e->task = Task();
+    if (!IsExecuting(e->state->id)) released.push_back(std::move(e->task));
   }
+  Release(released);
   CompactIfIdle();
 }
 
 void TaskScheduler::StopEverything() {
+  std::vector<Task> released;
   for (auto& e : entries_) {
     if (!e) continue;
     e->state->stopped = true;
-    if (!IsExecuting(e->state->id)) e->task = Task();
+    if (!IsExecuting(e->state->id)) released.push_back(std::move(e->task));
   }
+  Release(released);
   CompactIfIdle();
 }
 
@@ -120,8 +141,8 @@ bool TaskScheduler::IsExecuting(uint64_t id) const {
 }
 
 void TaskScheduler::CompactIfIdle() {
-  // Entries of tasks that are on the call stack must stay where they are.
-  if (inPhase_ == 0 && running_.empty()) Compact();
+  // Entries of tasks that are on the call stack, or being released, must stay where they are.
+  if (inPhase_ == 0 && running_.empty() && releasing_ == 0) Compact();
 }
 
 void TaskScheduler::Compact() {

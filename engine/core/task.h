@@ -73,8 +73,8 @@ class Task {
 
  private:
   void Reset() {
-    if (handle_) handle_.destroy();
-    handle_ = {};
+    // Let go first: ending frames may reach back here (a stop that stops this task again).
+    if (Handle h = std::exchange(handle_, {})) h.destroy();
   }
   Handle handle_;
 };
@@ -167,6 +167,9 @@ class TaskScheduler {
     std::shared_ptr<State> state;
   };
   void Resume(Entry& e);
+  // Ends released tasks' frames. Their destructors may stop or start other tasks; the list of
+  // entries keeps its shape until they are done.
+  void Release(std::vector<Task>& tasks);
   void Compact();
   void CompactIfIdle();
   bool IsExecuting(uint64_t id) const;
@@ -177,6 +180,7 @@ class TaskScheduler {
   std::vector<uint64_t> running_;  // ids of the tasks on the call stack, innermost last
   TaskPhase phase_ = TaskPhase::Update;
   int inPhase_ = 0;
+  int releasing_ = 0;
 };
 
 template <class A>

@@ -86,6 +86,9 @@ void Display::PumpEvents(Engine& engine, ui::EventSystem* events) {
     return;
   }
   while (SDL_PollEvent(&e)) Handle(e, engine, events);
+  const bool saverWanted = !engine.screenNeverSleeps();
+  if ((SDL_IsScreenSaverEnabled() == SDL_TRUE) != saverWanted)
+    saverWanted ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
   if (events && events->textInputActive() != textInput_) {
     textInput_ = events->textInputActive();
     if (textInput_) {

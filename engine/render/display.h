@@ -44,7 +44,8 @@ class Display {
   bool headless() const { return window_ == nullptr; }
   ui::ScreenInfo screen() const;
 
-  // Delivers pending events; the engine is asked to quit when the window is closed.
+  // Delivers pending events; the engine is asked to quit when the window is closed. The
+  // screen saver follows the engine's screenNeverSleeps.
   void PumpEvents(Engine& engine, ui::EventSystem* events);
 
  private:

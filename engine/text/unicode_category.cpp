@@ -4,10 +4,10 @@
 
 namespace eng::text {
 
-GeneralCategory GeneralCategoryOf(char32_t codePoint) {
-  // Surrogates never come decoded from UTF-8; the tables need not be asked.
-  if (codePoint >= 0xD800 && codePoint <= 0xDFFF) return GeneralCategory::Surrogate;
-  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), codePoint)) {
+GeneralCategory GeneralCategoryOf(char32_t cp) {
+  // Surrogates never reach here as text; HarfBuzz would not name them either.
+  if (cp >= 0xD800 && cp <= 0xDFFF) return GeneralCategory::Surrogate;
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), cp)) {
     case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
       return GeneralCategory::Control;
     case HB_UNICODE_GENERAL_CATEGORY_FORMAT:

@@ -2,7 +2,7 @@
 
 namespace eng::text {
 
-// The Unicode general category of a code point, as the text shaper's tables give it.
+// The Unicode general category of a character, for input filters.
 enum class GeneralCategory {
   Control,             // Cc
   Format,              // Cf
@@ -36,6 +36,6 @@ enum class GeneralCategory {
   SpaceSeparator,      // Zs
 };
 
-GeneralCategory GeneralCategoryOf(char32_t codePoint);
+GeneralCategory GeneralCategoryOf(char32_t cp);
 
 }  // namespace eng::text

@@ -226,9 +226,31 @@ void RawImage::SetNativeSize() {
 void RawImage::PopulateMesh(MeshBuilder& mesh, const Rect& rect, const DrawContext&) {
   if (rect.width <= 0 || rect.height <= 0) return;
   mesh.SetTexture({texture_.get(), -1});
+  const Color32 c = color().To32();
   // uvRect counts y from the bottom of the texture; texture rows count from the top.
-  mesh.AddQuad(rect, {uvRect_.x, 1 - uvRect_.yMax()}, {uvRect_.xMax(), 1 - uvRect_.y},
-               color().To32());
+  if (!wrap_ || uvRect_.width <= 0 || uvRect_.height <= 0) {
+    mesh.AddQuad(rect, {uvRect_.x, 1 - uvRect_.yMax()}, {uvRect_.xMax(), 1 - uvRect_.y}, c);
+    return;
+  }
+  // A repeating texture: one quad for each whole copy the window overlaps, each sampling
+  // inside 0..1. A window of many copies is drawn at most 64 copies across each way.
+  const float u0 = uvRect_.x, v0 = uvRect_.y;
+  const float u1 = uvRect_.xMax(), v1 = uvRect_.yMax();
+  const float firstU = std::floor(u0), firstV = std::floor(v0);
+  const float lastU = std::min(std::ceil(u1), firstU + 64);
+  const float lastV = std::min(std::ceil(v1), firstV + 64);
+  for (float cv = firstV; cv < lastV; ++cv) {
+    const float a = std::max(v0, cv), b = std::min(v1, cv + 1);
+    if (b <= a) continue;
+    for (float cu = firstU; cu < lastU; ++cu) {
+      const float l = std::max(u0, cu), r = std::min(u1, cu + 1);
+      if (r <= l) continue;
+      Rect part{rect.x + (l - u0) / uvRect_.width * rect.width,
+                rect.y + (a - v0) / uvRect_.height * rect.height,
+                (r - l) / uvRect_.width * rect.width, (b - a) / uvRect_.height * rect.height};
+      mesh.AddQuad(part, {l - cu, 1 - (b - cv)}, {r - cu, 1 - (a - cv)}, c);
+    }
+  }
 }
 
 }  // namespace eng::ui

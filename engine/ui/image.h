@@ -70,12 +70,17 @@ class RawImage : public Graphic {
   void SetTexture(std::shared_ptr<render::Texture> t) { texture_ = std::move(t); }
   Rect uvRect() const { return uvRect_; }
   void SetUvRect(Rect r) { uvRect_ = r; }
+  // The texture repeats beyond 0..1, so that the UV window may move without end (a scrolling
+  // background). Off: the window is drawn as it is.
+  bool wrap() const { return wrap_; }
+  void SetWrap(bool on) { wrap_ = on; }
   void SetNativeSize() override;
   void PopulateMesh(MeshBuilder& mesh, const Rect& rect, const DrawContext& context) override;
 
  private:
   std::shared_ptr<render::Texture> texture_;
   Rect uvRect_{0, 0, 1, 1};
+  bool wrap_ = false;
 };
 
 }  // namespace eng::ui

@@ -75,9 +75,9 @@ std::string InputField::Filter(std::string_view typed) const {
     if (cp == "\n" && lineType_ != LineType::MultiLineNewline) continue;
     if (contentType_ == ContentType::IntegerNumber && !IsDigit(cp) && !(cp == "-" && out.empty()))
       continue;
-    if (characterValidator_) {
+    if (accepts_) {
       const std::u32string decoded = text::DecodeUtf8(cp);
-      if (decoded.size() != 1 || !characterValidator_(decoded[0])) continue;
+      if (decoded.size() != 1 || !accepts_(decoded[0])) continue;
     }
     out.append(cp);
   }

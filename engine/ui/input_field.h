@@ -1,7 +1,6 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "engine/ui/event.h"
 #include "engine/ui/image.h"
@@ -34,9 +33,9 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void SetContentType(ContentType t);
   void SetLineType(LineType t) { lineType_ = t; }
   void SetCaretColor(Color c) { caretColor_ = c; }
-  // Decides, one character at a time, what may enter the text; none: everything may.
-  void SetCharacterValidator(std::function<bool(char32_t)> accepts) {
-    characterValidator_ = std::move(accepts);
+  // Decides for each typed or set character whether the field takes it; unset: all are taken.
+  void SetCharacterValidation(std::function<bool(char32_t)> accepts) {
+    accepts_ = std::move(accepts);
   }
 
   bool isFocused() const { return focused_; }
@@ -69,9 +68,9 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   Handle<Image> caret_;
   Color caretColor_{1, 1, 1, 1};
   int characterLimit_ = 0;
-  std::function<bool(char32_t)> characterValidator_;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;
+  std::function<bool(char32_t)> accepts_;
   bool focused_ = false;
   double focusTime_ = 0;
   Event<const std::string&> onValueChanged_, onEndEdit_, onSubmit_, onSelectEvent_,

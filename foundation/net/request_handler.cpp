@@ -6,12 +6,12 @@
 #include "engine/core/log.h"
 #include "foundation/net/loggable_url.h"
 #include "foundation/net/server_address.h"
+#include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/names.h"
 #include "platform/http/form_url.h"
 
 namespace brimble {
-
 // Releases the call's place in flight (and with it its loading screen share) however the call
 // ends: finished, or stopped with its task. Touches no task scheduler, as it may run while
 // the scheduler destroys the stopped task.
@@ -108,8 +108,8 @@ eng::Task RequestHandler::ReportFailedRequest() {
         if (it == activeRequests_.end() || now - it->startedAt <= kUnresponsiveSeconds) continue;
         const std::string message = "Request is unresponsive. API: " + it->url;
         RequestFinished(id);
-        if (bugEvent) {
-          bugEvent(message);
+        if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) {
+          analytics->BugEvent(GameAnalyticsManager::Critical, message);
         } else {
           eng::Log::Error(message);
         }

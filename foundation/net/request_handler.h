@@ -38,15 +38,14 @@ class RequestHandler : public Singleton<RequestHandler> {
   template <class T>
   using ModelCallback = std::function<void(const T& model)>;
 
-  // A call in flight longer than this is reported and forgotten (its reply may still come).
+  // A call in flight longer than this is reported to analytics as a critical error event (to
+  // the log where the app has no analytics) and forgotten; its reply may still come.
   static constexpr double kUnresponsiveSeconds = 15;
 
   ApiData* apiData = nullptr;            // the app's shared addresses
   DebugConsole* debugConsole = nullptr;  // absent in most builds
   // Configured, but unlocks nothing: a typed e-mail address proves no identity.
   std::string developerAccount;
-  // Reports a call that stays unanswered, as a critical error event; empty: the log only.
-  std::function<void(const std::string& message)> bugEvent;
 
   // GET; `response` gets the whole envelope.
   template <class T>

@@ -1,14 +1,13 @@
 #include "foundation/player/game_data_manager.h"
 
-#include <algorithm>
 #include <chrono>
-#include <limits>
 #include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
 #include "foundation/net/request_handler.h"
+#include "foundation/player/balances.h"
 #include "foundation/player/levelup_animation.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
@@ -26,26 +25,6 @@ namespace {
 
 void WriteNumber(const eng::Handle<eng::ui::Text>& text, int64_t value) {
   if (text) text->SetText(std::to_string(value));
-}
-
-// A balance after a change, kept within 0 and the largest 32-bit count.
-int32_t Changed(int32_t balance, int64_t delta) {
-  int64_t value = static_cast<int64_t>(balance) + delta;
-  return static_cast<int32_t>(std::clamp<int64_t>(value, 0, std::numeric_limits<int32_t>::max()));
-}
-
-int32_t* BalanceOf(AccountModel& account, AssetType type) {
-  switch (type) {
-    case AssetType::Coin:
-      return &account.Coins;
-    case AssetType::Gem:
-      return &account.Gems;
-    case AssetType::GiftCoin:
-      return &account.GiftCoins;
-    case AssetType::GiftGem:
-      return &account.GiftGems;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -272,8 +251,7 @@ eng::TaskHandle GameDataManager::AddAssets(eng::Handle<eng::ui::RectTransform> s
     start = eng::ui::RectTransform::Of(gameObject());
   }
   std::optional<ShopType> shop = ToShopType(type);
-  int32_t* balance = BalanceOf(GameData.AccountDetails, type);
-  if (!shop || !balance) return {};
+  if (!shop || !BalanceOf(GameData.AccountDetails, type)) return {};
   eng::Handle<eng::ui::RectTransform> icon;
   eng::Handle<AssetAnimationController> controller;
   switch (*shop) {
@@ -292,7 +270,7 @@ eng::TaskHandle GameDataManager::AddAssets(eng::Handle<eng::ui::RectTransform> s
     default:
       return {};
   }
-  *balance = Changed(*balance, amount);
+  ChangeBalance(GameData.AccountDetails, type, amount);
   Store();
   eng::Handle<GameDataManager> self(this);
   auto arrived = [self] {
@@ -306,9 +284,7 @@ eng::TaskHandle GameDataManager::AddAssets(eng::Handle<eng::ui::RectTransform> s
 }
 
 void GameDataManager::RemoveAssets(AssetType type, int32_t amount) {
-  if (int32_t* balance = BalanceOf(GameData.AccountDetails, type)) {
-    *balance = Changed(*balance, -static_cast<int64_t>(amount));
-  }
+  ChangeBalance(GameData.AccountDetails, type, -static_cast<int64_t>(amount));
   Store();
   WriteBalances();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "foundation/player/balances.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -93,10 +94,25 @@ bool WealthManager::HasEnoughAsset(const PriceModel& price) {
 }
 
 void WealthManager::DecreaseCoins(int32_t amount) {
-  if (auto* store = Store()) store->RemoveAssets(AssetType::Coin, amount);
+  Decrease(AssetType::Coin, amount);
 }
 void WealthManager::DecreaseGems(int32_t amount) {
-  if (auto* store = Store()) store->RemoveAssets(AssetType::Gem, amount);
+  Decrease(AssetType::Gem, amount);
+}
+
+void WealthManager::Decrease(AssetType type, int32_t amount) {
+  if (auto* store = Store()) {
+    store->RemoveAssets(type, amount);
+    return;
+  }
+  // The match has no player data store: the stored account data that the checks read takes
+  // the spend at once, so a second paid action checks the balance that is left. The menu's
+  // next account data replaces it with the server's.
+  PlayerPrefsManager& prefs = Prefs();
+  std::optional<GameDataResponseModel> data = prefs.GetStoredGameData<GameDataResponseModel>();
+  if (!data) return;
+  if (ChangeBalance(data->AccountDetails, type, -static_cast<int64_t>(amount)))
+    prefs.StoreGameData(*data);
 }
 
 int32_t WealthManager::GiftCoins() const {

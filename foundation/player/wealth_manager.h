@@ -27,7 +27,8 @@ class WealthManager : public Singleton<WealthManager> {
   bool HasEnoughGems(int32_t cost);
   // Any of the four currencies; an unknown one is never enough (and logged).
   bool HasEnoughAsset(const PriceModel& price);
-  // Through the player data store; skipped where none is loaded (the match scene).
+  // After a confirmed spend: through the player data store, or where none is loaded (the
+  // match scene) straight in the stored account data, so that the next check sees it.
   void DecreaseCoins(int32_t amount);
   void DecreaseGems(int32_t amount);
   int32_t GiftCoins() const;
@@ -36,6 +37,7 @@ class WealthManager : public Singleton<WealthManager> {
 
  private:
   GameDataManager* Store();
+  void Decrease(AssetType type, int32_t amount);
   int32_t Balance(ShopType type) const;
   bool Check(ShopType type, int32_t cost);
   void ShowShort(ShopType type);

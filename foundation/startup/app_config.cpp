@@ -24,6 +24,14 @@ void ReadText(const nlohmann::json& object, const char* name, std::string& out) 
   out = it->get<std::string>();
 }
 
+void ReadPositive(const nlohmann::json& object, const char* name, int& out) {
+  auto it = object.find(name);
+  if (it == object.end()) return;
+  if (!it->is_number_integer() || it->get<int64_t>() <= 0 || it->get<int64_t>() > 1000)
+    return Fault(std::string("\"") + name + "\" is not a positive whole number");
+  out = it->get<int>();
+}
+
 const nlohmann::json* Object(const nlohmann::json& parent, const char* name) {
   auto it = parent.find(name);
   if (it == parent.end()) return nullptr;
@@ -94,6 +102,7 @@ AppConfig DefaultAppConfig() {
         {"setAvatarApi", "Users/SetAvatar"},
         {"purchaseAvatarApi", "Shops/BuyAvatar"}}},
       {"ChangeName", {{"changeNameApi", "Users/ChangeDisplayName"}}},
+      {"EmailOpener", {{"supportLink", "https://example.com/brimble/support"}}},
       {"Leaderboard",
        {{"topUsersApi", "Leaderboards/GetTopUsers"},
         {"nearbyUsersApi", "Leaderboards/GetNearbyUsers"}}},
@@ -148,6 +157,8 @@ AppConfig ParseAppConfig(std::string_view settingsJson) {
     ReadText(*hubs, "game", c.gameHubPath);
     ReadText(*hubs, "group", c.groupHubPath);
   }
+  if (const nlohmann::json* display = Object(root, "display"))
+    ReadPositive(*display, "targetFrameRate", c.targetFrameRate);
   if (const nlohmann::json* routes = Object(root, "routes")) {
     for (auto owner = routes->begin(); owner != routes->end(); ++owner) {
       if (!owner->is_object()) {

@@ -22,6 +22,7 @@ struct AppConfig {
   std::string gameHubPath;
   std::string groupHubPath;
   std::string developerAccount;  // the e-mail that gets the full debug console; empty: none
+  int targetFrameRate = 60;      // frames a second (SetFPS)
   // Configured routes by owning component, then by setting name: routes["StartUp"]["startUpAPI"].
   std::map<std::string, std::map<std::string, std::string>> routes;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 namespace brimble {
@@ -12,10 +13,10 @@ void SetFPS::Start() {
                       " is not positive; the frame rate is left as it is");
     return;
   }
-  applied_.targetFrameRate = targetFrameRate;
-  applied_.fixedTimeStep = 1.0 / targetFrameRate;
-  applied_.screenNeverSleeps = true;
-  if (apply) apply(applied_);
+  eng::FrameClock& clock = engine().clock();
+  clock.SetTargetFrameRate(targetFrameRate);
+  clock.SetFixedDeltaTime(1.0 / targetFrameRate);
+  engine().SetScreenNeverSleeps(true);
 }
 
 }  // namespace brimble

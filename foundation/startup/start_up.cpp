@@ -321,7 +321,7 @@ eng::Task StartUp::StartLoggingIn() {
       if (links.requestGuestLogin) links.requestGuestLogin();
       break;
     case GuestLookup::NotFound:
-      // Only the server's explicit answer that this device has no guest makes a new one.
+      // Only an answer of the server that this device has no guest makes a new one.
       stage_ = Stage::Restarting;
       if (links.requestNewGuestLogin) links.requestNewGuestLogin();
       break;

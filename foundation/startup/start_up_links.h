@@ -9,8 +9,8 @@ namespace brimble {
 enum class GuestLookup {
   NotDone,   // no lookup has ended yet
   Found,     // the server knows a guest account for this device
-  NotFound,  // the server said explicitly that there is none
-  Failed,    // no definite answer (transport failure or another code)
+  NotFound,  // the server answered with another code: there is none
+  Failed,    // no answer: a transport failure or a server error status
 };
 
 // The features above the foundation that the start-up chain drives. The app fills these when

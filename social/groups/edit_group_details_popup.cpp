@@ -32,7 +32,7 @@ void Bind(const eng::Handle<CustomButton>& button, std::function<void()> action)
 
 void EditGroupDetailsPopup::Awake() {
   if (eng::ui::InputField* field = title.get()) {
-    field->SetCharacterValidator(IsGroupTitleCharacter);
+    field->SetCharacterValidation(IsGroupTitleCharacter);
     field->SetCharacterLimit(kGroupTitleMaxLength);
   }
   if (eng::ui::InputField* field = description.get())

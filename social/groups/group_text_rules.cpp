@@ -1,58 +1,18 @@
 #include "social/groups/group_text_rules.h"
 
-#include "engine/text/unicode_category.h"
-#include "engine/text/utf8.h"
+#include "account/profile/name_rules.h"
 #include "engine/ui/input_field.h"
 #include "foundation/ui/names.h"
 
 namespace brimble {
-namespace {
 
-bool IsBlank(char32_t c) {
-  switch (c) {
-    case U' ':
-    case U'\t':
-    case U'\n':
-    case U'\r':
-    case U'\v':
-    case U'\f':
-    case U'\u00A0':  // no-break space
-    case U'\u200B':  // zero-width space
-    case U'\u200C':  // zero-width non-joiner: joins nothing at an end
-    case U'\u200F':  // right-to-left mark
-    case U'\u200E':  // left-to-right mark
-    case U'\u2009':  // thin space
-    case U'\u202F':  // narrow no-break space
-    case U'\u3000':
-    case U'\uFEFF':
-      return true;
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
+// A group's name takes the characters a player's name takes, trimmed alike.
 std::string TrimmedText(std::string_view text) {
-  const std::u32string decoded = eng::text::DecodeUtf8(text);
-  size_t begin = 0, end = decoded.size();
-  while (begin < end && IsBlank(decoded[begin])) ++begin;
-  while (end > begin && IsBlank(decoded[end - 1])) --end;
-  if (begin == 0 && end == decoded.size()) return std::string(text);
-  return eng::text::EncodeUtf8(std::u32string_view(decoded).substr(begin, end - begin));
+  return name_rules::Trim(text);
 }
 
 bool IsGroupTitleCharacter(char32_t codePoint) {
-  using eng::text::GeneralCategory;
-  switch (eng::text::GeneralCategoryOf(codePoint)) {
-    case GeneralCategory::NonSpacingMark:
-    case GeneralCategory::Surrogate:
-    case GeneralCategory::ModifierSymbol:
-    case GeneralCategory::OtherSymbol:
-      return false;
-    default:
-      return true;
-  }
+  return name_rules::Accepts(codePoint);
 }
 
 std::optional<std::string_view> GroupTextError(std::string_view title,

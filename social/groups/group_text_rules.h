@@ -9,8 +9,7 @@ namespace brimble {
 inline constexpr int kGroupTitleMaxLength = 24;  // characters
 inline constexpr int kGroupDescriptionMaxLength = 150;
 
-// The text without the blanks (spaces, tabs, line breaks, the zero-width and no-break spaces)
-// at either end.
+// The text without white space (spaces, tabs, line breaks, no-break spaces) at either end.
 std::string TrimmedText(std::string_view text);
 
 // Whether a typed character may enter a group's name: no combining marks, surrogates, modifier

@@ -105,6 +105,11 @@ class GroupsWorld {
   // A group as its details reply shows it; null when there is no such group.
   nlohmann::json Details(int64_t groupId) const;
   std::vector<ScriptedMember> ScriptedMembers(int64_t groupId) const;
+  // The group line of a member's profile ({Badge, Id, Title, UniqueCode}); null when the id
+  // is in no group. Scripted members are found too.
+  nlohmann::ordered_json ProfileGroupOf(int64_t memberId);
+  // A scripted member of any group, for the profile of someone who is not an account.
+  std::optional<ScriptedMember> FindScriptedMember(int64_t id) const;
   Hub& hub() { return hub_; }
 
  private:

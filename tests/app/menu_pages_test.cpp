@@ -8,20 +8,27 @@
 #include <vector>
 
 #include "account/login/login.h"
+#include "account/menu/main_menu_manager.h"
 #include "account/search/start_ranked_game.h"
 #include "account/signin/account_popup.h"
 #include "account/tables/choose_table_page.h"
 #include "account/tables/table.h"
+#include "app/match_entry.h"
 #include "app/menu_pages.h"
 #include "app_run.h"
 #include "engine/render/backend.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "foundation/player/gem_buy_reminder.h"
 #include "foundation/player/not_enough_currency.h"
+#include "foundation/services/audio/adjust_volume.h"
+#include "foundation/services/audio/audio_clip_manager.h"
 #include "foundation/ui/buttons/bottom_bar_behaviour.h"
 #include "foundation/ui/buttons/two_direction_scroll.h"
+#include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
+#include "shop/catalogue/shop_view.h"
 
 namespace brimble::testing {
 namespace {
@@ -205,6 +212,68 @@ TEST_F(MenuTest, APlayerShortOfTheFeeIsSentToTheShop) {
   EXPECT_FALSE(carousel->gameObject().activeInHierarchy());
   EXPECT_EQ(raised, std::vector<int>{kShopPage});
   EXPECT_EQ(ShownPage(), kShopPage);
+}
+
+TEST_F(MenuTest, AGemCheckFailedInAMatchLeadsBackInTheMenuToTheShopsGems) {
+  run.prefs().SetReminderToBuyGem(true);  // armed by the match
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto* reminder = run.Find<GemBuyReminder>();
+  ASSERT_NE(reminder, nullptr);
+  ASSERT_TRUE(reminder->gameObject().activeInHierarchy());
+  auto* shop = run.Find<ShopView>();
+  ASSERT_NE(shop, nullptr);
+  const int scrolls = shop->scrollsStarted();
+  ASSERT_TRUE(Tap(reminder->goToShopButton->gameObject()));
+  run.RunFor(0.5);
+  EXPECT_FALSE(reminder->gameObject().activeInHierarchy());
+  EXPECT_EQ(ShownPage(), kShopPage);
+  // The shop's list was scrolled to its gems.
+  EXPECT_EQ(shop->scrollsStarted(), scrolls + 1);
+  std::optional<eng::ui::Vec2> gems = UiExtensions::GetNormalizedPosOfObject(
+      shop->scrollRect.get(), eng::ui::RectTransform::Of(*shop->gemHolder));
+  ASSERT_TRUE(gems);
+  EXPECT_NEAR(shop->scrollRect->normalizedPosition().y, gems->y, 1e-3);
+  // Shown once per failed check.
+  EXPECT_FALSE(run.prefs().ShouldRemindToBuyGem());
+}
+
+TEST_F(MenuTest, TheSettingsSwitchTheMusicAndSetTheVolumes) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto* audio = AudioClipManager::Instance();
+  ASSERT_TRUE(audio->IsAudioPlaying(AudioName::MainMenu));
+  ASSERT_TRUE(TapLabelled(Names::SettingsTitle()));
+  run.RunFor(0.3);
+  AdjustVolume* music = nullptr;
+  AdjustVolume* sounds = nullptr;
+  for (AdjustVolume* v : run.engine.FindObjectsOfType<AdjustVolume>())
+    (v->type == AudioType::Music ? music : sounds) = v;
+  ASSERT_TRUE(music && sounds);
+  ASSERT_TRUE(music->gameObject().activeInHierarchy());
+  eng::GameObject& musicSwitch =
+      music->gameObject().GetComponentInChildren<CustomButton>()->gameObject();
+
+  ASSERT_TRUE(Tap(musicSwitch));
+  EXPECT_FALSE(run.prefs().IsMusicsEnabled());
+  EXPECT_FALSE(audio->IsAudioPlaying(AudioName::MainMenu));
+  EXPECT_TRUE(music->redLine->gameObject().activeSelf());
+  EXPECT_FALSE(music->slider->interactable());
+  ASSERT_TRUE(Tap(musicSwitch));
+  EXPECT_TRUE(audio->IsAudioPlaying(AudioName::MainMenu));
+
+  sounds->slider->SetValue(40);
+  EXPECT_FLOAT_EQ(run.prefs().GetVolume(AudioType::Sounds), 0.4f);
+  EXPECT_FLOAT_EQ(run.prefs().GetVolume(AudioType::Music), 1);
+}
+
+TEST_F(MenuTest, ABotMatchIsEnteredThroughTheEntryAnimation) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto* entry = run.Find<MatchEntryAnimation>();
+  ASSERT_NE(entry, nullptr);
+  EXPECT_FALSE(entry->gameObject().activeInHierarchy());
+  run.Find<MainMenuManager>()->StartBotGame();
+  ASSERT_TRUE(run.RunUntil([&] { return entry->gameObject().activeInHierarchy(); }));
+  EXPECT_EQ(run.engine.scenes().ActiveSceneIndex(), 0);
+  ASSERT_TRUE(run.RunUntil([&] { return run.engine.scenes().ActiveSceneIndex() == 1; }));
 }
 
 TEST_F(MenuTest, TheTopBarOpensTheAccountPopupAndItsStepsByTap) {

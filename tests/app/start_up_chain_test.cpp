@@ -74,6 +74,27 @@ bool SceneLoaded(AppRun& run, int index) {
   return false;
 }
 
+void AnswerLookup(AppRun& run, Reply reply) {
+  run.server.Route("GET", "api/v1/" + std::string(routes::kGuestAccount), std::move(reply));
+}
+
+// No answer about the device's guest account: start-up stops with a way to try again, and
+// neither guest login is sent.
+void ExpectLookupRetried(Aside&, AppRun& run) {
+  ASSERT_TRUE(run.RunUntil([&] { return !run.ShownError().empty(); }));
+  run.RunFor(1);
+  EXPECT_EQ(run.Stage(), StartUp::Stage::Stopped);
+  ErrorHandler* errors = run.Find<ErrorHandler>();
+  ASSERT_NE(errors, nullptr);
+  EXPECT_TRUE(AppRun::Shows(errors->tryAgainButton));
+  EXPECT_EQ(Requests(run, "POST", routes::kLoginAsNewGuest), 0u);
+  EXPECT_EQ(Requests(run, "POST", routes::kLoginAsGuest), 0u);
+  EXPECT_EQ(run.state().AccountCount(), 0);
+  // Trying again asks once more.
+  AppRun::Click(errors->tryAgainButton);
+  ASSERT_TRUE(run.RunUntil([&] { return Requests(run, "GET", routes::kGuestAccount) >= 2; }));
+}
+
 const std::vector<ChainCase>& Cases() {
   static const std::vector<ChainCase> cases = {
       {"a fresh device registers a new guest and reloads into the menu",
@@ -102,21 +123,26 @@ const std::vector<ChainCase>& Cases() {
          EXPECT_EQ(run.state().AccountCount(), 1);
          EXPECT_EQ(Requests(run, "POST", routes::kLoginAsNewGuest), 0u);
        }},
-      {"a guest lookup without a definite answer registers no new guest",
+      {"a guest lookup answered with another code registers a new guest",
        true,
        {},
+       [](Aside&, AppRun& run) { AnswerLookup(run, Reply::Envelope(7, "busy")); },
        [](Aside&, AppRun& run) {
-         run.server.Route("GET", "api/v1/" + std::string(routes::kGuestAccount),
-                          Reply::Status(500));
-       },
-       [](Aside&, AppRun& run) {
-         ASSERT_TRUE(run.RunUntil([&] { return !run.ShownError().empty(); }));
-         run.RunFor(1);
-         EXPECT_EQ(run.Stage(), StartUp::Stage::Stopped);
-         EXPECT_EQ(Requests(run, "POST", routes::kLoginAsNewGuest), 0u);
+         ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+         EXPECT_EQ(Requests(run, "POST", routes::kLoginAsNewGuest), 1u);
          EXPECT_EQ(Requests(run, "POST", routes::kLoginAsGuest), 0u);
-         EXPECT_EQ(run.state().AccountCount(), 0);
+         EXPECT_EQ(run.state().AccountCount(), 1);
        }},
+      {"a guest lookup answered with a server error registers no new guest",
+       true,
+       {},
+       [](Aside&, AppRun& run) { AnswerLookup(run, Reply::Status(500)); },
+       ExpectLookupRetried},
+      {"a guest lookup without an answer registers no new guest",
+       true,
+       {},
+       [](Aside&, AppRun& run) { AnswerLookup(run, Reply::Closed()); },
+       ExpectLookupRetried},
       {"an access token expiring in 5 hours is refreshed first",
        false,
        {},

@@ -32,6 +32,7 @@
 #include "standin/wait.h"
 #include "standin/world/shop_world.h"
 #include "standin/world/world_state.h"
+#include "support/source_tree.h"
 
 namespace brimble::testing {
 
@@ -131,9 +132,8 @@ class ShopFixture : public ::testing::Test {
   static card_layouts::CardLook Look() {
     card_layouts::CardLook look;
     auto animations = std::make_shared<LottieAnimations>();
-    const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-    auto json = platform::lottie::ReadAnimationFile(std::string(root ? root : ".") +
-                                                    "/assets/lottie/pulse.json");
+    auto json = platform::lottie::ReadAnimationFile(
+        eng::testing::SourcePath("assets/lottie/pulse.json").string());
     EXPECT_TRUE(json);
     for (int id = 87; id < 100; ++id) animations->models.push_back({json.value_or(""), id});
     look.animations = animations;

@@ -4,21 +4,19 @@
 
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "standin/child_process.h"
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/wait.h"
+#include "support/source_tree.h"
 
 namespace standin {
 namespace {
 
 TEST(JsConformance, OfficialClientAgreesWithTheStandIn) {
-  const char* source = std::getenv("BRIMBLE_SOURCE_DIR");
-  if (!source) GTEST_SKIP() << "BRIMBLE_SOURCE_DIR is not set";
-  const std::string js = std::string(source) + "/tools/js";
+  const std::string js = eng::testing::SourcePath("tools/js").string();
   struct stat st {};
   if (!FindInPath("node")) GTEST_SKIP() << "node is not installed";
   if (stat((js + "/node_modules/@microsoft/signalr").c_str(), &st) != 0)

@@ -42,6 +42,9 @@ class GameAnalyticsManager : public Singleton<GameAnalyticsManager> {
     Ad = 6,
   };
 
+  // Error event severities, as the game-analytics service numbers them.
+  enum Severity : int { Debug = 1, Info = 2, Warning = 3, Error = 4, Critical = 5 };
+
   // `attributionAppId` is the attribution service's setting; empty leaves that service off.
   // Local state and server time are the app's (AppServices).
   GameAnalyticsManager(::platform::analytics::AnalyticsSink& sink, std::string attributionAppId);

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -23,8 +24,26 @@ void AudioClipManager::Awake() {
   instance_ = this;
   for (AudioSource* source : gameObject().GetComponentsInChildren<AudioSource>(true))
     sources_.emplace_back(source);
-  // One frame later, so that the scene has finished loading when its music starts.
-  UiExtensions::DelayTask(*this, [this] { SettingsChanged(); });
+  SettingsChangedNextFrame();
+  // This manager serves the whole run, so each scene that becomes active gets what a manager
+  // of its own would give it: its music, one frame after it has loaded.
+  sceneListener_ = engine().scenes().OnActiveSceneChanged(
+      [self = eng::Handle<AudioClipManager>(this)](eng::Scene*, eng::Scene* current) {
+        if (self && current) self->SettingsChangedNextFrame();
+      });
+}
+
+void AudioClipManager::OnDestroy() {
+  if (sceneListener_) engine().scenes().RemoveListener(sceneListener_);
+}
+
+void AudioClipManager::SettingsChangedNextFrame() {
+  if (settingsPending_) return;
+  settingsPending_ = true;
+  UiExtensions::DelayTask(*this, [this] {
+    settingsPending_ = false;
+    SettingsChanged();
+  });
 }
 
 const AudioData* AudioClipManager::Row(AudioName name) const {

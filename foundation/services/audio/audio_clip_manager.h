@@ -11,8 +11,8 @@ namespace brimble {
 // Every sound effect and piece of music plays through here, by name. The manager owns a fixed
 // pool (the audio sources among its children) and applies the two switches and volumes of local
 // state, and a cap that the voice chat lowers while the microphone is on. The first manager
-// of a run registers; one that a scene loaded on top brings along removes itself. Local state is
-// the app's (AppServices).
+// of a run registers; one that a scene loaded on top brings along removes itself. Each scene that
+// becomes active gets its music one frame after it loads. Local state is the app's (AppServices).
 class AudioClipManager : public eng::Component {
  public:
   // The clip table (scene data): every name that code plays has a row.
@@ -42,8 +42,10 @@ class AudioClipManager : public eng::Component {
   const std::vector<eng::Handle<eng::audio::AudioSource>>& sources() const { return sources_; }
 
   void Awake() override;
+  void OnDestroy() override;
 
  private:
+  void SettingsChangedNextFrame();
   const AudioData* Row(AudioName name) const;
   const AudioData* RowOf(const eng::audio::AudioClip* clip) const;
   bool HoldsKind(const eng::audio::AudioSource& source, AudioType type) const;
@@ -55,6 +57,8 @@ class AudioClipManager : public eng::Component {
 
   std::vector<eng::Handle<eng::audio::AudioSource>> sources_;
   float cap_ = 1;
+  int sceneListener_ = 0;
+  bool settingsPending_ = false;
   static inline eng::Handle<AudioClipManager> instance_;
 };
 

@@ -65,7 +65,8 @@ ErrorHandler* BuildErrorPopup(eng::GameObject& parent, const PopupStyle& style) 
   return handler;
 }
 
-Notice* BuildNotice(eng::GameObject& parent, const PopupStyle& style) {
+Notice* BuildNotice(eng::GameObject& parent, const PopupStyle& style,
+                    platform::device::Device* device) {
   eng::GameObject* holder = Filler(parent, "Notice");
   eng::GameObject* popupObject = ModalRoot(*holder, "NoticePopup", style);
   popupObject->AddComponent<PopupBehaviour>();
@@ -112,6 +113,7 @@ Notice* BuildNotice(eng::GameObject& parent, const PopupStyle& style) {
   notice->notice = popupObject;
   notice->announcement = text;
   notice->linkButton = link;
+  if (device) notice->linkOpener = link->gameObject().AddComponent<LinkButton>(*device);
   notice->passButton = pass;
   notice->okButton = ok;
   notice->exitButton = exit;

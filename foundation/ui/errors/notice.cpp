@@ -38,14 +38,13 @@ void Notice::Open(std::string_view message, bool needsAction) {
 
 void Notice::ShowLink(std::string_view link) {
   link_ = std::string(link);
+  if (LinkButton* opener = linkOpener.get()) opener->link = link_;
   PopupButton* button = linkButton.get();
   if (!button) return;
-  eng::Handle<Notice> self(this);
-  SetClickAction(*button, [self] {
-    Notice* n = self.get();
-    if (!n) return;
-    if (n->openLink)
-      n->openLink(n->link_);
+  eng::Handle<LinkButton> opener = linkOpener;
+  SetClickAction(*button, [opener] {
+    if (LinkButton* o = opener.get())
+      o->OpenLink();
     else
       eng::Log::Warning("notice: nothing here opens links");
   });

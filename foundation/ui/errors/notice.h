@@ -9,6 +9,7 @@
 #include "engine/core/task.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/text.h"
+#include "foundation/ui/buttons/link_button.h"
 #include "foundation/ui/popups/popup_behaviour.h"
 #include "foundation/ui/popups/popup_button.h"
 
@@ -21,14 +22,14 @@ class Notice : public eng::Component {
   eng::Handle<eng::GameObject> notice;  // the popup object
   eng::Handle<eng::ui::Text> announcement;
   eng::Handle<PopupButton> linkButton;
+  // On the link button: opens the notice's address in the browser or the store app.
+  eng::Handle<LinkButton> linkOpener;
   eng::Handle<PopupButton> exitButton;
   eng::Handle<PopupButton> passButton;
   eng::Handle<PopupButton> okButton;
   // The size fitters of the text and of the box around it.
   eng::Handle<eng::ui::ContentSizeFitter> text;
   eng::Handle<eng::ui::ContentSizeFitter> box;
-  // Opens the link button's address in the browser or the store app.
-  std::function<void(const std::string& link)> openLink;
 
   // An update that cannot be dismissed.
   void ForceUpdate(std::string_view announcement, std::string_view link);

@@ -34,6 +34,18 @@ eng::ui::Image* Paint(eng::GameObject& object, eng::ui::Color color,
   return image;
 }
 
+eng::ui::Image* Shape(eng::GameObject& parent, eng::ui::Vec2 position, eng::ui::Vec2 size,
+                      eng::ui::Color color, const std::shared_ptr<eng::render::Sprite>& sprite,
+                      float degrees) {
+  eng::GameObject* o = Node(parent, "Shape", position, size);
+  if (degrees != 0) RectTransform::Of(*o)->SetLocalRotationZ(degrees);
+  eng::ui::Image* image = Paint(*o, color, sprite);
+  // The shapes' borders are wider than these small marks.
+  image->SetType(eng::ui::Image::Type::Simple);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
 eng::ui::Text* Label(eng::GameObject& parent, const char* name, std::string_view text, float size,
                      eng::ui::Color color, eng::text::HAlign align) {
   eng::GameObject* o = Filler(parent, name);

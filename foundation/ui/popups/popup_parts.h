@@ -28,6 +28,11 @@ eng::GameObject* Filler(eng::GameObject& parent, const char* name);
 // A plain or shaped picture on `object`.
 eng::ui::Image* Paint(eng::GameObject& object, eng::ui::Color color,
                       const std::shared_ptr<eng::render::Sprite>& sprite);
+// A small drawn mark of `size` at `position`, turned by `degrees`: the shape (or a plain
+// rectangle) stretched, not sliced, and not hit by taps.
+eng::ui::Image* Shape(eng::GameObject& parent, eng::ui::Vec2 position, eng::ui::Vec2 size,
+                      eng::ui::Color color, const std::shared_ptr<eng::render::Sprite>& sprite,
+                      float degrees = 0);
 // A text filling `parent`, wrapped, centred by default.
 eng::ui::Text* Label(eng::GameObject& parent, const char* name, std::string_view text, float size,
                      eng::ui::Color color, eng::text::HAlign align = eng::text::HAlign::Center);

@@ -1,9 +1,8 @@
-// The device's guest-account lookup: what each answer of the server leaves behind, and that
-// only an explicit "no such account" lets start-up make a new guest.
+// The device's guest-account lookup: what each answer of the server leaves behind. Every answer
+// but Ok means "no guest account here"; only no answer at all asks to try again.
 #include "login_fixture.h"
 
 #include "engine/text/text_engine.h"
-#include "foundation/ui/names.h"
 
 namespace brimble::testing {
 namespace {
@@ -23,7 +22,6 @@ struct LookupCase {
   standin::Reply reply;
   GuestLookup outcome;
   bool tryAgainOffered;
-  std::string message;  // the popup's text, when the case fixes it
 };
 
 void PrintTo(const LookupCase& c, std::ostream* os) {
@@ -34,13 +32,11 @@ const nlohmann::ordered_json kGuest = {
     {"Avatar", 12}, {"DisplayName", "<b>Nima</b>"}, {"Level", 8}};
 
 const LookupCase kLookupCases[] = {
-    {"Found", standin::Reply::Envelope(0, "", kGuest), GuestLookup::Found, false, ""},
-    {"ExplicitlyNone", standin::Reply::Envelope(2, "no such user"), GuestLookup::NotFound, false,
-     ""},
-    {"AnotherCode", standin::Reply::Envelope(7, "busy"), GuestLookup::Failed, true,
-     std::string(Names::HttpUnknownError()) + "7"},
-    {"ServerError", standin::Reply::Status(500), GuestLookup::Failed, true, ""},
-    {"ConnectionDropped", standin::Reply::Closed(), GuestLookup::Failed, true, ""},
+    {"Found", standin::Reply::Envelope(0, "", kGuest), GuestLookup::Found, false},
+    {"ExplicitlyNone", standin::Reply::Envelope(2, "no such user"), GuestLookup::NotFound, false},
+    {"AnotherCode", standin::Reply::Envelope(7, "busy"), GuestLookup::NotFound, false},
+    {"ServerError", standin::Reply::Status(500), GuestLookup::Failed, true},
+    {"ConnectionDropped", standin::Reply::Closed(), GuestLookup::Failed, true},
 };
 
 class LookupOutcome : public GuestLookupTest, public ::testing::WithParamInterface<LookupCase> {};
@@ -69,9 +65,6 @@ TEST_P(LookupOutcome, LeavesItsStateAndOnlyAFailureAsksToTryAgain) {
   if (!c.tryAgainOffered) return;
   const ShownErrors::Shown& popup = errors.shown[0];
   EXPECT_EQ(popup.type, ErrorType::TryAgain);
-  if (!c.message.empty()) {
-    EXPECT_EQ(popup.message, c.message);
-  }
   ASSERT_TRUE(popup.onTryAgain);
   popup.onTryAgain();  // start-up runs the lookup again in a fresh scene 0
   EXPECT_EQ(scenesLoaded, std::vector<int>{0});

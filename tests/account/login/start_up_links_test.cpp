@@ -1,11 +1,11 @@
 // What start-up reaches of the sign-in panel through its links.
 #include "account/login/login_links.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "foundation/startup/app_config.h"
 #include "login_fixture.h"
+#include "support/source_tree.h"
 
 namespace brimble::testing {
 namespace {
@@ -49,9 +49,7 @@ namespace brimble::testing {
 namespace {
 
 TEST(LoginRoutes, ComeFromTheShippedSettings) {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  ASSERT_NE(root, nullptr);
-  AppConfig config = LoadAppConfig(std::filesystem::path(root) / "config" / "brimble.json");
+  AppConfig config = LoadAppConfig(eng::testing::SourcePath("config/brimble.json"));
   eng::Engine engine;
   eng::Engine::ConstructionScope building(engine);
   Login* login = engine.CreateObject("login")->AddComponent<Login>();

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "foundation/startup/app_config.h"
 #include "foundation/ui/names.h"
 #include "signin_fixture.h"
+#include "support/source_tree.h"
 
 namespace brimble::testing {
 namespace {
@@ -233,10 +233,8 @@ TEST_F(GoogleLoginHandlerTest, BindingAGoogleAccountOfAnotherAccountAsksBeforeSw
 }
 
 TEST(GoogleLoginRoutes, ComeFromTheShippedSettings) {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  ASSERT_NE(root, nullptr);
   eng::LogCapture log;
-  const AppConfig config = LoadAppConfig(std::filesystem::path(root) / "config" / "brimble.json");
+  const AppConfig config = LoadAppConfig(eng::testing::SourcePath("config/brimble.json"));
   eng::Engine engine;
   eng::Engine::ConstructionScope building(engine);
   auto* handler = engine.CreateObject("google")->AddComponent<GoogleLoginHandler>();

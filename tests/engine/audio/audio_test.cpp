@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/wav_info.h"
@@ -45,6 +46,58 @@ class AudioTest : public ::testing::Test {
 TEST_F(AudioTest, WavHeaderGivesTheLength) {
   EXPECT_DOUBLE_EQ(WavDuration(Path("tap.wav")), 0.5);
   EXPECT_DOUBLE_EQ(WavDuration(Path("missing.wav")), 0);
+}
+
+// The pages of an Ogg Vorbis file that its length is read from: the identification header on
+// the first page, then pages whose granule positions count samples, the last one the total.
+void WriteOgg(const fs::path& path, uint32_t rate, const std::vector<uint64_t>& granules,
+              uint32_t serial = 0x1234) {
+  std::string file;
+  auto le = [&](uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.push_back(static_cast<char>(v >> (8 * i)));
+  };
+  auto page = [&](uint64_t granule, uint32_t sequence, const std::string& packet) {
+    file += "OggS";
+    file.push_back(0);
+    file.push_back(sequence == 0 ? 2 : 0);
+    le(granule, 8);
+    le(serial, 4);
+    le(sequence, 4);
+    le(0, 4);  // the checksum, which a length reader does not check
+    file.push_back(1);
+    file.push_back(static_cast<char>(packet.size()));
+    file += packet;
+  };
+  std::string header = "\x01vorbis";
+  header.append(4, '\0');  // version
+  header.push_back(1);     // channels
+  for (int i = 0; i < 4; ++i) header.push_back(static_cast<char>(rate >> (8 * i)));
+  header.append(14, '\0');  // bit rates, block sizes, framing
+  page(0, 0, header);
+  uint32_t sequence = 1;
+  for (uint64_t g : granules) page(g, sequence++, std::string(8, 'x'));
+  std::ofstream(path, std::ios::binary) << file;
+}
+
+TEST_F(AudioTest, OggVorbisPagesGiveTheLength) {
+  WriteOgg(dir / "bell.ogg", 22050, {11025, 33075});
+  // A last page on which no packet ends has no position: the one before it counts.
+  WriteOgg(dir / "open.ogg", 44100, {22050, UINT64_MAX});
+  std::ofstream(dir / "text.ogg") << "OggS but not a stream";
+  EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("bell.ogg")), 1.5);
+  EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("open.ogg")), 0.5);
+  EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("text.ogg")), 0);
+  EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("tap.wav")), 0);
+  EXPECT_DOUBLE_EQ(ClipDuration(Path("tap.wav")), 0.5);
+  EXPECT_DOUBLE_EQ(ClipDuration(Path("bell.ogg")), 1.5);
+
+  // The silent device plays an Ogg sound for its length, as the mixer would.
+  source->SetClip(system->LoadClip(Path("bell.ogg"), ClipKind::Sound));
+  source->Play();
+  engine.StepFrames(5, 0.25);
+  EXPECT_TRUE(source->isPlaying());
+  engine.StepFrames(2, 0.25);
+  EXPECT_FALSE(source->isPlaying());
 }
 
 TEST_F(AudioTest, SilentSoundPlaysForItsLengthAndLoopsUntilStopped) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -124,12 +126,23 @@ TEST_F(TaskTest, StoppedTasksNeverResumeAndReleaseTheirFrames) {
       resumed = true;
     }(h, how, resumed, &released));
     switch (how) {
-      case How::ByHandle: h->StopTask(handle); break;
-      case How::StopAll: h->StopAllTasks(); break;
-      case How::Disable: h->SetEnabled(false); break;
-      case How::Deactivate: h->gameObject().SetActive(false); break;
-      case How::Destroy: h->gameObject().Destroy(); break;
-      case How::FromInside: break;
+      case How::ByHandle:
+        h->StopTask(handle);
+        break;
+      case How::StopAll:
+        h->StopAllTasks();
+        break;
+      case How::Disable:
+        h->SetEnabled(false);
+        break;
+      case How::Deactivate:
+        h->gameObject().SetActive(false);
+        break;
+      case How::Destroy:
+        h->gameObject().Destroy();
+        break;
+      case How::FromInside:
+        break;
     }
     for (int i = 0; i < 100; ++i) e.Step(0.05);
     EXPECT_FALSE(resumed);
@@ -153,6 +166,58 @@ TEST_F(TaskTest, StoppingANestedChainReleasesTheChildToo) {
   EXPECT_TRUE(childReleased);
   engine.Step(20);
   EXPECT_FALSE(resumed);
+}
+
+// Runs an action when the frame that holds it ends.
+struct OnRelease {
+  std::function<void()> action;
+  ~OnRelease() {
+    if (action) action();
+  }
+};
+
+// A frame that, as it ends, hides another object (whose component's tasks stop then) and stops
+// its own owner's tasks again, as a call's end hides the loading screen.
+TEST_F(TaskTest, AFrameThatStopsTasksAsItEndsIsReleasedOnce) {
+  enum class How { StopAll, Destroy, DestroyEngine };
+  for (How how : {How::StopAll, How::Destroy, How::DestroyEngine}) {
+    SCOPED_TRACE(static_cast<int>(how));
+    auto e = std::make_unique<Engine>();
+    Host* a = e->CreateObject("a")->AddComponent<Host>();
+    Host* b = e->CreateObject("b")->AddComponent<Host>();
+    int aReleased = 0, bReleased = 0;
+    auto task = [](int* released, std::function<void()> onEnd) -> Task {
+      OnRelease end{[released, onEnd = std::move(onEnd)] {
+        ++*released;
+        if (onEnd) onEnd();
+      }};
+      co_await Seconds{10};
+    };
+    GameObject* bObject = &b->gameObject();
+    a->StartTask(task(&aReleased, [a, bObject] {
+      bObject->SetActive(false);
+      a->StopAllTasks();
+    }));
+    b->StartTask(task(&bReleased, {}));
+    e->Step(0.1);
+    switch (how) {
+      case How::StopAll:
+        a->StopAllTasks();
+        break;
+      case How::Destroy:
+        a->gameObject().Destroy();
+        break;
+      case How::DestroyEngine:
+        e.reset();
+        break;
+    }
+    if (e) {
+      e->StepFrames(3, 0.1);
+      EXPECT_EQ(e->tasks().RunningCount(), 0);
+    }
+    EXPECT_EQ(aReleased, 1);
+    EXPECT_EQ(bReleased, 1);
+  }
 }
 
 TEST_F(TaskTest, InactiveComponentRefusesToStartTasks) {

@@ -233,3 +233,42 @@ TEST_F(TextWidget, LayoutGroupsUseThePreferredSizeOfText) {
 
 }  // namespace
 }  // namespace eng::ui
+
+namespace eng::ui {
+namespace {
+
+TEST_F(Images, ARepeatingRawImageDrawsEachCopyItsWindowOverlaps) {
+  auto* image = Node(nullptr, "img", {}, {200, 100})->AddComponent<RawImage>();
+  image->SetTexture(std::make_shared<render::Texture>(8, 8));
+  // Half a texture across and the whole of it up, starting three quarters of the way across a
+  // copy far along: a quarter of that copy, then a quarter of the next.
+  image->SetUvRect({7.75f, -3, 0.5f, 1});
+  image->SetWrap(true);
+  MeshBuilder mesh;
+  image->PopulateMesh(mesh, {0, 0, 200, 100}, {});
+  ASSERT_EQ(mesh.vertices().size(), 8u);
+  const auto& v = mesh.vertices();
+  // Each quad: top-left, top-right, bottom-right, bottom-left.
+  EXPECT_EQ(v[0].position, Vec2(0, 100));
+  EXPECT_EQ(v[2].position, Vec2(100, 0));
+  EXPECT_EQ(v[0].uv, Vec2(0.75f, 0));
+  EXPECT_EQ(v[2].uv, Vec2(1, 1));
+  EXPECT_EQ(v[4].position, Vec2(100, 100));
+  EXPECT_EQ(v[6].position, Vec2(200, 0));
+  EXPECT_EQ(v[4].uv, Vec2(0, 0));
+  EXPECT_EQ(v[6].uv, Vec2(0.25f, 1));
+  for (const UiVertex& p : v) {
+    EXPECT_GE(p.uv.x, 0);
+    EXPECT_LE(p.uv.x, 1);
+  }
+
+  // Without repeating, the window is drawn as it is.
+  image->SetWrap(false);
+  MeshBuilder plain;
+  image->PopulateMesh(plain, {0, 0, 200, 100}, {});
+  ASSERT_EQ(plain.vertices().size(), 4u);
+  EXPECT_EQ(plain.vertices()[0].uv, Vec2(7.75f, 3));
+}
+
+}  // namespace
+}  // namespace eng::ui

@@ -176,6 +176,8 @@ class InputFieldTest : public Widgets {
     field->onSubmit().AddListener([&](const std::string& s) { submitted.push_back(s); });
     field->onEndEdit().AddListener([&](const std::string& s) { ended.push_back(s); });
   }
+  // A focused field ends its edit when the scene goes down, after these lists are gone.
+  void TearDown() override { field->onEndEdit().RemoveAllListeners(); }
   InputField* field = nullptr;
   Text* placeholder = nullptr;
   std::vector<std::string> changed, submitted, ended;

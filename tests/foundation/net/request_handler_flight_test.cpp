@@ -1,8 +1,10 @@
 // One call per request in flight, the watchdog, and calls that are stopped on their way.
 #include <atomic>
 
+#include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/names.h"
 #include "net_fixture.h"
+#include "platform/analytics/recording_sink.h"
 
 namespace brimble::testing {
 namespace {
@@ -88,9 +90,19 @@ TEST_F(RequestFlight, ACallFromItsOwnCallbackIsDropped) {
   EXPECT_EQ(server.requests("GET", "api/v1/Users/GetFriends").size(), 1u);
 }
 
-TEST_F(RequestFlight, WatchdogForgetsACallUnansweredForMoreThan15Seconds) {
-  std::vector<std::string> bugs;
-  handler->bugEvent = [&](const std::string& m) { bugs.push_back(m); };
+TEST_F(RequestFlight, WatchdogReportsAndForgetsACallUnansweredForMoreThan15Seconds) {
+  platform::analytics::RecordingAnalyticsSink sink;
+  auto* analytics = engine.CreateObject("analytics")->AddComponent<GameAnalyticsManager>(sink, "");
+  analytics->Initialize();
+  // The unanswered calls the game-analytics service heard of, as critical errors.
+  auto bugs = [&] {
+    std::vector<std::string> out;
+    for (const auto& r : sink.Calls("game", "error")) {
+      EXPECT_EQ(r["severity"], 5);
+      out.push_back(r["message"].get<std::string>());
+    }
+    return out;
+  };
   // The first call is answered after half a second of real time, long after 15 s of stepped
   // engine time; the later one after a few seconds, so its reply always comes second.
   std::atomic<int> arrivals{0};
@@ -102,11 +114,11 @@ TEST_F(RequestFlight, WatchdogForgetsACallUnansweredForMoreThan15Seconds) {
   Run(Get("Slow/Get", {{"id", "12345"}}, &first));
   for (int i = 0; i < 29; ++i) Frame(0.5);  // 14.5 s
   EXPECT_EQ(handler->ActiveRequestCount(), 1);
-  EXPECT_TRUE(bugs.empty());
+  EXPECT_TRUE(bugs().empty());
   EXPECT_TRUE(loading->IsShown());
   for (int i = 0; i < 4; ++i) Frame(0.5);  // 16.5 s
   EXPECT_EQ(handler->ActiveRequestCount(), 0);
-  EXPECT_EQ(bugs, std::vector<std::string>{"Request is unresponsive. API: " + Url("Slow/Get")});
+  EXPECT_EQ(bugs(), std::vector<std::string>{"Request is unresponsive. API: " + Url("Slow/Get")});
   EXPECT_FALSE(loading->IsShown());
 
   // Forgotten, it may be made again; the late reply still reaches the first caller, and its

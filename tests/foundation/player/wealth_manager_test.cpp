@@ -109,18 +109,25 @@ TEST_F(WealthTest, WithoutThePopupTheErrorPopupSaysWhatIsShort) {
   EXPECT_EQ(errors.shown[1].message, Names::NotEnoughGems());
 }
 
-TEST_F(WealthTest, AShortGemCheckInTheMatchArmsTheReminderAndSpendsNothing) {
-  manager->UpdateGameData(SampleData(), {});
-  engine.scenes().LoadScene(1);  // the match: no player data store
+TEST_F(WealthTest, InTheMatchASpendIsSeenByTheNextCheckAndAShortGemCheckArmsTheReminder) {
+  manager->UpdateGameData(SampleData(), {});  // 1500 coins, 40 gems
+  engine.scenes().LoadScene(1);               // the match: no player data store
   Frame();
   Frame();
   ASSERT_EQ(engine.FindObjectOfType<GameDataManager>(true), nullptr);
   EXPECT_FALSE(wealth->HasEnoughCoins(5000));
   EXPECT_FALSE(prefs.ShouldRemindToBuyGem());
-  EXPECT_FALSE(wealth->HasEnoughGems(5000));
-  wealth->DecreaseGems(10);  // skipped: corrected by the next fetch in the menu
-  EXPECT_EQ(Stored()->AccountDetails.Gems, 40);
+
+  // A special draw of 30 gems, then a gift of 20 gems: the second check sees what is left.
+  ASSERT_TRUE(wealth->HasEnoughGems(30));
+  wealth->DecreaseGems(30);
+  EXPECT_EQ(Stored()->AccountDetails.Gems, 10);
+  EXPECT_FALSE(wealth->HasEnoughGems(20));
   EXPECT_TRUE(prefs.ShouldRemindToBuyGem());
+  EXPECT_TRUE(wealth->HasEnoughGems(10));
+  wealth->DecreaseCoins(2000);  // more than there is: the balance stops at zero
+  EXPECT_EQ(Stored()->AccountDetails.Coins, 0);
+  EXPECT_EQ(Stored()->AccountDetails.GiftGems, 2);  // the rest of the record is kept
 }
 
 TEST_F(WealthTest, ThePopupButtonCarriesOnlyTheLastOpeningsAction) {

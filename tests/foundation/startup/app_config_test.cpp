@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/log.h"
+#include "support/source_tree.h"
 
 namespace brimble {
 namespace {
 
 std::filesystem::path ShippedSettings() {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  return std::filesystem::path(root ? root : ".") / "config" / "brimble.json";
+  return eng::testing::SourcePath("config/brimble.json");
 }
 
 TEST(AppConfig, ShippedFileHoldsTheBuiltInValues) {
@@ -30,6 +28,7 @@ TEST(AppConfig, ShippedFileHoldsTheBuiltInValues) {
   EXPECT_EQ(shipped.gameHubPath, defaults.gameHubPath);
   EXPECT_EQ(shipped.groupHubPath, defaults.groupHubPath);
   EXPECT_EQ(shipped.developerAccount, "");
+  EXPECT_EQ(shipped.targetFrameRate, defaults.targetFrameRate);
   EXPECT_EQ(shipped.routes, defaults.routes);
   for (const auto& [owner, routes] : shipped.routes)
     for (const auto& [name, route] : routes) EXPECT_FALSE(route.empty()) << owner << "." << name;
@@ -45,13 +44,15 @@ TEST(AppConfig, ShippedFileHoldsTheBuiltInValues) {
 TEST(AppConfig, FaultyValuesKeepTheirDefaults) {
   eng::LogCapture logs;
   const AppConfig c = ParseAppConfig(
-      R"({"server":{"base":"http://h:1","apiVersion":5},"hubs":[],"routes":{"News":{"newsApi":"N/X"}}})");
+      R"({"server":{"base":"http://h:1","apiVersion":5},"hubs":[],"routes":{"News":{"newsApi":"N/X"}},)"
+      R"("display":{"targetFrameRate":-30}})");
   EXPECT_EQ(c.serverBase, "http://h:1/");
   EXPECT_EQ(c.apiVersion, DefaultAppConfig().apiVersion);
   EXPECT_EQ(c.mainHubPath, DefaultAppConfig().mainHubPath);
   EXPECT_EQ(c.Route("News", "newsApi"), "N/X");
   EXPECT_EQ(c.Route("StartUp", "startUpAPI"), "Startup/GetStartupData");
-  EXPECT_EQ(logs.Count("App settings"), 2);
+  EXPECT_EQ(c.targetFrameRate, DefaultAppConfig().targetFrameRate);
+  EXPECT_EQ(logs.Count("App settings"), 3);
   EXPECT_EQ(c.Route("News", "nothing"), "");
   EXPECT_TRUE(logs.Contains("no route configured for News.nothing"));
   EXPECT_EQ(ParseAppConfig("not json").serverBase, DefaultAppConfig().serverBase);

@@ -1,8 +1,6 @@
 // The frame-rate setter and the match-entry manager.
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/startup/scene_loader.h"
@@ -24,28 +22,25 @@ class AppManagersTest : public ::testing::Test {
   AppServices::Scope services{AppServices{&engine}};
 };
 
-TEST_F(AppManagersTest, SetFPSAppliesItsRateWhenStarted) {
+TEST_F(AppManagersTest, SetFPSAppliesItsRateToTheEngineWhenStarted) {
   struct Case {
     int rate;
-    bool applied;
+    int applied;  // the engine's frame cap afterwards
   };
-  for (const Case& c : {Case{60, true}, Case{30, true}, Case{0, false}}) {
+  // A rate that is not positive leaves the cap of the case before.
+  for (const Case& c : {Case{30, 30}, Case{0, 30}, Case{60, 60}}) {
     SCOPED_TRACE(c.rate);
-    std::vector<FrameRateSettings> seen;
+    engine.SetScreenNeverSleeps(false);
     {
       eng::Engine::ConstructionScope building(engine);
-      auto* fps = engine.CreateObject("fps")->AddComponent<SetFPS>();
-      fps->targetFrameRate = c.rate;
-      fps->apply = [&](const FrameRateSettings& s) { seen.push_back(s); };
+      engine.CreateObject("fps")->AddComponent<SetFPS>()->targetFrameRate = c.rate;
     }
-    EXPECT_TRUE(seen.empty());  // not before Start
+    EXPECT_FALSE(engine.screenNeverSleeps());  // not before Start
     engine.Step(0.016);
-    ASSERT_EQ(seen.size(), c.applied ? 1u : 0u);
-    if (c.applied) {
-      EXPECT_EQ(seen[0].targetFrameRate, c.rate);
-      EXPECT_DOUBLE_EQ(seen[0].fixedTimeStep, 1.0 / c.rate);
-      EXPECT_TRUE(seen[0].screenNeverSleeps);
-    }
+    EXPECT_EQ(engine.clock().targetFrameRate(), c.applied);
+    EXPECT_DOUBLE_EQ(engine.clock().targetFrameSeconds(), 1.0 / c.applied);
+    EXPECT_DOUBLE_EQ(engine.clock().fixedDeltaTime(), 1.0 / c.applied);
+    EXPECT_EQ(engine.screenNeverSleeps(), c.rate > 0);
     SetFPS::InstanceOrNull()->gameObject().Destroy();
     engine.Step(0.016);
   }

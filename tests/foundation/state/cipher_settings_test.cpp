@@ -2,17 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/core/log.h"
+#include "support/source_tree.h"
 
 namespace brimble {
 namespace {
 
 TEST(CipherSettings, TheShippedSettingsFileHasTheRightForms) {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  if (!root) GTEST_SKIP() << "BRIMBLE_SOURCE_DIR is not set";
-  auto settings = LoadCipherSettings(std::filesystem::path(root) / "config" / "brimble.json");
+  auto settings = LoadCipherSettings(eng::testing::SourcePath("config/brimble.json"));
   ASSERT_TRUE(settings);
   EXPECT_EQ(settings->Salt.size(), 16u);
   EXPECT_EQ(settings->Vector.size(), 16u);

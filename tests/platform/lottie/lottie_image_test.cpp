@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "platform/lottie/lottie_image.h"
+#include "support/source_tree.h"
 
 namespace platform::lottie {
 namespace {
@@ -19,8 +19,7 @@ namespace fs = std::filesystem;
 using eng::ui::Color32;
 
 std::string AssetPath(const std::string& name) {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  return (fs::path(root ? root : ".") / "assets" / "lottie" / name).string();
+  return eng::testing::SourcePath(fs::path("assets") / "lottie" / name).string();
 }
 
 // A 256 x 256 image on a 256 x 256 screen: one animation pixel per screen pixel.

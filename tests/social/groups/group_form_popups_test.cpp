@@ -108,7 +108,7 @@ TEST_F(GroupFormTest, NamesThatCannotBeSentAreRefusedBeforeSending) {
   };
   const Case cases[] = {
       {"", "", Names::MustEnterGroupName()},
-      {" \u200F ", "x", Names::MustEnterGroupName()},
+      {" \u00A0 ", "x", Names::MustEnterGroupName()},
       {"\n\t", "", Names::MustEnterGroupName()},
   };
   for (const Case& c : cases) {

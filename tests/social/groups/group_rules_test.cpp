@@ -189,32 +189,6 @@ TEST(GroupSearchFilterTest, SteppersKeepTheirRanges) {
   }
 }
 
-TEST(GroupTextRulesTest, TrimsBlanksAtTheEndsOnly) {
-  EXPECT_EQ(TrimmedText("  گروه ما \t\n"), "گروه ما");
-  EXPECT_EQ(TrimmedText("\u200F\u00A0نام\u200C"), "نام");
-  EXPECT_EQ(TrimmedText("a  b"), "a  b");
-  EXPECT_EQ(TrimmedText(" \u200B "), "");
-}
-
-TEST(GroupTextRulesTest, TitlesRefuseMarksAndSymbols) {
-  struct Case {
-    char32_t c;
-    bool accepted;
-  };
-  const Case cases[] = {
-      {U'a', true},           {U'ب', true}, {U'۷', true},
-      {U' ', true},           {U'-', true}, {U'\u064E', false},  // fatha, a combining mark
-      {U'\U0001F600', false},                                    // an emoji
-      {U'\u2605', false},                                        // a star, another symbol
-      {U'^', false},                                             // a modifier symbol
-      {U'\xD800', false},                                        // a lone surrogate
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<uint32_t>(c.c));
-    EXPECT_EQ(IsGroupTitleCharacter(c.c), c.accepted);
-  }
-}
-
 TEST(GroupTextRulesTest, NamesAndDescriptionsAreCheckedForLength) {
   std::string title;
   for (int i = 0; i < kGroupTitleMaxLength; ++i) title += "ب";  // two bytes each

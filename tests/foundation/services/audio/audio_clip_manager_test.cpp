@@ -191,6 +191,27 @@ TEST_F(AudioFixture, TheMatchSceneStartsItsOwnMusic) {
   EXPECT_FALSE(m->IsAudioPlaying(AudioName::MainMenu));
 }
 
+TEST_F(AudioFixture, AManagerThatServesTheRunGivesEachSceneItsMusic) {
+  engine().scenes().Register(1, [](eng::Scene&) {});
+  AudioClipManager* m = MakeManager();
+  engine().DontDestroyOnLoad(&m->gameObject());
+  ReadyAnalytics();
+  Frame();
+  EXPECT_TRUE(m->IsAudioPlaying(AudioName::MainMenu));
+  for (int scene : {1, 0, 1}) {
+    SCOPED_TRACE(scene);
+    sink.Clear();
+    engine().scenes().LoadScene(scene);
+    Frame();  // loaded
+    Frame();  // one frame later
+    EXPECT_EQ(m->IsAudioPlaying(AudioName::GamePlay), scene == 1);
+    EXPECT_EQ(m->IsAudioPlaying(AudioName::MainMenu), scene == 0);
+    EXPECT_EQ(PlayingCount(*m), 1);
+    // Once per scene, as a manager of the scene's own would report it.
+    EXPECT_EQ(sink.Calls("game", "design").size(), 2u);
+  }
+}
+
 TEST_F(AudioFixture, AManagerLoadedOnTopRemovesItselfAndTheNextSceneRegistersItsOwn) {
   AudioClipManager* first = MakeManager();
   Frame();

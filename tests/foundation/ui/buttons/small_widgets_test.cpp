@@ -6,6 +6,8 @@
 #include "foundation/ui/buttons/link_button.h"
 #include "foundation/ui/buttons/moving_background.h"
 #include "foundation/ui/buttons/tool_tip.h"
+#include "foundation/ui/error_sink.h"
+#include "foundation/ui/names.h"
 #include "platform/device/fake_device.h"
 
 namespace brimble {
@@ -37,19 +39,35 @@ TEST_F(SmallWidgets, TheProfileButtonDoesWhatTheAvatarDoes) {
   EXPECT_FALSE(tip->tooltip->activeSelf());
 }
 
-TEST_F(SmallWidgets, LinksOpenOnlyWhenTheyAreLinksTheAppOpens) {
+// The popup a refused link is told in.
+struct ShownErrors : ErrorSink {
+  std::vector<std::string> shown;
+  void ShowErrorMessage(std::string_view message, ErrorType type, std::function<void()>,
+                        std::function<void()>) override {
+    EXPECT_EQ(type, ErrorType::Close);
+    shown.emplace_back(message);
+  }
+  void ShowErrorMessage(std::string_view message, HttpErrorCode, std::function<void()>,
+                        std::function<void()>) override {
+    shown.emplace_back(message);
+  }
+};
+
+TEST_F(SmallWidgets, LinksOpenOnlyWhenTheyAreLinksTheAppOpensAndARefusalIsTold) {
   platform::device::FakeDevice device;
+  ShownErrors errors;
   auto* link = Node(nullptr, "Link", {}, {10, 10})->AddComponent<LinkButton>(device);
+  link->errorSink = [&errors]() -> ErrorSink* { return &errors; };
   link->link = "https://example.com/support";
   link->OpenLink();
   EXPECT_EQ(device.openedUrls, std::vector<std::string>{"https://example.com/support"});
+  EXPECT_TRUE(errors.shown.empty());
 
-  eng::LogCapture log;
   link->link = "file:///etc/passwd";
   link->OpenLink();
   EXPECT_EQ(device.openedUrls.size(), 1u);
   EXPECT_EQ(device.refusedUrls, std::vector<std::string>{"file:///etc/passwd"});
-  EXPECT_TRUE(log.Contains("not a link the app opens"));
+  EXPECT_EQ(errors.shown, std::vector<std::string>{std::string(Names::LinkNotSafe())});
 }
 
 TEST_F(SmallWidgets, TheBackgroundScrollsAndStartsOverAfterTwoSeconds) {

@@ -7,6 +7,7 @@
 
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/names.h"
+#include "platform/device/fake_device.h"
 #include "tests/foundation/ui/popups/popup_fixture.h"
 
 namespace brimble {
@@ -19,9 +20,13 @@ constexpr std::string_view kLink = "https://example.com/app";
 
 class NoticeTest : public testing::PopupFixture {
  protected:
-  NoticeTest() {
-    notice = BuildNotice(screen(), style);
-    notice->openLink = [this](const std::string& link) { journal.push_back("open " + link); };
+  NoticeTest() { notice = BuildNotice(screen(), style, &device); }
+  // What was pressed, with the links the device was asked to open.
+  Journal Pressed() const {
+    Journal out;
+    for (const std::string& url : device.openedUrls) out.push_back("open " + url);
+    out.insert(out.end(), journal.begin(), journal.end());
+    return out;
   }
   static void Click(PopupButton* button) {
     eng::ui::PointerEventData e;
@@ -43,6 +48,7 @@ class NoticeTest : public testing::PopupFixture {
     return out;
   }
 
+  platform::device::FakeDevice device;
   Notice* notice = nullptr;
   Journal journal;
 };
@@ -85,6 +91,7 @@ TEST_F(NoticeTest, ForcedOptionalAndPlainNotices) {
     // Each notice follows an announcement that had another action.
     notice->Announcement("before", Note("earlier ok"));
     journal.clear();
+    device.openedUrls.clear();
     c.show();
     Wait(0.5);
     EXPECT_TRUE(open());
@@ -94,7 +101,7 @@ TEST_F(NoticeTest, ForcedOptionalAndPlainNotices) {
                          : std::string(c.press) == "pass" ? notice->passButton.get()
                                                           : notice->okButton.get();
     Click(press);
-    EXPECT_EQ(journal, c.pressed);
+    EXPECT_EQ(Pressed(), c.pressed);
     EXPECT_EQ(open(), c.openAfterPress);
     notice->notice->SetActive(false);
   }

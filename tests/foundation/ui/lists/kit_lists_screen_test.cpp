@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/engine.h"
@@ -14,6 +13,7 @@
 #include "foundation/ui/lists/expandable_object_pooling_for_scroll.h"
 #include "foundation/ui/lists/object_pooling_for_scroll.h"
 #include "foundation/ui/lottie/lottie_animation_controller.h"
+#include "support/source_tree.h"
 
 namespace brimble {
 namespace {
@@ -27,8 +27,7 @@ class KitListsScreenTest : public ::testing::Test {
     eng::GameObject* root = engine.CreateObject("Canvas");
     eng::ui::RectTransform::Of(*root);
     root->AddComponent<eng::ui::Canvas>();
-    const char* source = std::getenv("BRIMBLE_SOURCE_DIR");
-    std::string lottie = (std::filesystem::path(source ? source : ".") / "assets" / "lottie");
+    std::string lottie = eng::testing::SourcePath("assets/lottie");
     {
       eng::Engine::ConstructionScope scope(engine);
       parts = BuildKitListsScreen(*root, {}, lottie);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/log.h"
+#include "support/source_tree.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace brimble {
@@ -16,8 +16,7 @@ namespace {
 constexpr double kFrame = 1.0 / 30;
 
 std::string ReadAnimation(const std::string& name) {
-  const char* root = std::getenv("BRIMBLE_SOURCE_DIR");
-  auto path = std::filesystem::path(root ? root : ".") / "assets" / "lottie" / name;
+  auto path = eng::testing::SourcePath(std::filesystem::path("assets") / "lottie" / name);
   return platform::lottie::ReadAnimationFile(path.string()).value_or("");
 }
 

@@ -1,0 +1,49 @@
+// What the app sets up once per run: the revenue service's activation and the frame rate.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "app_run.h"
+#include "foundation/startup/scene_loader.h"
+#include "platform/analytics/json_lines_sink.h"
+
+namespace brimble::testing {
+namespace {
+
+// How many records of the analytics file hold `text`.
+int Records(AppRun& run, const std::string& text) {
+  std::ifstream in(run.runtime->dataFolder() /
+                   platform::analytics::JsonLinesAnalyticsSink::kFileName);
+  int n = 0;
+  for (std::string line; std::getline(in, line);) n += line.find(text) != std::string::npos;
+  return n;
+}
+
+TEST(RunWiring, RevenueAnalyticsIsActivatedOncePerRunBeforeTheFirstScene) {
+  AppRun run;
+  const std::string activation = R"("service":"revenue","call":"activate",)";
+  // A fresh device: no first start yet, so the activation is not an update.
+  EXPECT_EQ(Records(run, activation + R"("keyGiven":true,"firstActivationAsUpdate":false)"), 1);
+  run.SignedIn();
+  run.Start();
+  ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+  eng::Handle<StartUp> firstStart(run.Find<StartUp>());
+  ChangeScene(0);  // the app's restart
+  ASSERT_TRUE(run.RunUntil([&] { return !firstStart && run.MenuUsable(); }));
+  EXPECT_EQ(Records(run, activation), 1);
+  EXPECT_EQ(Records(run, R"("service":"revenue","call":"activateReporter")"), 1);
+}
+
+TEST(RunWiring, TheFrameRateSettingCapsTheEngine) {
+  AppRun run([](AppConfig& config) { config.targetFrameRate = 30; });
+  EXPECT_FALSE(run.engine.screenNeverSleeps());
+  run.Start();
+  run.RunFor(0.1);
+  EXPECT_EQ(run.engine.clock().targetFrameRate(), 30);
+  EXPECT_DOUBLE_EQ(run.engine.clock().fixedDeltaTime(), 1.0 / 30);
+  EXPECT_TRUE(run.engine.screenNeverSleeps());
+}
+
+}  // namespace
+}  // namespace brimble::testing
