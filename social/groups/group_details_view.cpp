@@ -103,8 +103,9 @@ GroupDetailsPopup* BuildGroupDetailsPopup(GameObject& parent,
   const auto others = style.ButtonIn(style.boxRaised);
   const auto mine = style.ButtonIn(style.neutral.WithAlpha(1));
   const std::shared_ptr<eng::render::Sprite> medals[3] = {
-      style.CircleIn(Color::FromRgba(0xF2C230ff)), style.CircleIn(Color::FromRgba(0xC9CED6ff)),
-      style.CircleIn(Color::FromRgba(0xCD7F45ff))};
+      PopupStyle::Tinted(style.circle, Color::FromRgba(0xF2C230ff)),
+      PopupStyle::Tinted(style.circle, Color::FromRgba(0xC9CED6ff)),
+      PopupStyle::Tinted(style.circle, Color::FromRgba(0xCD7F45ff))};
   for (int i = 0; i < kGroupMemberRows; ++i) {
     GroupMember* row = BuildMemberRow(*content, style, others, mine, medals);
     list->objects.push_back(eng::ui::RectTransform::Of(row->gameObject()));

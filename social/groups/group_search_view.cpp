@@ -100,8 +100,8 @@ GroupSearchPopup* BuildGroupSearchPopup(GameObject& parent,
                                        {380, 100}, style.neutral, style);
   GameObject* arrow =
       At(popup->openExtraDetailsButton->gameObject(), "Arrow", {0, 0.5f}, {24, 0}, {48, 48});
-  popup->arrowDown = style.CircleIn(style.onButton);
-  popup->arrowUp = style.CircleIn(style.cautious);
+  popup->arrowDown = PopupStyle::Tinted(style.circle, style.onButton);
+  popup->arrowUp = PopupStyle::Tinted(style.circle, style.cautious);
   popup->extraDetailsButtonIcon = Paint(*arrow, Color::White(), popup->arrowDown);
   popup->extraDetailsButtonIcon->SetRaycastTarget(false);
   popup->resetButton = Pill(*actions, "Reset", Names::ResetGroupFilters(), {0, 0.5f}, {10, 0},

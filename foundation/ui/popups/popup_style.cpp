@@ -20,11 +20,12 @@ PopupStyle PopupStyle::From(const eng::ui::GalleryStyle& s) {
   return style;
 }
 
-namespace {
+std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) const {
+  return Tinted(button, color);
+}
 
-// A copy of a white shape in `color`; null without a shape.
-std::shared_ptr<eng::render::Sprite> Tinted(const std::shared_ptr<eng::render::Sprite>& shape,
-                                            eng::ui::Color color) {
+std::shared_ptr<eng::render::Sprite> PopupStyle::Tinted(
+    const std::shared_ptr<eng::render::Sprite>& shape, eng::ui::Color color) {
   if (!shape || !shape->texture) return nullptr;
   const eng::render::Texture& white = *shape->texture;
   auto tinted =
@@ -38,16 +39,6 @@ std::shared_ptr<eng::render::Sprite> Tinted(const std::shared_ptr<eng::render::S
   }
   tinted->MarkChanged();
   return eng::render::Sprite::Create(tinted, shape->rect, shape->border);
-}
-
-}  // namespace
-
-std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) const {
-  return Tinted(button, color);
-}
-
-std::shared_ptr<eng::render::Sprite> PopupStyle::CircleIn(eng::ui::Color color) const {
-  return Tinted(circle, color);
 }
 
 }  // namespace brimble
