@@ -12,6 +12,7 @@
 #include "social/groups/badge_view.h"
 #include "social/groups/group_manager.h"
 #include "social/groups/group_page_view.h"
+#include "social/groups/group_popups_view.h"
 #include "social/groups/group_request_handler.h"
 
 namespace brimble {
@@ -58,8 +59,7 @@ GroupManager* BuildGroupsPage(const MenuPages& pages, const GroupsPageTargets& t
   std::shared_ptr<const BadgeSprites> sprites = MakeBadgeSprites();
   GroupPageParts parts = BuildGroupPage(pages.pages[kGroupsPage]->gameObject(), *targets.canvas,
                                         sprites, style, &runtime.device());
-  // Until the create-and-edit form comes, nothing opens the editor.
-  BuildBadgeEditor(*targets.canvas, sprites, style);
+  GroupPopupParts popups = BuildGroupPopups(*targets.canvas, sprites, style, &runtime.device());
   Notification* toast = BuildNotification(*targets.canvas, style);
 
   auto* requests = targets.features->AddComponent<GroupRequestHandler>();
@@ -69,6 +69,10 @@ GroupManager* BuildGroupsPage(const MenuPages& pages, const GroupsPageTargets& t
   groups->apiData = &runtime.apiData();
   groups->groupRequestHandler = requests;
   groups->groupMainPage = parts.page;
+  groups->groupDetailsPopup = popups.details;
+  groups->editGroupDetailsPopup = popups.editor;
+  groups->groupSearchPopup = popups.search;
+  groups->playerOptionsController = popups.options;
   groups->notification = toast;
   eng::ui::Text* count = nullptr;
   groups->unseenMessagesObject = UnseenBadge(pages, style, &count);
@@ -91,6 +95,10 @@ GroupManager* BuildGroupsPage(const MenuPages& pages, const GroupsPageTargets& t
 void SetGroupsPopups(GroupManager& groups, ErrorHandler* errors, Notice* notice) {
   groups.errorHandler = errors;
   groups.notice = notice;
+  if (auto* editor = dynamic_cast<EditGroupDetailsPopup*>(groups.editGroupDetailsPopup.get()))
+    editor->errorHandler = errors;
+  if (auto* options = dynamic_cast<PlayerOptionsController*>(groups.playerOptionsController.get()))
+    options->errorHandler = errors;
   if (GroupRequestHandler* requests = groups.groupRequestHandler.get()) {
     requests->notice = notice;
     eng::Handle<ErrorHandler> errorsHandle(errors);

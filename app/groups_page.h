@@ -20,9 +20,10 @@ struct GroupsPageTargets {
   MainMenuManager* mainMenu = nullptr;  // passes the main hub's membership messages on
 };
 
-// Menu page 3: the group page with its feed and chat, the group requests with their configured
-// routes, the unseen-messages badge on the bar's groups icon, the toast, the badge editor, and
-// the group manager that runs them.
+// Menu page 3: the group page with its feed and chat, the group popups (details, create and
+// edit with the badge editor, search, member options), the group requests with their configured
+// routes, the unseen-messages badge on the bar's groups icon, the toast, and the group manager
+// that runs them.
 GroupManager* BuildGroupsPage(const MenuPages& pages, const GroupsPageTargets& targets,
                               const PopupStyle& style, AppRuntime& runtime);
 // The scene's error popup and notice, built above the menu after it.

@@ -2,7 +2,7 @@
 
 #include "account/menu/main_menu_manager.h"
 #include "engine/core/log.h"
-#include "engine/render/clipboard.h"
+#include "platform/device/device.h"
 #include "social/friends/friends_page_view.h"
 
 namespace brimble {
@@ -18,8 +18,9 @@ FriendsController* BuildMenuFriendsPage(eng::GameObject& page, eng::GameObject& 
   friends->bottomBar = &bar;
   friends->bottomBarNotif = friendsBadge;
   if (parts.chatBox) parts.chatBox->device = &device;
-  friends->copyToClipboard = [](const std::string& text) {
-    if (!eng::render::SetClipboardText(text)) eng::Log::Info("no clipboard to copy to");
+  platform::device::Device* clipboard = &device;
+  friends->copyToClipboard = [clipboard](const std::string& text) {
+    if (!clipboard->SetClipboardText(text)) eng::Log::Info("no clipboard to copy to");
   };
   eng::Handle<FriendsController> handle(friends);
   mainMenu.HubCreated.AddListener([handle](MainHubSignalR& hub) {

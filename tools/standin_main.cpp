@@ -32,7 +32,7 @@ void Usage() {
                "                       [--match-deal showcase]\n"
                "                       [--in-group leader|coleader|member]\n"
                "                       [--event-level N] [--guest-names named|none]\n"
-               "                       [--prompts on|off]\n");
+               "                       [--prompts on|off] [--gems N]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -83,6 +83,12 @@ bool Parse(int argc, char** argv, Options& o) {
       const std::string_view on = value;
       if (on != "on" && on != "off") return false;
       o.world.promptNewAccounts = on == "on";
+    } else if (flag == "--gems") {
+      // New accounts start with this many gems (enough to create a group, say).
+      char* end = nullptr;
+      const long gems = std::strtol(value, &end, 10);
+      if (*end != '\0' || gems < 0 || gems > 1'000'000) return false;
+      o.world.newAccountsGems = static_cast<int32_t>(gems);
     } else if (flag == "--in-group") {
       // New accounts start in the default world's group with this role.
       const std::string_view role = value;

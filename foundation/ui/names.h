@@ -155,6 +155,37 @@ class Names {
   static std::string_view SendGroupMessage();
   static std::string_view GroupBadgeTitle();
 
+  // The group popups: details, create and edit, search, member options
+  // (names_group_popups.cpp).
+  static std::string_view EditGroup();
+  static std::string_view LeaveGroup();
+  static std::string_view LeaveGroupConfirmation();
+  static std::string_view CopyGroupCode();
+  static std::string_view GroupMembersLabel();
+  static std::string_view GroupJoiningLabel();
+  static std::string_view GroupRequiredScoreLabel();
+  static std::string_view GroupCodeLabel();
+  static std::string_view JoinRequestHint();  // the join request's placeholder
+  static std::string_view SendJoinRequest();
+  static std::string_view GroupNameHint();
+  static std::string_view GroupDescriptionHint();
+  static std::string_view GroupMinScoreLabel();
+  static std::string_view ChangeGroupBadge();
+  static std::string_view SaveGroup();
+  static std::string_view ConfirmCreatingGroup();
+  static std::string_view GroupNameTooLong();
+  static std::string_view GroupDescriptionTooLong();
+  static std::string_view GroupFilters();
+  static std::string_view GroupScoreRangeLabel();
+  static std::string_view GroupMembersRangeLabel();
+  static std::string_view OnlyGroupsICanJoin();
+  static std::string_view SearchGroupButton();
+  static std::string_view ResetGroupFilters();
+  static std::string_view NoGroupFound();
+  static std::string_view DeleteGroupMessage();
+  static std::string_view GroupMemberLevel();
+  static std::string_view GroupMemberScore();
+
   // The shop page's section titles and labels.
   static std::string_view ShopCoinsTitle();
   static std::string_view ShopGemsTitle();

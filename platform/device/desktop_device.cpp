@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/render/clipboard.h"
 #include "platform/device/url_policy.h"
 
 namespace platform::device {
@@ -31,6 +32,10 @@ StartActivityResult DesktopDevice::StartActivity(const Intent& intent) {
       break;
   }
   return {false, std::string("could not start ") + kOpener};
+}
+
+bool DesktopDevice::SetClipboardText(std::string_view text) {
+  return eng::render::SetClipboardText(std::string(text));
 }
 
 }  // namespace platform::device

@@ -4,8 +4,8 @@
 #include <string_view>
 
 // The few services of the device that the app asks for directly: the operating system's SDK
-// level, the on-screen keyboard, vibration, opening links outside the app, runtime permissions
-// and starting another app's screen.
+// level, the on-screen keyboard, vibration, opening links outside the app, runtime permissions,
+// starting another app's screen and the clipboard.
 namespace platform::device {
 
 // How much of the screen the on-screen keyboard covers: a ratio of the screen's height (0 when
@@ -56,6 +56,8 @@ class Device {
   virtual StartActivityResult StartActivity(const Intent& /*intent*/) {
     return {false, "no Android activity to start an intent from"};
   }
+  // Puts `text` on the system clipboard; false when there is none to reach.
+  virtual bool SetClipboardText(std::string_view text) = 0;
 };
 
 }  // namespace platform::device

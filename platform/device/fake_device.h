@@ -9,7 +9,8 @@
 namespace platform::device {
 
 // A device for tests: answers what the test sets and records vibrations, opened links,
-// permission requests and started intents. Links go through the same policy as on a real
+// permission requests, started intents and what was copied (a device without a clipboard
+// refuses copies when `hasClipboard` is off). Links go through the same policy as on a real
 // device; refused ones are recorded apart. Permissions are granted as the test says.
 class FakeDevice final : public Device {
  public:
@@ -25,6 +26,8 @@ class FakeDevice final : public Device {
   bool grantOnRequest = false;
   std::vector<Intent> startedIntents;
   StartActivityResult activityResult{true, {}};
+  bool hasClipboard = true;
+  std::vector<std::string> copied;
 
   std::optional<int> SdkLevel() const override { return sdkLevel; }
   KeyboardHeight KeyboardHeightRatio() const override { return keyboard; }
@@ -47,6 +50,11 @@ class FakeDevice final : public Device {
   StartActivityResult StartActivity(const Intent& intent) override {
     startedIntents.push_back(intent);
     return activityResult;
+  }
+  bool SetClipboardText(std::string_view text) override {
+    if (!hasClipboard) return false;
+    copied.emplace_back(text);
+    return true;
   }
 };
 

@@ -11,12 +11,11 @@
 #include "foundation/startup/singleton.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/buttons/bottom_bar_behaviour.h"
-#include "foundation/ui/errors/error_displayer.h"
-#include "foundation/ui/errors/error_handler.h"
 #include "foundation/ui/errors/notice.h"
 #include "foundation/ui/errors/notification.h"
 #include "foundation/ui/names.h"
 #include "platform/json/json.h"
+#include "social/groups/group_errors.h"
 #include "social/groups/group_event_payloads.h"
 
 namespace brimble {
@@ -51,9 +50,7 @@ View* ViewOf(const eng::Handle<eng::Component>& component) {
 // ---- references ------------------------------------------------------------------------------
 
 ErrorHandler* GroupManager::Errors() const {
-  if (errorHandler) return errorHandler.get();
-  ErrorDisplayer* displayer = ErrorDisplayer::Instance();
-  return displayer ? displayer->ErrorHandler() : nullptr;
+  return GroupErrors(errorHandler);
 }
 
 GroupDetailsView* GroupManager::Details() const {

@@ -120,15 +120,13 @@ void GroupsWorld::Register(Server& server, const std::shared_ptr<GroupsWorld>& s
     return Reply::Envelope(kOk, "", self->DetailsOf(*group));
   });
   server.Route("GET", paths_.randomGroups, [self, signedIn](const Request& request) {
-    if (!signedIn(request)) return NotSignedIn();
+    std::optional<WorldAccount> player = signedIn(request);
+    if (!player) return NotSignedIn();
     std::lock_guard lock(self->mutex_);
-    return self->Search(json::object());
+    return self->Search(*player, json::object());
   });
-  server.Route("POST", paths_.searchGroups, [self, signedIn](const Request& request) {
-    if (!signedIn(request)) return NotSignedIn();
-    const json parsed = json::parse(request.body, nullptr, false);
-    std::lock_guard lock(self->mutex_);
-    return self->Search(parsed.is_discarded() ? json::object() : parsed);
+  post(paths_.searchGroups, [](GroupsWorld& w, const WorldAccount& p, const json& body) {
+    return w.Search(p, body.is_object() ? body : json::object());
   });
 
   hub_.OnInvocation("MarkMessagesAsSeen", [self](const Invocation& invocation) {
@@ -297,21 +295,36 @@ json GroupsWorld::SearchRowOf(const Group& group) const {
 
 // ---- routes ----------------------------------------------------------------------------------
 
-Reply GroupsWorld::Search(const json& filter) {
+std::optional<std::string> GroupsWorld::WhyNotJoin(const WorldAccount& player,
+                                                   const Group& group) const {
+  if (group.joiningStatus == kClosed) return "این گروه بسته است";
+  const size_t members = group.bots.size() + Players(group.id).size();
+  if (static_cast<int64_t>(members) >= group.capacity) return "ظرفیت گروه پر است";
+  if (player.score < group.minScore) return "امتیاز شما برای این گروه کافی نیست";
+  if (player.level < group.minLevel) return "سطح شما برای این گروه کافی نیست";
+  return std::nullopt;
+}
+
+// A group's score, for the search's range, is the score it asks of those who join.
+Reply GroupsWorld::Search(const WorldAccount& player, const json& filter) {
   const std::string title = Value<std::string>(filter, "Title", "");
   const int minMembers = Value<int>(filter, "MinMemberCount", 0);
   const int maxMembers = Value<int>(filter, "MaxMemberCount", 1 << 30);
+  const int minScore = Value<int>(filter, "MinScore", 0);
+  const int maxScore = Value<int>(filter, "MaxScore", 1 << 30);
   const json* status = MemberIgnoringCase(filter, "JoiningStatus");
   const bool canJoin = Value<bool>(filter, "CanJoin", false);
   json rows = json::array();
   for (const auto& [id, group] : groups_) {
+    if (player.groupId == id) continue;
     const json row = SearchRowOf(group);
     const int members = row["MemberCount"].get<int>();
     if (!title.empty() && group.title.find(title) == std::string::npos) continue;
     if (members < minMembers || members > maxMembers) continue;
+    if (group.minScore < minScore || group.minScore > maxScore) continue;
     if (status && status->is_number_integer() && status->get<int>() != group.joiningStatus)
       continue;
-    if (canJoin && (group.joiningStatus == 2 || members >= group.capacity)) continue;
+    if (canJoin && WhyNotJoin(player, group)) continue;
     rows.push_back(row);
   }
   return Reply::Envelope(kOk, "", rows);
@@ -356,6 +369,7 @@ Reply GroupsWorld::EditGroup(const WorldAccount& player, const json& body) {
     group->color = Value<int32_t>(*badge, "color", group->color);
   }
   group->joiningStatus = Value<int32_t>(body, "JoiningStatus", group->joiningStatus);
+  group->minLevel = Value<int32_t>(body, "MinLevelToJoin", group->minLevel);
   group->minScore = Value<int32_t>(body, "MinScoreToJoin", group->minScore);
   PushToGroup(*group, "GroupEdited",
               json::array({{{"badge", Badge(group->iconId, group->frameId, group->color)},
@@ -369,7 +383,9 @@ Reply GroupsWorld::JoinGroup(const WorldAccount& player, const json& body) {
   if (player.groupId) return Refused(kInGroup, "شما عضو گروه دیگری هستید");
   Group* group = Find(Value<int64_t>(body, "GroupId", 0));
   if (!group) return Refused(kNotFound, "گروه پیدا نشد");
-  if (group->joiningStatus != 0) return Refused(kNotAllowed, "این گروه باز نیست");
+  if (group->joiningStatus != kOpen) return Refused(kNotAllowed, "این گروه باز نیست");
+  if (std::optional<std::string> why = WhyNotJoin(player, *group))
+    return Reply::Envelope(kNotAllowed, *why);
   const int64_t id = group->id;
   state_->Update(player.id, [id](WorldAccount& a) {
     a.groupId = id;
@@ -384,7 +400,7 @@ Reply GroupsWorld::ApplyJoinGroup(const WorldAccount& player, const json& body) 
   if (player.groupId) return Refused(kInGroup, "شما عضو گروه دیگری هستید");
   Group* group = Find(Value<int64_t>(body, "GroupId", 0));
   if (!group) return Refused(kNotFound, "گروه پیدا نشد");
-  if (group->joiningStatus != 1)
+  if (group->joiningStatus != kByRequest)
     return Refused(kNotAllowed, "این گروه درخواست نمی‌پذیرد");
   AddEvent(*group, kRequestJoining,
            {{"Message", Value<std::string>(body, "Message", "")},

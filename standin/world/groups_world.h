@@ -26,6 +26,10 @@ namespace groups {
 inline constexpr int64_t kDefaultGroupId = 501;  // every role among scripted members
 inline constexpr int64_t kRequestGroupId = 502;  // takes requests; its leader accepts them
 inline constexpr int64_t kClosedGroupId = 503;
+inline constexpr int64_t kOpenGroupId = 504;       // open to anyone, room to spare
+inline constexpr int64_t kHighScoreGroupId = 505;  // open, asks a score few players have
+inline constexpr int64_t kFullGroupId = 506;       // open but full
+inline constexpr int32_t kOpen = 0, kByRequest = 1, kClosed = 2;
 inline constexpr int32_t kLeader = 0, kCoLeader = 1, kMember = 2;
 inline constexpr int32_t kRequestJoining = 0, kJoiningResult = 1, kJoined = 2, kLeft = 3,
                          kMessage = 4, kChangedRole = 5, kKicked = 6, kGroupEdited = 7;
@@ -98,6 +102,8 @@ class GroupsWorld {
   void RunSteps(double seconds);
 
   std::vector<GroupEventRecord> Events(int64_t groupId) const;
+  // A group as its details reply shows it; null when there is no such group.
+  nlohmann::json Details(int64_t groupId) const;
   std::vector<ScriptedMember> ScriptedMembers(int64_t groupId) const;
   // The group line of a member's profile ({Badge, Id, Title, UniqueCode}); null when the id
   // is in no group. Scripted members are found too.
@@ -150,7 +156,9 @@ class GroupsWorld {
   Reply SendMessage(const WorldAccount& player, const nlohmann::json& body);
   Reply DeleteMessage(const WorldAccount& player, const nlohmann::json& body);
   Reply ReportMessage(const WorldAccount& player, const nlohmann::json& body);
-  Reply Search(const nlohmann::json& body);
+  Reply Search(const WorldAccount& player, const nlohmann::json& body);
+  // Why `player` may not join `group` (closed, full, score or level too low); none: may.
+  std::optional<std::string> WhyNotJoin(const WorldAccount& player, const Group& group) const;
 
   std::shared_ptr<WorldState> state_;
   Hub& hub_;

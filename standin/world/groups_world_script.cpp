@@ -114,6 +114,57 @@ void GroupsWorld::Seed() {
   champions.capacity = 10;
   champions.bots = {{3401, "نیما", 9, 2, 55, 12000, kLeader, false}};
   groups_[champions.id] = std::move(champions);
+
+  // Enough more for every search filter: sizes, minimum scores and the full group.
+  Group stars;
+  stars.id = kOpenGroupId;
+  stars.uniqueId = "G504";
+  stars.title = "ستاره‌های شب";
+  stars.description = "هر شب یک دست، بیا که دور هم باشیم";
+  stars.iconId = 5;
+  stars.frameId = 2;
+  stars.color = 1;
+  stars.capacity = 50;
+  const char* const starNames[] = {"بهار", "رامین", "شیرین", "آرش",  "لیلا",
+                                   "بابک", "ژاله",  "سینا",  "تینا", "فرهاد"};
+  for (int i = 0; i < 10; ++i)
+    stars.bots.push_back({3501 + i,
+                          starNames[i],
+                          1 + i % 9,
+                          {},
+                          30 - 2 * i,
+                          6000 - 450 * i,
+                          i == 0  ? kLeader
+                          : i < 3 ? kCoLeader
+                                  : kMember,
+                          i % 3 == 0});
+  groups_[stars.id] = std::move(stars);
+
+  Group masters;
+  masters.id = kHighScoreGroupId;
+  masters.uniqueId = "G505";
+  masters.title = "استادان بمب";
+  masters.description = "فقط برای بازیکن‌های باتجربه";
+  masters.iconId = 8;
+  masters.frameId = 3;
+  masters.color = 0;
+  masters.minScore = 20000;
+  masters.minLevel = 20;
+  masters.bots = {{3601, "کامران", 3, 1, 70, 41000, kLeader, true},
+                  {3602, "هستی", 4, {}, 61, 30500, kCoLeader, false},
+                  {3603, "پویا", 2, {}, 52, 24000, kMember, true}};
+  groups_[masters.id] = std::move(masters);
+
+  Group twins;
+  twins.id = kFullGroupId;
+  twins.uniqueId = "G506";
+  twins.title = "دو نفره";
+  twins.iconId = 2;
+  twins.color = 3;
+  twins.capacity = 2;
+  twins.bots = {{3701, "مهسا", 5, {}, 14, 2600, kLeader, true},
+                {3702, "یاسر", 6, {}, 11, 1900, kMember, false}};
+  groups_[twins.id] = std::move(twins);
 }
 
 void GroupsWorld::Join(int64_t accountId, std::optional<int64_t> groupId, int32_t role) {
@@ -263,6 +314,12 @@ std::vector<GroupEventRecord> GroupsWorld::Events(int64_t groupId) const {
   std::lock_guard lock(mutex_);
   auto it = groups_.find(groupId);
   return it == groups_.end() ? std::vector<GroupEventRecord>{} : it->second.events;
+}
+
+json GroupsWorld::Details(int64_t groupId) const {
+  std::lock_guard lock(mutex_);
+  auto it = groups_.find(groupId);
+  return it == groups_.end() ? json() : DetailsOf(it->second);
 }
 
 std::vector<ScriptedMember> GroupsWorld::ScriptedMembers(int64_t groupId) const {

@@ -40,6 +40,7 @@ int64_t WorldState::AddAccount(WorldAccount account) {
     account.groupId = options_.newAccountsGroup;
     account.groupRole = options_.newAccountsGroupRole;
   }
+  if (options_.newAccountsGems) account.gems = *options_.newAccountsGems;
   const int64_t id = account.id;
   accounts_[id] = std::move(account);
   Save();

@@ -40,6 +40,8 @@ struct WorldOptions {
   // 2 member); 0: in no group.
   int64_t newAccountsGroup = 0;
   int32_t newAccountsGroupRole = 2;
+  // New accounts start with this many gems; none: the account's own default.
+  std::optional<int32_t> newAccountsGems;
   // The SMS code of every mobile verification, for scripted runs; empty: a random one each.
   std::string smsCode;
   // What binding a mobile number or a Google account pays (coins, gems).

@@ -139,6 +139,7 @@ Notification* BuildNotification(eng::GameObject& parent, const PopupStyle& style
   rect->SetAnchors({0.5f, 0}, {0.5f, 1});
   rect->SetSizeDelta({0, 0});
   eng::ui::Image* background = Paint(*bar, eng::ui::Color::White(), style.button);
+  background->SetRaycastTarget(false);  // until a toast opens
   bar->AddComponent<eng::ui::RectMask>();
   PopupButton* button = AddPopupButton(*bar);
   eng::GameObject* textNode = Filler(*bar, "Message");

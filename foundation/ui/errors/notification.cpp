@@ -79,6 +79,7 @@ eng::Tween Notification::TweenWidth(float width, const Animation& animation) {
 
 eng::Task Notification::Opening() {
   if (PopupButton* b = button.get()) b->SetInteractable(false);
+  if (eng::ui::Image* image = background.get()) image->SetRaycastTarget(true);
   eng::ui::RectTransform* full = canvas.get();
   tween_ = TweenWidth(full ? full->rect().width : 0.0f, openAnimation);
   co_await tween_;
@@ -92,6 +93,8 @@ eng::Task Notification::Closing() {
   tween_ = TweenWidth(0, closeAnimation);
   co_await tween_;
   tween_ = eng::Tween();
+  // Folded to nothing it still has a line where taps land: it lets them through.
+  if (eng::ui::Image* image = background.get()) image->SetRaycastTarget(false);
   onScreen_ = false;
   if (notificationQueue_.empty()) co_return;
   co_await eng::Seconds{gapSeconds};

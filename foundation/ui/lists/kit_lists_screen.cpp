@@ -50,6 +50,7 @@ class PreviewKeyboard final : public eng::Component, public platform::device::De
   platform::device::OpenUrlResult OpenUrl(std::string_view) override {
     return platform::device::OpenUrlResult::Refused;
   }
+  bool SetClipboardText(std::string_view) override { return false; }
 };
 
 // One player of the pooled list.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ui_tree.h"
 #include "foundation/ui/errors/error_views.h"
 #include "tests/foundation/ui/popups/popup_fixture.h"
 
@@ -49,6 +50,34 @@ TEST_F(NotificationTest, OpensHoldsFiveSecondsAndCloses) {
   RunTo(6.5);
   EXPECT_FLOAT_EQ(width(), 0);
   EXPECT_FALSE(toast->IsOnScreen());
+}
+
+TEST_F(NotificationTest, AFoldedToastLetsTapsThroughToWhatIsUnderIt) {
+  // A button under the middle of the strip, where the folded toast leaves its line; built
+  // first, so the toast is drawn over it.
+  eng::GameObject* under = eng::ui::CreateUiObject(screen(), "Under");
+  under->SetAsFirstSibling();
+  auto* rect = eng::ui::RectTransform::Of(*under);
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  under->AddComponent<eng::ui::Image>();
+  auto* button = AddPopupButton(*under);
+  int taps = 0;
+  ClickEvent(*button).AddListener([&taps] { ++taps; });
+  eng::ui::Vec3 c[4];
+  toast->canvas->GetWorldCorners(c);
+  // Canvas points have their origin at the centre of the 1080 x 2520 screen.
+  const eng::ui::Vec2 middle{(c[0].x + c[2].x) / 2 - 540, (c[0].y + c[2].y) / 2 - 1260};
+  Tap(middle);
+  EXPECT_EQ(taps, 1);  // before any toast
+  toast->ShowNotification("saved", NotificationType::Positive);
+  RunTo(1);
+  Tap(middle);
+  EXPECT_EQ(taps, 1);  // the open toast takes it
+  RunTo(7);
+  ASSERT_FALSE(toast->IsOnScreen());
+  Tap(middle);
+  EXPECT_EQ(taps, 2);
 }
 
 TEST_F(NotificationTest, ToastsRaisedTogetherFollowOneAnother) {
