@@ -124,7 +124,7 @@ int RunClient(const AppOptions& options) {
       }
     }
     if (options.frames > 0 && frame >= options.frames) break;
-    if (!options.headless) {
+    if (!options.headless || options.realTime) {
       // Vsync paces most displays; this caps every display at the app's frame rate.
       auto next = now + std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<double>(frameSeconds));

@@ -45,6 +45,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
     std::string v;
     if (a == "--headless") {
       o->headless = true;
+    } else if (a == "--real-time") {
+      o->realTime = true;
     } else if (a == "--help" || a == "-h") {
       o->help = true;
     } else if (a == "--check") {
@@ -105,6 +107,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
       return false;
     }
   }
+  if (o->realTime && !o->headless) {
+    *error = "--real-time needs --headless";
+    return false;
+  }
   if (o->screenshotEvery > 0 && o->screenshotDir.empty()) {
     *error = "--screenshot-every needs --screenshot DIR";
     return false;
@@ -113,11 +119,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 }
 
 std::string UsageText() {
-  return "usage: brimble [--headless] [--frames N] [--screenshot DIR [--screenshot-every N]] "
+  return "usage: brimble [--headless [--real-time]] [--frames N] [--screenshot DIR [--screenshot-every N]] "
          "[--scene NAME] "
          "[--server URL] "
          "[--press LABEL | --type HINT=TEXT | --drag X1,Y1,X2,Y2 | --wait SECONDS]... [--check]\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
+         "  --real-time       with --headless, no frame faster than the app's frame rate\n"
          "  --frames N        stop after N frames\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
          "  --screenshot-every N  with --screenshot, also every Nth frame\n"

@@ -24,6 +24,8 @@ struct ScriptedStep {
 // What the client was started with.
 struct AppOptions {
   bool headless = false;              // draw offscreen: no window, no display needed
+  // Headless frames no faster than real time, for runs against servers that act in real time.
+  bool realTime = false;
   int frames = 0;                     // stop after this many frames; 0 runs until closed
   std::string screenshotDir;          // write PNGs of the first and last frame here
   int screenshotEvery = 0;            // and of every this many frames between; 0: none

@@ -11,12 +11,13 @@ TEST(CommandLine, ReadsRepeatedPressesTypingAndScreenshotSpacing) {
   AppOptions o;
   std::string error;
   ASSERT_TRUE(ParseCommandLine(
-      {"--headless", "--frames", "900", "--screenshot", "/tmp/s", "--screenshot-every", "300",
+      {"--headless", "--real-time", "--frames", "900", "--screenshot", "/tmp/s", "--screenshot-every", "300",
        "--press", "تایید", "--type", "شماره موبایل=0912=1", "--wait", "1.5", "--press", "دریافت",
        "--server", "http://127.0.0.1:5000"},
       &o, &error))
       << error;
   EXPECT_EQ(o.frames, 900);
+  EXPECT_TRUE(o.realTime);
   EXPECT_EQ(o.screenshotEvery, 300);
   // Taps, typing and pauses keep their order; the hint ends at the first "=".
   EXPECT_EQ(o.presses,
@@ -55,6 +56,7 @@ TEST(CommandLine, RefusesBadValuesWithAReasonThatNamesTheFault) {
        "there is no scene called \"tabels\"; the scenes are match, widgets, kit-buttons, "
        "kit-popups, kit-lists, match-views, login, tables"},
       {{"--screenshot-every", "5"}, "--screenshot-every needs --screenshot DIR"},
+      {{"--real-time"}, "--real-time needs --headless"},
       {{"--what"}, "unknown option \"--what\""},
       {{"--type", "no hint"}, "--type needs HINT=TEXT"},
       {{"--type", "=text"}, "--type needs HINT=TEXT"},
