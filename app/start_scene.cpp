@@ -16,6 +16,7 @@
 #include "app/menu_friends_page.h"
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
+#include "app/menu_team_match.h"
 #include "app/runtime.h"
 #include "app/settings_popup.h"
 #include "app/shop_page.h"
@@ -106,6 +107,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
+  BuildMenuTeamMatch(pages.pages[kTablesPage]->gameObject(), *screens, style, menuScreens, *data,
+                     *mainMenu);
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;

@@ -15,6 +15,7 @@ namespace {
 struct Options {
   standin::ServerOptions server;
   standin::WorldOptions world;
+  bool befriendClients = false;
 };
 
 void Usage() {
@@ -23,7 +24,8 @@ void Usage() {
                "                       [--game-hub PATH] [--group-hub PATH]\n"
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
-               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n");
+               "                       [--sms-code CODE] [--in-group leader|coleader|member]\n"
+               "                       [--befriend-clients yes]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -55,6 +57,9 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
+    } else if (flag == "--befriend-clients") {
+      // Every two clients' accounts are friends, so that several clients can team up.
+      o.befriendClients = std::string_view(value) == "yes";
     } else if (flag == "--in-group") {
       // New accounts start in the default world's group with this role.
       const std::string_view role = value;
@@ -102,6 +107,19 @@ int main(int argc, char** argv) {
   world.groups->RunSteps(2);
   // The other players answer requests and messages about a second apart.
   world.friends->RunSteps(1);
+  // Of the seeded friends the first accepts an invitation, the second refuses it.
+  world.team->SetAnswer(standin::FriendsWorld::kFirstPersonId, standin::TeamWorld::Answer::Accept);
+  world.team->SetAnswer(standin::FriendsWorld::kFirstPersonId + 1,
+                        standin::TeamWorld::Answer::Refuse);
+  world.team->BefriendClients(options.befriendClients);
+  // A team match is dealt on the game hub for the member at seat 0.
+  world.team->SetSeatSource([&match](const nlohmann::json& seats) {
+    const nlohmann::json& first = seats.at(0);
+    match->NewMatch(first.value("id", int64_t{0}), first.value("displayName", std::string()),
+                    first.value("avatar", 0));
+    return seats;
+  });
+  world.team->RunSteps(2);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -116,5 +134,6 @@ int main(int argc, char** argv) {
   world.search->RunSteps(0);  // its timer reads the match's seats
   world.groups->RunSteps(0);
   world.friends->RunSteps(0);
+  world.team->RunSteps(0);
   return 0;
 }

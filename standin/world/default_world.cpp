@@ -17,11 +17,13 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   RegisterStartupWorld(server, world.state);
   RegisterAccountWorld(server, world.state);
   RegisterPlayerWorld(server, world.state);
-  world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
+  const TablesWorld tables = RegisterTablesWorld(server);
+  world.search = RegisterSearchWorld(server, world.state, tables);
   world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
   world.shop = RegisterShopWorld(server, world.state);
   world.groups = RegisterGroupsWorld(server, world.state);
   world.friends = RegisterFriendsWorld(server, world.state);
+  world.team = RegisterTeamWorld(server, world.state, world.friends, tables);
   return world;
 }
 

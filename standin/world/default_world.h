@@ -6,6 +6,7 @@
 #include "standin/world/groups_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
+#include "standin/world/team_world.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -20,6 +21,7 @@ struct DefaultWorld {
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
   std::shared_ptr<GroupsWorld> groups;  // the group routes and the group hub
   std::shared_ptr<FriendsWorld> friends;
+  std::shared_ptr<TeamWorld> team;  // team invitations, searches and matches
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with
