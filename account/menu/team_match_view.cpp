@@ -75,7 +75,7 @@ ChooseTeammatePopup* BuildPicker(GameObject& screens, const PopupStyle& style) {
   GameObject* root = ModalRoot(screens, "Choose teammate", style);
   auto* popup = root->AddComponent<ChooseTeammatePopup>();
   GameObject* box = Box(*root, {900, 1400}, style);
-  TextAt(*box, "Title", {0, 610}, {820, 110}, Names::ChooseTeammateTitle(), 50, style.text)
+  TextAt(*box, "Title", {-50, 610}, {700, 110}, Names::ChooseTeammateTitle(), 50, style.text)
       ->SetBold(true);
   GameObject* list = Node(*box, "Friends", {0, -20}, {840, 1100});
   RectTransform* rect = RectTransform::Of(*list);
