@@ -17,6 +17,7 @@
 #include "app/menu_pages.h"
 #include "app/menu_tables_page.h"
 #include "app/menu_team_match.h"
+#include "app/profile_screens.h"
 #include "app/runtime.h"
 #include "app/settings_popup.h"
 #include "app/shop_page.h"
@@ -121,7 +122,6 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   ConnectMatchEntry(*mainMenu, *BuildMatchEntry(canvas, theme, style));
   GroupManager* groups =
       BuildGroupsPage(pages, {&canvas, features, data, mainMenu}, style, runtime);
-  auto* rename = HiddenPanel<ChangeName>(*menu, "ChangeName");
   auto* rate = HiddenPanel<Rate>(*menu, "Rate");
 
   StartScreen start = BuildStartScreen(canvas, theme, style);
@@ -148,6 +148,9 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
 
   BuildAccountScreen({accountLayer, &data->gameObject(), data, login, errors, notice}, theme, style,
                      runtime);
+  ChangeName* rename =
+      BuildProfileScreensFor({accountLayer, data, groups, friends, errors, notice}, style, runtime)
+          .rename;
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

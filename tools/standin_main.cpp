@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
       standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
+  world.profiles->AddSource(standin::MatchBotProfile);
   world.search->RunSteps(2);
   // Group members answer and online counts follow a couple of seconds later.
   world.groups->RunSteps(2);

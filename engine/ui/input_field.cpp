@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/frame_clock.h"
+#include "engine/text/utf8.h"
 #include "engine/ui/event_system.h"
 
 namespace eng::ui {
@@ -74,6 +75,10 @@ std::string InputField::Filter(std::string_view typed) const {
     if (cp == "\n" && lineType_ != LineType::MultiLineNewline) continue;
     if (contentType_ == ContentType::IntegerNumber && !IsDigit(cp) && !(cp == "-" && out.empty()))
       continue;
+    if (accepts_) {
+      const std::u32string decoded = text::DecodeUtf8(cp);
+      if (decoded.size() != 1 || !accepts_(decoded[0])) continue;
+    }
     out.append(cp);
   }
   return out;

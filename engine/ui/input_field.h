@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/ui/event.h"
@@ -32,6 +33,10 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   void SetContentType(ContentType t);
   void SetLineType(LineType t) { lineType_ = t; }
   void SetCaretColor(Color c) { caretColor_ = c; }
+  // Decides for each typed or set character whether the field takes it; unset: all are taken.
+  void SetCharacterValidation(std::function<bool(char32_t)> accepts) {
+    accepts_ = std::move(accepts);
+  }
 
   bool isFocused() const { return focused_; }
   void ActivateInputField();
@@ -65,6 +70,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ITextI
   int characterLimit_ = 0;
   ContentType contentType_ = ContentType::Standard;
   LineType lineType_ = LineType::SingleLine;
+  std::function<bool(char32_t)> accepts_;
   bool focused_ = false;
   double focusTime_ = 0;
   Event<const std::string&> onValueChanged_, onEndEdit_, onSubmit_, onSelectEvent_,

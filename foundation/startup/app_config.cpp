@@ -102,6 +102,7 @@ AppConfig DefaultAppConfig() {
         {"setAvatarApi", "Users/SetAvatar"},
         {"purchaseAvatarApi", "Shops/BuyAvatar"}}},
       {"ChangeName", {{"changeNameApi", "Users/ChangeDisplayName"}}},
+      {"EmailOpener", {{"supportLink", "https://example.com/brimble/support"}}},
       {"Leaderboard",
        {{"topUsersApi", "Leaderboards/GetTopUsers"},
         {"nearbyUsersApi", "Leaderboards/GetNearbyUsers"}}},

@@ -234,6 +234,40 @@ class Names {
   static std::string_view LinkNotSafe();
   static std::string_view LinkNotOpened();
 
+  // The profile, the send-gift popup, the avatar panel and the rename popup
+  // (names_profile.cpp).
+  static std::string_view ProfileLevelLabel();
+  static std::string_view ProfileWinsLabel();
+  static std::string_view ProfileScoreLabel();
+  static std::string_view ProfileRankLabel();
+  static std::string_view ProfileBestLeagueLabel();
+  static std::string_view ProfileBestEventLabel();
+  static std::string_view ProfileIdLabel();
+  static std::string_view ProfileMedalsLabel();
+  static std::string_view ProfileGroupLabel();
+  static std::string_view CopyId();
+  static std::string_view SendGift();
+  static std::string_view ChangeAvatar();
+  static std::string_view ChangeNameButton();
+  static std::string_view GiftCoinsHint();
+  static std::string_view GiftGemsHint();
+  static std::string_view GiftAmountInvalid();
+  static std::string_view AvatarsTitle();
+  static std::string_view MyAvatarsTab();
+  static std::string_view AvatarShopTab();
+  static std::string_view BuyAvatarQuestion();
+  static std::string_view Buy();
+  static std::string_view Cancel();
+  static std::string_view NoAvatarsToShow();
+  static std::string_view ChooseNameTitle();
+  static std::string_view ChangeNameTitle();
+  static std::string_view NameHint();
+  static std::string_view NameHasSymbols();
+  static std::string_view RenamePriceLabel();
+  static std::string_view SubmitName();
+  static std::string_view Support();
+  static std::string_view FirstGameHint();
+
   // Lookups. Values outside the enumerations fall back as each says.
   static std::string_view GetCardInfo(CardType type);   // UnexpectedError when it has none
   static std::string_view GetRoleName(GroupRole role);  // empty when unknown

@@ -24,6 +24,21 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   world.groups = RegisterGroupsWorld(server, world.state);
   world.friends = RegisterFriendsWorld(server, world.state);
   world.team = RegisterTeamWorld(server, world.state, world.friends, tables);
+  std::weak_ptr<GroupsWorld> groups = world.groups;
+  world.profiles = RegisterProfileWorld(server, world.state, [groups](int64_t id) {
+    std::shared_ptr<GroupsWorld> g = groups.lock();
+    return g ? g->ProfileGroupOf(id) : nlohmann::ordered_json(nullptr);
+  });
+  std::weak_ptr<FriendsWorld> friends = world.friends;
+  world.profiles->AddSource([friends, groups](int64_t id) -> std::optional<ProfilePerson> {
+    if (std::shared_ptr<FriendsWorld> f = friends.lock())
+      for (const WorldPerson& p : f->population())
+        if (p.id == id) return ProfilePerson{p.id, p.displayName, p.avatar, p.crownId, p.level, 0};
+    if (std::shared_ptr<GroupsWorld> g = groups.lock())
+      if (std::optional<ScriptedMember> m = g->FindScriptedMember(id))
+        return ProfilePerson{m->id, m->name, m->avatar, m->crownId, m->level, m->score};
+    return std::nullopt;
+  });
   return world;
 }
 

@@ -4,6 +4,7 @@
 #include "standin/world/assets_world.h"
 #include "standin/world/friends_world.h"
 #include "standin/world/groups_world.h"
+#include "standin/world/profile_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world.h"
 #include "standin/world/team_world.h"
@@ -21,7 +22,8 @@ struct DefaultWorld {
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
   std::shared_ptr<GroupsWorld> groups;  // the group routes and the group hub
   std::shared_ptr<FriendsWorld> friends;
-  std::shared_ptr<TeamWorld> team;  // team invitations, searches and matches
+  std::shared_ptr<TeamWorld> team;         // team invitations, searches and matches
+  std::shared_ptr<ProfileWorld> profiles;  // profiles and the rename
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with

@@ -99,6 +99,11 @@ class GroupsWorld {
 
   std::vector<GroupEventRecord> Events(int64_t groupId) const;
   std::vector<ScriptedMember> ScriptedMembers(int64_t groupId) const;
+  // The group line of a member's profile ({Badge, Id, Title, UniqueCode}); null when the id
+  // is in no group. Scripted members are found too.
+  nlohmann::ordered_json ProfileGroupOf(int64_t memberId);
+  // A scripted member of any group, for the profile of someone who is not an account.
+  std::optional<ScriptedMember> FindScriptedMember(int64_t id) const;
   Hub& hub() { return hub_; }
 
  private:

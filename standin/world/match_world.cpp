@@ -51,6 +51,13 @@ MatchWorld::MatchWorld(Server& server, Hub& hub, MatchWorldOptions options)
   if (options_.botSeconds > 0) bots_ = std::thread([this] { RunBots(); });
 }
 
+std::optional<ProfilePerson> MatchBotProfile(int64_t id) {
+  const int64_t bot = id - 2001;
+  if (bot < 0 || bot >= static_cast<int64_t>(std::size(kBotNames))) return std::nullopt;
+  return ProfilePerson{id, kBotNames[bot], kBotAvatars[bot], std::nullopt,
+                       3 + static_cast<int32_t>(bot) * 4, 40 + static_cast<int32_t>(bot) * 35};
+}
+
 void MatchWorld::NewMatch(int64_t localPlayerId, std::string name, int32_t avatar) {
   std::lock_guard lock(mutex_);
   options_.localPlayerId = localPlayerId;

@@ -1,4 +1,5 @@
 #pragma once
+#include "standin/world/profile_world.h"
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -142,6 +143,9 @@ MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath);
 
 // Serves a match on `server`: the match fetch and leave routes, the inventory route and the
 // game hub (added when missing). The world lives as long as the returned pointer.
+// The profile of one of the match's bot players; none for another id.
+std::optional<ProfilePerson> MatchBotProfile(int64_t id);
+
 std::unique_ptr<MatchWorld> RegisterMatchWorld(Server& server, MatchWorldOptions options = {});
 
 }  // namespace standin

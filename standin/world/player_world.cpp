@@ -7,6 +7,7 @@
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
+#include "standin/world/profile_world.h"
 
 namespace standin {
 namespace {
@@ -40,7 +41,7 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   d.IsRulesAccepted = true;
   // Events open at a level no account reaches here, so the client waits for no event date.
   data.Settings.EventRequiredLevel = 1000;
-  data.Settings.BuyingRenameCoin = 200;
+  data.Settings.BuyingRenameCoin = kRenamePrice;
   data.Settings.CreatingGroupGemCost = 50;
   data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
   data.Settings.RegisterEmailGemReward = options.googleGemReward;

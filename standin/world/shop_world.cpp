@@ -157,6 +157,11 @@ void ShopWorld::Register(Server& server, const std::shared_ptr<ShopWorld>& self)
         locked([](ShopWorld& w, int64_t a, const Request&) { return w.AdLocked(a, false); }));
   Route(server, self, "POST", kGiveGift,
         locked([](ShopWorld& w, int64_t a, const Request& r) { return w.GiftLocked(a, r); }));
+  Route(server, self, "GET", kGetAvatars, locked([](ShopWorld& w, int64_t a, const Request&) {
+          return Reply::Envelope(0, "", w.AvatarListLocked(a));
+        }));
+  Route(server, self, "POST", kSetAvatar,
+        locked([](ShopWorld& w, int64_t a, const Request& r) { return w.SetAvatarLocked(a, r); }));
 
   std::lock_guard lock(mutex_);
   for (const Json& offer : stock_["SpecialOffers"]) {
@@ -322,7 +327,10 @@ Reply ShopWorld::BuyLocked(int64_t accountId, const Request& request, const char
               avatar ? "GemCost" : "RequiredGems"))
     return Refuse(kShopRefused, "موجودی کافی نیست");
   (a.*owned).insert(*id);
-  if (!avatar) {
+  if (avatar) {
+    if (std::optional<int64_t> picture = Whole(*row, "Avatar"))
+      a.avatarIds.push_back(static_cast<int32_t>(*picture));
+  } else {
     if (std::optional<int64_t> emote = Whole(*row, "EmoteId"))
       a.emoteIds.insert(static_cast<int32_t>(*emote));
   }

@@ -31,6 +31,8 @@ inline constexpr const char* kClaimDailyReward = "Rewards/ClaimDailyReward";
 inline constexpr const char* kCoinAd = "Ads/CoinRewardedVideoWereSeen";
 inline constexpr const char* kGemAd = "Ads/GemRewardedVideoWereSeen";
 inline constexpr const char* kGiveGift = "Shops/GiveGift";
+inline constexpr const char* kGetAvatars = "Shops/GetAvatars";
+inline constexpr const char* kSetAvatar = "Users/SetAvatar";
 }  // namespace shop_routes
 
 // Result codes the shop world refuses with.
@@ -70,6 +72,8 @@ class ShopWorld {
   // the offer pictures' addresses under `base` ("http://host:port").
   nlohmann::ordered_json Catalogue(int64_t accountId, const std::string& base = "");
   nlohmann::ordered_json Inventory(int64_t accountId) const;
+  // The avatars `accountId` owns (oldest first) and those on sale to it, as on the wire.
+  nlohmann::ordered_json AvatarList(int64_t accountId);
 
   // Scripts the next requests of `route` (a shop_routes name).
   void Script(std::string_view route, ShopScript script);
@@ -93,6 +97,7 @@ class ShopWorld {
  private:
   struct Account {
     std::set<int32_t> avatars, emotes, offers;  // rows and offers bought
+    std::vector<int32_t> avatarIds;              // avatar ids bought, oldest first
     std::set<int32_t> emoteIds{1, 2, 3};        // emotes owned
     int32_t emojis = 12;
     std::map<int32_t, int32_t> coupons{{1, 2}};  // gift coupons by type
@@ -118,6 +123,8 @@ class ShopWorld {
   Reply ClaimLocked(int64_t accountId);
   Reply AdLocked(int64_t accountId, bool coin);
   Reply GiftLocked(int64_t accountId, const Request& request);
+  nlohmann::ordered_json AvatarListLocked(int64_t accountId);
+  Reply SetAvatarLocked(int64_t accountId, const Request& request);
   // Takes the row's price: coins when it has a coin price, else gems. False when short.
   bool Charge(int64_t accountId, const nlohmann::ordered_json& row, const char* coinMember,
               const char* gemMember);

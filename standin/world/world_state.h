@@ -60,8 +60,8 @@ struct WorldAccount {
   int32_t experienceCapacity = 100;
   int32_t coins = 1000;
   int32_t gems = 20;
-  int32_t giftCoins = 0;
-  int32_t giftGems = 0;
+  int32_t giftCoins = 150;  // a new player has some to give
+  int32_t giftGems = 10;
   int32_t score = 0;
   std::optional<int32_t> levelUpCoinReward;
   bool hasActiveMatch = false;

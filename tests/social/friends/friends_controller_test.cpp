@@ -122,9 +122,9 @@ TEST_F(FriendsControllerTest, EachTabLoadsItsListAndHidesItsDotAndAnEmptyListSay
   EXPECT_FALSE(friends->requestsNotif->activeSelf()) << "a list on screen needs no dot";
   ASSERT_EQ(RequestRows(), (std::vector<std::string>{"ترانه"}));
   Tap(rows[0].Obj->gameObject().GetComponent<RequestFriendShipItem>()->button.get());
-  ASSERT_EQ(profile->requests().size(), 1u);
-  EXPECT_EQ(profile->requests()[0].userId, std::to_string(Person(5)));
-  EXPECT_EQ(profile->requests()[0].avatarId, worlds.friends->population()[5].avatar);
+  ASSERT_TRUE(profile->gameObject().activeSelf());
+  EXPECT_EQ(profile->RequestedUserId(), std::to_string(Person(5)));
+  EXPECT_EQ(profile->avatar->AvatarId, worlds.friends->population()[5].avatar);
 }
 
 TEST_F(FriendsControllerTest, SearchFindsPlayersByNameAndAddingOneAsksOnce) {
@@ -164,8 +164,8 @@ TEST_F(FriendsControllerTest, SearchFindsPlayersByNameAndAddingOneAsksOnce) {
   EXPECT_EQ(errors.shown[0].message, std::string(Names::HttpUnknownError()) + "40");
   EXPECT_EQ(errors.shown[0].type, ErrorType::Close);
   Tap(SearchRow("نیما")->profileButton.get());
-  ASSERT_EQ(profile->requests().size(), 1u);
-  EXPECT_EQ(profile->requests()[0].userId, std::to_string(Person(12)));
+  ASSERT_TRUE(profile->gameObject().activeSelf());
+  EXPECT_EQ(profile->RequestedUserId(), std::to_string(Person(12)));
 }
 
 TEST_F(FriendsControllerTest, AFriendsOptionsChatRemoveAndShowTheProfile) {
@@ -189,8 +189,8 @@ TEST_F(FriendsControllerTest, AFriendsOptionsChatRemoveAndShowTheProfile) {
   EXPECT_NEAR(options->window->position().y, rows[1].Obj->position().y, 0.5f);
 
   Tap(options->generatedButtons()[2].get());
-  ASSERT_EQ(profile->requests().size(), 1u);
-  EXPECT_EQ(profile->requests()[0].avatarId, worlds.friends->population()[1].avatar);
+  ASSERT_TRUE(profile->gameObject().activeSelf());
+  EXPECT_EQ(profile->avatar->AvatarId, worlds.friends->population()[1].avatar);
 
   Tap(negar->button.get());
   Tap(options->generatedButtons()[0].get());

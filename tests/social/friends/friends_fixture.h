@@ -68,7 +68,10 @@ class FriendsFixture : public LobbyFixture {
       barDot = eng::ui::CreateUiObject(*bar, "Dot");
       barDot->SetActive(false);
       friends->bottomBarNotif = barDot;
-      profile = root->AddComponent<Profile>();
+      eng::GameObject* profileNode = eng::ui::CreateUiObject(*root, "Profile");
+      profileNode->SetActive(false);
+      profile = profileNode->AddComponent<Profile>();
+      profile->avatar = eng::ui::CreateUiObject(*profileNode, "Avatar")->AddComponent<AvatarHolder>();
       friends->profile = profile;
       friends->pendingRequestsView->profile = profile;
     }
