@@ -1,7 +1,6 @@
 #include "standin/world/team_world.h"
 
 #include <algorithm>
-#include <cctype>
 #include <utility>
 
 #include "standin/hub.h"
@@ -9,23 +8,19 @@
 #include "standin/world/account_wire.h"
 #include "standin/world/friends_world.h"
 #include "standin/world/hub_connections.h"
+#include "standin/world/wire_members.h"
 
 namespace standin {
 namespace {
 
 using account_wire::NotSignedIn;
 
-// A member of a request body, its name read without regard to case.
+// An integer member of a request body, its name read without regard to case.
 std::optional<int64_t> Member(const std::string& body, std::string_view name) {
   const nlohmann::json value = nlohmann::json::parse(body, nullptr, false);
-  if (!value.is_object()) return std::nullopt;
-  for (auto it = value.begin(); it != value.end(); ++it) {
-    std::string key = it.key();
-    std::transform(key.begin(), key.end(), key.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (key == name && it.value().is_number_integer()) return it.value().get<int64_t>();
-  }
-  return std::nullopt;
+  const nlohmann::json* member = MemberIgnoringCase(value, name);
+  if (!member || !member->is_number_integer()) return std::nullopt;
+  return member->get<int64_t>();
 }
 
 nlohmann::json Seat(int64_t id, const std::string& name, int32_t avatar, int32_t seat) {
@@ -66,7 +61,7 @@ void TeamWorld::Register(Server& server, const std::shared_ptr<TeamWorld>& self)
     return Reply::Envelope(0, "", w.tableList_);
   });
   route("POST", "StartSearchingSolo", [](TeamWorld& w, int64_t me, const std::string& body) {
-    const std::optional<int64_t> type = Member(body, "gametabletype");
+    const std::optional<int64_t> type = Member(body, "GameTableType");
     auto table = type ? w.tables_.find(static_cast<int32_t>(*type)) : w.tables_.end();
     if (table == w.tables_.end()) return Reply::Envelope(kNotFound, "no such table");
     if (w.state_->Account(me)->coins < table->second.entry)
@@ -77,8 +72,8 @@ void TeamWorld::Register(Server& server, const std::shared_ptr<TeamWorld>& self)
     return Reply::Envelope(0);
   });
   route("POST", "InviteToTeamMatch", [](TeamWorld& w, int64_t me, const std::string& body) {
-    const std::optional<int64_t> to = Member(body, "userid");
-    const std::optional<int64_t> type = Member(body, "gametabletype");
+    const std::optional<int64_t> to = Member(body, "userId");
+    const std::optional<int64_t> type = Member(body, "GameTableType");
     if (!to || !type || !w.tables_.count(static_cast<int32_t>(*type)))
       return Reply::Envelope(kNotFound, "no such table");
     if (!w.friends_->AreFriends(me, *to)) return Reply::Envelope(kNotFound, "not your friend");
@@ -95,7 +90,7 @@ void TeamWorld::Register(Server& server, const std::shared_ptr<TeamWorld>& self)
     return Reply::Envelope(0);
   });
   route("POST", "AcceptTeamMatchInvite", [](TeamWorld& w, int64_t me, const std::string& body) {
-    const std::optional<int64_t> from = Member(body, "userid");
+    const std::optional<int64_t> from = Member(body, "userId");
     auto it = from ? w.Find(*from, me) : w.invites_.end();
     if (it == w.invites_.end()) return Reply::Envelope(kNotFound, "این دعوت دیگر برقرار نیست");
     const Invitation invitation = *it;
@@ -104,7 +99,7 @@ void TeamWorld::Register(Server& server, const std::shared_ptr<TeamWorld>& self)
     return Reply::Envelope(0);
   });
   route("POST", "RejectTeamMatchInvite", [](TeamWorld& w, int64_t me, const std::string& body) {
-    const std::optional<int64_t> from = Member(body, "userid");
+    const std::optional<int64_t> from = Member(body, "userId");
     auto it = from ? w.Find(*from, me) : w.invites_.end();
     if (it == w.invites_.end()) return Reply::Envelope(kNotFound, "این دعوت دیگر برقرار نیست");
     const Invitation invitation = *it;
