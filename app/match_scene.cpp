@@ -10,6 +10,7 @@
 #include "foundation/model/records.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/player/game_data_models.h"
+#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/errors/error_views.h"
@@ -38,15 +39,28 @@ void SeedDirectStart(PlayerPrefsManager& prefs) {
 }
 
 // Plays the local seat by itself, for unattended runs (BRIMBLE_MATCH_AUTOPLAY=1): settles a
-// drawn bomb, and on turn plays a card and draws by turns.
+// drawn bomb, and on turn plays a card and draws by turns. Once the local seat is out or the
+// last one in, it goes back to the menu.
 class MatchAutoPlayer : public eng::Component {
  public:
+  static constexpr double kLeaveAfterSeconds = 4;
+
   eng::Handle<GameplayManager> driver;
   eng::Handle<DrawPile> drawPile;
 
   void Start() override { StartTask(Run()); }
 
  private:
+  static bool Decided(const UserGameModel& m, int64_t me) {
+    int alive = 0;
+    bool out = false;
+    for (const auto& p : m.Game.Players) {
+      alive += p.IsDead ? 0 : 1;
+      if (p.Id == me) out = p.IsDead;
+    }
+    return out || alive <= 1;
+  }
+
   eng::Task Run() {
     bool play = true;
     for (;;) {
@@ -55,6 +69,11 @@ class MatchAutoPlayer : public eng::Component {
       if (!d || !d->LastGameModel()) continue;
       const UserGameModel& m = *d->LastGameModel();
       int64_t me = d->ThisPlayerId();
+      if (Decided(m, me)) {
+        co_await eng::Seconds{kLeaveAfterSeconds};
+        if (GameplayManager* g = driver.get()) g->GoToMainMenu();
+        co_return;
+      }
       const auto& event = m.Game.Event;
       if (event && event->PlayerId == me && event->DrawnCard &&
           event->DrawnCard->Type == CardType::Bomb) {
@@ -95,6 +114,9 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const eng::ui::
   bool direct = !RequestHandler::InstanceOrNull();
   if (direct) SeedDirectStart(prefs);
   TableType table = prefs.GetTableInfo() ? prefs.GetTableInfo()->Type : TableType::None;
+  // The menu learns which table it comes back from (an event match opens the event page).
+  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
+    assets->recentTable = table;
 
   eng::ui::Canvas* c = eng::ui::Canvas::Of(canvas);
   auto readArt = [&prefs]() -> std::optional<AbTestGroup> {

@@ -106,7 +106,7 @@ void BuildPage(Drawer& draw, GameObject& page, int index, const PopupStyle& styl
   GameObject* title = Node(page, "Title", {0, kTitleY}, {620, 120});
   Paint(*title, theme.surface, theme.pill)->SetRaycastTarget(false);
   Label(*title, "Text", PageTitle(index), 56, style.text)->SetBold(true);
-  if (index == kTablesPage || index == kShopPage) return;
+  if (index == kTablesPage || index == kShopPage || index == kEventPage) return;
   // Until its screen exists the page shows what it will hold, faintly.
   Color faint = theme.surfaceRaised;
   GameObject* mark = Node(page, "Placeholder", {0, 80}, {420, 420});

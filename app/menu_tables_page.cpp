@@ -87,6 +87,7 @@ MenuScreens BuildTablesPage(GameObject& page, GameObject& screens, GameObject& c
         if (GameDataManager* d = dataHandle.get()) return d->GameData.AbTestGroup.Art;
         return std::nullopt;
       });
+  out.cardTextures = cardTextures;
   TablesViewParts tables = BuildTablesView(screens, eng::ui::RectTransform::Of(canvas), style,
                                            std::move(cardTextures), &data);
   out.tables = tables.page;

@@ -9,6 +9,7 @@
 #include "account/profile/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
+#include "app/event_page.h"
 #include "app/currency_popups.h"
 #include "app/groups_page.h"
 #include "app/levelup_panel.h"
@@ -113,6 +114,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
     notEnough->shopController = shop.view;
+  BuildEventMenuPage(pages, menuScreens, *screens, theme, style, runtime);
   // After a gem check failed in a match, the menu leads to the shop's gems.
   GemBuyReminder* gemReminder = BuildGemBuyReminder(*screens, theme, style);
   gemReminder->BottomBarBehaviour = pages.bar;

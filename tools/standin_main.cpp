@@ -16,6 +16,7 @@ struct Options {
   standin::ServerOptions server;
   standin::WorldOptions world;
   bool befriendClients = false;
+  int eventLevel = 1;  // the level events open at
 };
 
 void Usage() {
@@ -25,7 +26,7 @@ void Usage() {
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
                "                       [--sms-code CODE] [--in-group leader|coleader|member]\n"
-               "                       [--befriend-clients yes]\n");
+               "                       [--befriend-clients yes] [--event-level N]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -54,6 +55,11 @@ bool Parse(int argc, char** argv, Options& o) {
       o.world.currentServer = value;
     } else if (flag == "--state") {
       o.world.stateFile = value;
+    } else if (flag == "--event-level") {
+      char* end = nullptr;
+      const long level = std::strtol(value, &end, 10);
+      if (*end != '\0' || level < 0 || level > 1000) return false;
+      o.eventLevel = static_cast<int>(level);
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
@@ -102,6 +108,9 @@ int main(int argc, char** argv) {
       standin::RegisterMatchWorld(server, standin::LocalPlayMatchOptions(options.world.gameHub));
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));
+  // An event match is decided by the match the game hub serves.
+  world.events->SetPlaceSource(standin::PlaceIn(*match));
+  world.events->SetRequiredLevel(options.eventLevel);
   world.profiles->AddSource(standin::MatchBotProfile);
   world.search->RunSteps(2);
   // Group members answer and online counts follow a couple of seconds later.
@@ -133,6 +142,7 @@ int main(int argc, char** argv) {
   sigwait(&stopSignals, &signal);
   server.Stop();
   world.search->RunSteps(0);  // its timer reads the match's seats
+  world.events->SetPlaceSource({});
   world.groups->RunSteps(0);
   world.friends->RunSteps(0);
   world.team->RunSteps(0);

@@ -98,8 +98,8 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
     it = textures_.end();
   }
   if (it == textures_.end()) {
-    SDL_Texture* tex =
-        SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+    SDL_Texture* tex = SDL_CreateTexture(renderer_, TextureFormat(), SDL_TEXTUREACCESS_STATIC,
+                                         t.width(), t.height());
     if (!tex) {
       Log::Error(std::string("texture upload failed: ") + SDL_GetError());
       return nullptr;

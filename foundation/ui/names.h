@@ -169,6 +169,25 @@ class Names {
   static std::string_view ShopOfferEnded();
   static std::string_view ShopRotationLabel();  // before the time to the next rotation
 
+  // The event page, its panels and the event leaderboard (names_events.cpp).
+  static std::string_view EventTimeLeftLabel();
+  static std::string_view EventEnded();
+  static std::string_view NoEventRunning();
+  static std::string_view EventStart();
+  static std::string_view EventContinue();
+  static std::string_view EventDeck();
+  static std::string_view EventHistory();
+  static std::string_view EventHelp();
+  static std::string_view EventHelpText();
+  static std::string_view EventScoreLabel();
+  static std::string_view EventLossesLabel();
+  static std::string_view EventPrizesLabel();
+  static std::string_view EventLeaderboardTitle();
+  static std::string_view EventTopUsersButton();
+  static std::string_view EventLastEventTitle();
+  static std::string_view EventResetQuestion();
+  static std::string_view EventResetPay();
+  static std::string EventPlaceLabel(int32_t place);  // "place N" on the help panel
   // The friends page: tabs, empty lists, search, request answers and the chat window.
   static std::string_view ChatsTab();
   static std::string_view FriendsTab();

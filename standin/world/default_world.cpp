@@ -16,9 +16,14 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   RegisterDirectoryWorld(server, world.state);
   RegisterStartupWorld(server, world.state);
   RegisterAccountWorld(server, world.state);
-  RegisterPlayerWorld(server, world.state);
   const TablesWorld tables = RegisterTablesWorld(server);
   world.search = RegisterSearchWorld(server, world.state, tables);
+  world.events = RegisterEventsWorld(server, world.state, world.search);
+  std::weak_ptr<EventsWorld> events = world.events;
+  RegisterPlayerWorld(server, world.state, [events] {
+    auto live = events.lock();
+    return live ? live->Gate() : EventGate{};
+  });
   world.assets = RegisterAssetWorld(server, ShopWorld::PictureIds());
   world.shop = RegisterShopWorld(server, world.state);
   world.groups = RegisterGroupsWorld(server, world.state);

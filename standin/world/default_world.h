@@ -1,7 +1,9 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "standin/world/assets_world.h"
+#include "standin/world/events_world.h"
 #include "standin/world/friends_world.h"
 #include "standin/world/groups_world.h"
 #include "standin/world/profile_world.h"
@@ -20,6 +22,7 @@ struct DefaultWorld {
   AssetWorld assets;
   std::shared_ptr<SearchWorld> search;  // the ranked search and the bot-game start
   std::shared_ptr<ShopWorld> shop;      // the catalogue, the inventory and the shop routes
+  std::shared_ptr<EventsWorld> events;  // the running and the last event, attempts, standings
   std::shared_ptr<GroupsWorld> groups;  // the group routes and the group hub
   std::shared_ptr<FriendsWorld> friends;
   std::shared_ptr<TeamWorld> team;         // team invitations, searches and matches
@@ -28,16 +31,18 @@ struct DefaultWorld {
 
 // The world a local run of the client plays in: the server directory, the start-up data with
 // its version gate, guest and e-mail sign-in with token refresh, the player's data with a
-// level-up reward to claim, the picture catalogue, the shop, the groups, friends and one-to-one
-// chat with a population of other players, and the three hubs. Accounts live as long as the
-// process. Register before Start.
+// level-up reward to claim, the picture catalogue, the shop, the timed events, the groups,
+// friends and one-to-one chat with a population of other players, and the three hubs. Accounts
+// live as long as the process. Register before Start.
 DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options = {});
 
 // The parts, each on its own routes.
 void RegisterDirectoryWorld(Server& server, std::shared_ptr<WorldState> state);
 void RegisterStartupWorld(Server& server, std::shared_ptr<WorldState> state);
 void RegisterAccountWorld(Server& server, std::shared_ptr<WorldState> state);
-void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state);
+// The player's data tells the event gate and dates of `events` (unset: events stay closed).
+void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state,
+                         std::function<EventGate()> events = {});
 // The phone-number account and Google sign-in (registered by RegisterAccountWorld).
 void RegisterMobileWorld(Server& server, std::shared_ptr<WorldState> state);
 void RegisterGoogleWorld(Server& server, std::shared_ptr<WorldState> state);

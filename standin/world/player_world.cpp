@@ -16,7 +16,7 @@ using account_wire::NotSignedIn;
 using brimble::ResultCode;
 
 brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options,
-                                          const SocialCounts& social) {
+                                          const EventGate& events, const SocialCounts& social) {
   brimble::GameDataResponseModel data;
   brimble::AccountModel& d = data.AccountDetails;
   d.Id = a.id;
@@ -39,8 +39,10 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
   d.PhoneNumber = a.phoneNumber;
   d.HasPassword = !a.passwordHash.empty();
   d.IsRulesAccepted = true;
-  // Events open at a level no account reaches here, so the client waits for no event date.
-  data.Settings.EventRequiredLevel = 1000;
+  data.Settings.EventRequiredLevel = events.requiredLevel;
+  auto date = [](int64_t utc) { return platform::DateTime(utc, platform::DateTimeKind::Utc); };
+  if (events.startUtc) data.ActiveEventStartDate = date(*events.startUtc);
+  if (events.endUtc) data.ActiveEventEndDate = date(*events.endUtc);
   data.Settings.BuyingRenameCoin = kRenamePrice;
   data.Settings.CreatingGroupGemCost = 50;
   data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
@@ -54,15 +56,19 @@ brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOpti
 
 }  // namespace
 
-void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state) {
+void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state,
+                         std::function<EventGate()> events) {
   const std::string api = state->options().apiVersion;
 
-  server.Route("GET", api + routes::kGameData, [state](const Request& request) {
+  server.Route("GET", api + routes::kGameData, [state, events](const Request& request) {
     std::optional<WorldSession> session = state->Authorized(request);
     if (!session) return NotSignedIn();
     std::optional<WorldAccount> account = state->Account(session->accountId);
     if (!account) return NotSignedIn();
-    return ModelReply(GameDataOf(*account, state->options(), state->SocialCountsOf(account->id)));
+    // Without an events world, events open at a level no account reaches, so the client waits
+    // for no event date.
+    return ModelReply(GameDataOf(*account, state->options(), events ? events() : EventGate{},
+                                 state->SocialCountsOf(account->id)));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {

@@ -21,7 +21,9 @@ using account_wire::NotSignedIn;
 using brimble::GameStartPlayerModel;
 using brimble::ResultCode;
 
-constexpr int32_t kRankedGame = 0;  // GameType::Ranked on the wire
+constexpr int32_t kRankedGame = 0;   // GameType::Ranked on the wire
+constexpr int32_t kEventGame = 3;    // GameType::Event
+constexpr int32_t kEventTable = -1;  // event searches count apart from every table
 constexpr int kBotsWaiting = 3;
 
 // The table type of a search start's body, member name read without regard to case.
@@ -121,8 +123,10 @@ void SearchWorld::SendCount() {
   for (const auto& [account, search] : searches_) {
     if (search.steps != 1) continue;
     const int count = perTable[search.tableType] + kBotsWaiting;
+    const char* message =
+        search.event ? "EventSearchingPlayerCountUpdated" : "RankedGameSearchingPlayerCountUpdated";
     for (const std::string& id : ConnectionsOf(mainHub_, *state_, account))
-      mainHub_.Invoke(id, "RankedGameSearchingPlayerCountUpdated", nlohmann::json::array({count}));
+      mainHub_.Invoke(id, message, nlohmann::json::array({count}));
   }
 }
 
@@ -136,16 +140,18 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
   std::optional<WorldAccount> player = state_->Account(accountId);
   if (!paid || !player) {
     for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
-      mainHub_.Invoke(id, "RankedGameSearchStopped");
+      mainHub_.Invoke(id, search.event ? "EventSearchStopped" : "RankedGameSearchStopped");
     return false;
   }
   nlohmann::json seats = nlohmann::json::array();
   for (const GameStartPlayerModel& seat : SeatsFor(*player))
     seats.push_back(
         nlohmann::json::parse(platform::json::ToJson(seat, platform::json::JsonCase::Camel)));
+  const int32_t gameType = search.event ? kEventGame : kRankedGame;
   for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
-    mainHub_.Invoke(id, "GameStarted", nlohmann::json::array({kRankedGame, seats}));
+    mainHub_.Invoke(id, "GameStarted", nlohmann::json::array({gameType, seats}));
   ++matches_;
+  if (search.event && onEventMatch_) onEventMatch_(accountId);
   return true;
 }
 
@@ -156,6 +162,21 @@ std::vector<GameStartPlayerModel> SearchWorld::SeatsFor(const WorldAccount& play
 void SearchWorld::SetSeatSource(SeatSource source) {
   std::lock_guard lock(mutex_);
   seats_ = std::move(source);
+}
+
+void SearchWorld::StartEventSearch(int64_t accountId) {
+  std::lock_guard lock(mutex_);
+  searches_[accountId] = Search{kEventTable, 0, 0, true};
+}
+
+void SearchWorld::StopSearch(int64_t accountId) {
+  std::lock_guard lock(mutex_);
+  searches_.erase(accountId);
+}
+
+void SearchWorld::SetEventMatchListener(std::function<void(int64_t accountId)> onEventMatch) {
+  std::lock_guard lock(mutex_);
+  onEventMatch_ = std::move(onEventMatch);
 }
 
 int SearchWorld::searching() const {

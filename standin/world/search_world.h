@@ -27,7 +27,10 @@ using SeatSource =
 // the searching-player count over the main hub, the next starts the match with "GameStarted"
 // (the player and three bots) on that player's main hub connections and takes the table's entry
 // fee from the player's coins. A stop by the player ends the search. The bot-game start is
-// answered Ok at once. Steps are the test's to drive, or a timer's once RunSteps is called.
+// answered Ok at once. An event search (started by the events world, which answers its routes)
+// steps the same way, reports its count with "EventSearchingPlayerCountUpdated", starts an
+// event match without a fee and tells the events world whose match it is. Steps are the test's
+// to drive, or a timer's once RunSteps is called.
 // Thread-safe: routes, the timer and the test call in under one lock.
 class SearchWorld {
  public:
@@ -49,6 +52,11 @@ class SearchWorld {
   void RunSteps(double seconds);
   // Where a match's seats come from; unset: the player at seat 1 and three bots.
   void SetSeatSource(SeatSource source);
+  // Event searches: started and stopped for a player; `onEventMatch` hears of each event match
+  // started (under the world's lock: it must not call back in).
+  void StartEventSearch(int64_t accountId);
+  void StopSearch(int64_t accountId);
+  void SetEventMatchListener(std::function<void(int64_t accountId)> onEventMatch);
 
   int searching() const;
   int matchesStarted() const;
@@ -59,6 +67,7 @@ class SearchWorld {
     int32_t tableType = 0;
     int32_t entry = 0;
     int steps = 0;
+    bool event = false;
   };
 
   friend std::shared_ptr<SearchWorld> RegisterSearchWorld(Server&, std::shared_ptr<WorldState>,
@@ -76,6 +85,7 @@ class SearchWorld {
   mutable std::mutex mutex_;
   std::map<int64_t, Search> searches_;  // by account
   SeatSource seats_;
+  std::function<void(int64_t)> onEventMatch_;
   int matches_ = 0;
   StepTimer timer_;  // last: stopped before the rest goes
 };

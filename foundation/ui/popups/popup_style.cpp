@@ -21,8 +21,13 @@ PopupStyle PopupStyle::From(const eng::ui::GalleryStyle& s) {
 }
 
 std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) const {
-  if (!button || !button->texture) return nullptr;
-  const eng::render::Texture& white = *button->texture;
+  return Tinted(button, color);
+}
+
+std::shared_ptr<eng::render::Sprite> PopupStyle::Tinted(
+    const std::shared_ptr<eng::render::Sprite>& shape, eng::ui::Color color) {
+  if (!shape || !shape->texture) return nullptr;
+  const eng::render::Texture& white = *shape->texture;
   auto tinted =
       std::make_shared<eng::render::Texture>(white.width(), white.height(), white.pixels());
   eng::ui::Color32 c = color.To32();
@@ -33,7 +38,7 @@ std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) 
     px[i + 2] = static_cast<uint8_t>(px[i + 2] * c.b / 255);
   }
   tinted->MarkChanged();
-  return eng::render::Sprite::Create(tinted, button->rect, button->border);
+  return eng::render::Sprite::Create(tinted, shape->rect, shape->border);
 }
 
 }  // namespace brimble

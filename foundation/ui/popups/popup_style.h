@@ -34,6 +34,9 @@ struct PopupStyle {
   // A copy of the button shape in `color`, for pictures that buttons swap between (null
   // without a shape).
   std::shared_ptr<eng::render::Sprite> ButtonIn(eng::ui::Color color) const;
+  // A copy of a white `shape` in `color` (null without a shape).
+  static std::shared_ptr<eng::render::Sprite> Tinted(
+      const std::shared_ptr<eng::render::Sprite>& shape, eng::ui::Color color);
 };
 
 }  // namespace brimble
