@@ -18,6 +18,7 @@
 #include "app/menu_pages.h"
 #include "app/menu_shortcuts.h"
 #include "app/menu_tables_page.h"
+#include "app/menu_team_match.h"
 #include "app/profile_screens.h"
 #include "app/runtime.h"
 #include "app/settings_popup.h"
@@ -111,6 +112,8 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   MenuScreens menuScreens = BuildTablesPage(pages.pages[kTablesPage]->gameObject(), *screens,
                                             canvas, theme, style, runtime, *data, *pages.bar);
   ConnectMenuScreens(*mainMenu, menuScreens);
+  BuildMenuTeamMatch(pages.pages[kTablesPage]->gameObject(), *screens, style, menuScreens, *data,
+                     *mainMenu);
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   BuildFlyIns(*popup_parts::Filler(canvas, "FlyIns"), *data, theme);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())

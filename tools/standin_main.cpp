@@ -17,6 +17,7 @@ namespace {
 struct Options {
   standin::ServerOptions server;
   standin::WorldOptions world;
+  bool befriendClients = false;
   int eventLevel = 1;  // the level events open at
   std::optional<uint32_t> matchSeed;
   bool matchShowcase = false;
@@ -32,7 +33,8 @@ void Usage() {
                "                       [--match-deal showcase]\n"
                "                       [--in-group leader|coleader|member]\n"
                "                       [--event-level N] [--guest-names named|none]\n"
-               "                       [--prompts on|off] [--gems N]\n");
+               "                       [--prompts on|off] [--gems N]\n"
+               "                       [--befriend-clients yes]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -89,6 +91,9 @@ bool Parse(int argc, char** argv, Options& o) {
       const long gems = std::strtol(value, &end, 10);
       if (*end != '\0' || gems < 0 || gems > 1'000'000) return false;
       o.world.newAccountsGems = static_cast<int32_t>(gems);
+    } else if (flag == "--befriend-clients") {
+      // Every two clients' accounts are friends, so that several clients can team up.
+      o.befriendClients = std::string_view(value) == "yes";
     } else if (flag == "--in-group") {
       // New accounts start in the default world's group with this role.
       const std::string_view role = value;
@@ -159,6 +164,19 @@ int main(int argc, char** argv) {
   world.groups->RunSteps(2);
   // The other players answer requests and messages about a second apart.
   world.friends->RunSteps(1);
+  // Of the seeded friends the first accepts an invitation, the second refuses it.
+  world.team->SetAnswer(standin::FriendsWorld::kFirstPersonId, standin::TeamWorld::Answer::Accept);
+  world.team->SetAnswer(standin::FriendsWorld::kFirstPersonId + 1,
+                        standin::TeamWorld::Answer::Refuse);
+  world.team->BefriendClients(options.befriendClients);
+  // A team match is dealt on the game hub for the member at seat 0.
+  world.team->SetSeatSource([&match](const nlohmann::json& seats) {
+    const nlohmann::json& first = seats.at(0);
+    match->NewMatch(first.value("id", int64_t{0}), first.value("displayName", std::string()),
+                    first.value("avatar", 0));
+    return seats;
+  });
+  world.team->RunSteps(2);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());
@@ -174,5 +192,6 @@ int main(int argc, char** argv) {
   world.events->SetPlaceSource({});
   world.groups->RunSteps(0);
   world.friends->RunSteps(0);
+  world.team->RunSteps(0);
   return 0;
 }

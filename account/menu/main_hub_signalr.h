@@ -67,7 +67,8 @@ class MainHubSignalR : public SignalRClient {
  private:
   void AddListeners(platform::HubConnection& connection);
   template <class... Args, class F>
-  void Receive(platform::HubConnection& connection, const char* target, const char* logLine, F deliver);
+  void Receive(platform::HubConnection& connection, const char* target, const char* logLine,
+               F deliver);
 };
 
 }  // namespace brimble

@@ -94,7 +94,12 @@ eng::Task TeamMatchmakingPage::PlayStartAnimation(eng::Handle<TeamMatchmakingPag
                                                   std::vector<GameStartPlayerModel> players,
                                                   std::function<void()> onAnimationEnd) {
   TeamMatchmakingPage* page = self.get();
-  if (!page || !page->configured_) co_return;
+  if (!page) co_return;
+  // A page without its reels still reports the match, so that the match scene loads.
+  if (!page->configured_) {
+    if (onAnimationEnd) onAnimationEnd();
+    co_return;
+  }
   const int64_t me = Prefs().GetPlayerId();
   auto local = std::find_if(players.begin(), players.end(),
                             [me](const GameStartPlayerModel& p) { return p.Id == me; });

@@ -237,6 +237,18 @@ class Names {
   static std::string_view Back();
   static std::string_view CopyCode();
 
+  // The team match: its start, the teammate choice, the invitation banner and popups.
+  static std::string_view TeamGame();
+  static std::string_view QuickMatch();
+  static std::string_view ChooseTeammate();
+  static std::string_view ChooseTeammateTitle();
+  static std::string_view TeamInviteTitle();
+  static std::string_view AcceptTeamInvite();
+  static std::string_view RejectTeamInvite();
+  static std::string_view CancelTeamInvite();
+  static std::string_view FriendOnline();
+  static std::string_view FriendInGame();
+
   // The account popup, the phone-number and code popup and the browser sign-in.
   static std::string_view AccountButton();
   static std::string_view AccountTitle();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/model/friend_records.h"
 #include "platform/json/date_time.h"
 #include "platform/json/fields.h"
 
@@ -49,22 +50,6 @@ struct GetChatMessagesResponseModel {
   std::vector<ChatMessageModel> Messages;
 };
 BRIMBLE_JSON(GetChatMessagesResponseModel, Messages)
-
-struct FriendModel {
-  int32_t Avatar = 0;
-  std::optional<int32_t> CrownId;
-  std::string DisplayName;
-  int64_t Id = 0;
-  bool IsOnline = false;
-  int32_t Level = 0;
-  bool IsInGame = false;
-};
-BRIMBLE_JSON(FriendModel, Avatar, CrownId, DisplayName, Id, IsOnline, Level, IsInGame)
-
-struct GetFriendsResponseModel {
-  std::vector<FriendModel> Friends;
-};
-BRIMBLE_JSON(GetFriendsResponseModel, Friends)
 
 // The players who asked the local player for friendship.
 struct GetPendingFriendRequestsResponseModel {

@@ -17,7 +17,8 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
   RegisterDirectoryWorld(server, world.state);
   RegisterStartupWorld(server, world.state);
   RegisterAccountWorld(server, world.state);
-  world.search = RegisterSearchWorld(server, world.state, RegisterTablesWorld(server));
+  const TablesWorld tables = RegisterTablesWorld(server);
+  world.search = RegisterSearchWorld(server, world.state, tables);
   world.events = RegisterEventsWorld(server, world.state, world.search);
   std::weak_ptr<EventsWorld> events = world.events;
   RegisterPlayerWorld(server, world.state, [events] {
@@ -46,6 +47,7 @@ DefaultWorld RegisterDefaultWorld(Server& server, WorldOptions options) {
     if (route == shop_routes::kClaimDailyReward)
       quests->Advance(account, WeeklyQuestWorld::kDailyRewardQuest);
   });
+  world.team = RegisterTeamWorld(server, world.state, world.friends, tables);
   std::weak_ptr<GroupsWorld> groups = world.groups;
   world.profiles = RegisterProfileWorld(server, world.state, [groups](int64_t id) {
     std::shared_ptr<GroupsWorld> g = groups.lock();

@@ -13,6 +13,7 @@
 #include "standin/world/shop_world.h"
 #include "standin/world/shop_world_ads.h"
 #include "standin/world/shop_world_weekly.h"
+#include "standin/world/team_world.h"
 #include "standin/world/world_state.h"
 
 namespace standin {
@@ -33,6 +34,7 @@ struct DefaultWorld {
   std::shared_ptr<RankingsWorld> rankings;  // the leaderboards and the leagues
   std::shared_ptr<PromptsWorld> prompts;    // the news inbox, the rating and the terms
   std::shared_ptr<ProfileWorld> profiles;   // profiles and the rename
+  std::shared_ptr<TeamWorld> team;          // team invitations, searches and matches
 };
 
 // The world a local run of the client plays in: the server directory, the start-up data with

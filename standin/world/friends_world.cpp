@@ -131,6 +131,11 @@ void FriendsWorld::Seed(int64_t accountId) {
   requests_.insert({population_[3].id, accountId});
 }
 
+void FriendsWorld::SetOnline(int64_t person, bool online) {
+  std::lock_guard lock(mutex_);
+  if (IsScripted(person)) population_[static_cast<size_t>(person - kFirstPersonId)].online = online;
+}
+
 void FriendsWorld::AddHistory(int64_t from, int64_t to, int count, int unseen) {
   std::lock_guard lock(mutex_);
   History(from, to, count, unseen);

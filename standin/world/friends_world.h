@@ -70,6 +70,8 @@ class FriendsWorld {
   void RequestFriendship(int64_t from, int64_t to);
   void AcceptFriendship(int64_t accepter, int64_t requester);
   void MakeFriends(int64_t a, int64_t b);
+  // A player of the population comes online or leaves.
+  void SetOnline(int64_t person, bool online);
   // The new message's id; 0 when `from` and `to` are no friends.
   int64_t SendMessage(int64_t from, int64_t to, const std::string& text);
   // `viewer` has read what `partner` sent.
