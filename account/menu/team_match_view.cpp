@@ -137,10 +137,11 @@ MatchInviteNotif* BuildBanner(GameObject& screens, const PopupStyle& style) {
 
 TeamMatchMakeController* BuildTeamMatch(GameObject& page, GameObject& screens,
                                         const PopupStyle& style) {
-  GameObject* start = Node(page, "Team start", {0, -680}, {640, 150});
+  // In the gap between the tables card and the shortcuts row under it.
+  GameObject* start = Node(page, "Team start", {0, -592}, {560, 110});
   Paint(*start, style.neutral, style.button);
   auto* startButton = start->AddComponent<CustomButton>();
-  Label(*start, "Label", Names::TeamGame(), 52, style.onButton)->SetBold(true);
+  Label(*start, "Label", Names::TeamGame(), 44, style.onButton)->SetBold(true);
 
   GameObject* node = eng::ui::CreateUiObject(page, "Team match");
   auto* controller = node->AddComponent<TeamMatchMakeController>();
