@@ -106,6 +106,10 @@ TEST_F(GroupHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
   const standin::Invocation sent = hub->invocations("MarkMessagesAsSeen")[0];
   EXPECT_EQ(sent.arguments, json::array());
   EXPECT_TRUE(sent.invocationId.has_value());
+  // A push sent now arrives after the invocation's completion: once it is heard, disposing
+  // leaves no send waiting.
+  hub->Invoke(hub->connections().back().connectionId, "GroupDeleted", {"x"});
+  ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
 
   bool disposed = false;
   client->Dispose([&] { disposed = true; });
