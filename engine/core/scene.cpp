@@ -5,6 +5,8 @@
 
 namespace eng {
 
+Scene::Scene(Engine& engine, int index) : engine_(engine), index_(index) {}
+
 Scene::~Scene() { roots_.clear(); }
 
 GameObject* Scene::CreateObject(std::string name) {

@@ -14,7 +14,7 @@ class Scene {
  public:
   static constexpr int kPersistentScene = -1;
 
-  Scene(Engine& engine, int index) : engine_(engine), index_(index) {}
+  Scene(Engine& engine, int index);
   Scene(const Scene&) = delete;
   Scene& operator=(const Scene&) = delete;
   ~Scene();
