@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/startup/start_up.h"
+#include "foundation/ui/names.h"
 #include "match/engine/player.h"
 
 namespace brimble {
@@ -13,20 +14,32 @@ bool Up(const eng::Component* c) {
   return c && c->gameObject().activeInHierarchy();
 }
 
-// Outlives the match scene: once the menu's start-up has finished, its picture, then the end.
+// Outlives the match scene: it accepts what the menu's start-up asks to confirm (the picture
+// download of a fresh guest), and once the start-up has finished, its picture, then the end.
 class MenuWatcher : public eng::Component {
  public:
   std::function<void(const std::string& name)> capture;
   void Start() override { StartTask(Watch()); }
 
  private:
+  void Confirm() {
+    for (eng::ui::Button* b : engine().FindObjectsOfType<eng::ui::Button>())
+      for (eng::ui::Text* t : b->gameObject().GetComponentsInChildren<eng::ui::Text>())
+        if (t->text() == Names::Confirm() && b->interactable()) {
+          b->onClick().Invoke();
+          return;
+        }
+  }
   eng::Task Watch() {
     for (;;) {
       co_await eng::Seconds{0.5};
       bool finished = false;
       for (StartUp* s : engine().FindObjectsOfType<StartUp>(true))
         finished = finished || s->stage() == StartUp::Stage::Finished;
-      if (!finished) continue;
+      if (!finished) {
+        Confirm();
+        continue;
+      }
       co_await eng::Seconds{1.5};
       eng::Log::Info("auto-player is back at the menu");
       if (capture) capture("menu-after-match");

@@ -72,6 +72,8 @@ PlayerResultTab* BuildRow(GameObject& parent, int place, const MatchTableStyle& 
   GameObject* trophies = Node(*node, "Trophies", {-250, 40}, {64, 64});
   row->gainedTrophiesIcon = Fill(*trophies, Color::White(), trophy);
   row->gainedTrophies = Label(*trophies, "Amount", {-90, 0}, {130, 64}, 40, style.text);
+  // A signed number reads left to right: "+5", "-3".
+  row->gainedTrophies->SetDirection(eng::text::TextDirection::LeftToRight);
   GameObject* coins = Node(*node, "Coins", {-250, -45}, {60, 60});
   Fill(*coins, style.gold, style.circle);
   row->gainedCoins = Label(*coins, "Amount", {-90, 0}, {130, 60}, 40, style.text);

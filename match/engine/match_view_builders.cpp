@@ -196,7 +196,9 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
   float bubbleY = visualSeat == 2 ? -230 : 230;
   GameObject* bubbleAt = Node(*node, "StickerStart", {0, bubbleY}, {10, 10});
   seat->stickerStartPos = RectTransform::Of(*bubbleAt);
-  seat->stickerDisplayer = BuildStickerDisplayer(*node, {0, bubbleY}, style);
+  // Towards the middle of the screen from the seats at its sides.
+  float bubbleX = visualSeat == 3 ? -120.0f : (visualSeat == 2 ? 0.0f : 120.0f);
+  seat->stickerDisplayer = BuildStickerDisplayer(*node, {bubbleX, bubbleY}, style);
 
   if (visualSeat != 0) {
     // The options menu: above the seat, or below it for the seat at the top.

@@ -253,7 +253,7 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     if (!me || !SpecialDraw(*me)) SendSnapshot();
   });
   hub.OnInvocation("SetVoiceId", Completion::Void());
-  RegisterTalk(hub);
+  RegisterTalk(server, hub);
 }
 
 // Cards and snapshots.

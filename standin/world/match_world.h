@@ -71,6 +71,7 @@ struct MatchWorldOptions {
   std::string getGameRoute = "Games/GetGame";
   std::string leaveRoute = "Games/LeaveGame";
   std::string inventoryRoute = "Accounts/GetInventory";
+  std::string reportRoute = "Games/ReportPlayer";
   std::string gameHubPath = "hubs/game";
   int64_t localPlayerId = 1001;
   std::string localName = "مهمان";
@@ -208,6 +209,8 @@ class MatchWorld {
   int32_t localCoins() const;
   int32_t emojis() const;
   int32_t coupons(int32_t giftType) const;
+  // The reports received, as posted ({"Description", "Type", "UserId"}).
+  std::vector<nlohmann::json> reports() const;
   // Who said what, in order: "sticker <id>", "line <text>", "gift <type> to <id>" by sender.
   std::vector<std::pair<int64_t, std::string>> talk() const;
   // A bot says or throws something now.
@@ -265,7 +268,7 @@ class MatchWorld {
   void CheckOver();
   void TurnTaken();
   // The table's talk (match_world_talk.cpp).
-  void RegisterTalk(Hub& hub);
+  void RegisterTalk(Server& server, Hub& hub);
   void Sticker(Seat& sender, int32_t stickerId);
   void Line(Seat& sender, const std::string& line);
   void Gift(Seat& sender, int64_t receiverId, int32_t giftType);
@@ -323,6 +326,7 @@ class MatchWorld {
   std::map<int32_t, int32_t> coupons_;
   std::map<int64_t, int32_t> lastGift_;  // by receiver
   std::vector<std::pair<int64_t, std::string>> talk_;
+  std::vector<json> reports_;
   int botActs_ = 0;
   int botTalks_ = 0;
 

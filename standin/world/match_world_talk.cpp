@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "standin/hub.h"
+#include "standin/server.h"
 #include "standin/world/match_world.h"
 
 namespace standin {
@@ -16,6 +17,10 @@ constexpr int32_t kLastEmoji = 85;
 constexpr const char* kNoEmoji = "توکن ایموجی نداری";
 constexpr const char* kNoBalance = "موجودی کافی نیست";
 constexpr const char* kNoSuchGift = "این هدیه در این بازی نیست";
+constexpr const char* kNoSuchPlayer = "این بازیکن در این بازی نیست";
+constexpr const char* kNoSuchReason = "دلیل گزارش معتبر نیست";
+constexpr int kReportNotFound = 2;
+constexpr int kReportRefused = 1;
 
 std::optional<int64_t> Whole(const json& arguments, size_t index) {
   if (!arguments.is_array() || arguments.size() <= index) return std::nullopt;
@@ -41,7 +46,20 @@ json MatchWorld::GiftsLocked() const {
   return options_.gifts;
 }
 
-void MatchWorld::RegisterTalk(Hub& hub) {
+void MatchWorld::RegisterTalk(Server& server, Hub& hub) {
+  // A report names a player of this match and one of the three reasons.
+  server.Route("POST", options_.apiPrefix + options_.reportRoute, [this](const Request& request) {
+    json body = json::parse(request.body, nullptr, false);
+    std::lock_guard lock(mutex_);
+    if (!body.is_object() || !body.contains("UserId") || !body["UserId"].is_number_integer() ||
+        !Find(body["UserId"].get<int64_t>()))
+      return Reply::Envelope(kReportNotFound, kNoSuchPlayer);
+    if (!body.contains("Type") || !body["Type"].is_number_integer() || body["Type"] < 0 ||
+        body["Type"] > 2)
+      return Reply::Envelope(kReportRefused, kNoSuchReason);
+    reports_.push_back(body);
+    return Reply::Envelope(0);
+  });
   auto local = [this](const Invocation& call) -> Seat* {
     (void)call;
     for (Seat& s : seats_)
@@ -175,6 +193,11 @@ int32_t MatchWorld::coupons(int32_t giftType) const {
   std::lock_guard lock(mutex_);
   auto it = coupons_.find(giftType);
   return it == coupons_.end() ? 0 : it->second;
+}
+
+std::vector<json> MatchWorld::reports() const {
+  std::lock_guard lock(mutex_);
+  return reports_;
 }
 
 std::vector<std::pair<int64_t, std::string>> MatchWorld::talk() const {

@@ -25,9 +25,10 @@ class MatchWorldTest : public ::testing::Test {
     ASSERT_TRUE(server.Start());
   }
 
-  json Get(const std::string& path) {
+  json Get(const std::string& path, std::string method = "GET", std::string body = "") {
     platform::HttpRequest request;
-    request.method = "GET";
+    request.method = method;
+    request.body = body;
     request.url = server.url(path);
     request.headers = {{"Authorization", "Bearer any"}};
     request.timeoutSeconds = 5;
@@ -40,8 +41,8 @@ class MatchWorldTest : public ::testing::Test {
   void Connect() {
     hub = std::make_unique<platform::HubConnection>(server.url("hubs/game"), platform::HubOptions{},
                                                     actions.Executor());
-    for (const char* target :
-         {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen", "BombResulted2", "BombPlaced"})
+    for (const char* target : {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen",
+                               "BombResulted2", "BombPlaced", "StickerReceived"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
     bool started = false;
     hub->Start([&](std::optional<std::string> error) { started = !error; });
@@ -115,6 +116,22 @@ TEST_F(MatchWorldTest, ServesTheMatchAsAnEnvelopeAndTheInventory) {
   json inventory = Get("/api/v1/Accounts/GetInventory");
   EXPECT_EQ(inventory["Code"], 0);
   EXPECT_TRUE(inventory["Model"]["Emojis"].is_number());
+}
+
+TEST_F(MatchWorldTest, AReportNamesAPlayerOfTheMatchAndAReason) {
+  Open();
+  struct Case {
+    const char* body;
+    int code;
+  };
+  const Case cases[] = {{R"({"Description": "", "Type": 2, "UserId": 2001})", 0},
+                        {R"({"Description": "x", "Type": 0, "UserId": 99})", 2},
+                        {R"({"Description": "x", "Type": 7, "UserId": 2002})", 1},
+                        {"not json", 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Get("/api/v1/Games/ReportPlayer", "POST", c.body)["Code"], c.code) << c.body;
+  ASSERT_EQ(world->reports().size(), 1u);
+  EXPECT_EQ(world->reports()[0]["Type"], 2);
 }
 
 TEST_F(MatchWorldTest, ADrawIsCompletedAndToldBeforeTheSnapshotInCamelCase) {
