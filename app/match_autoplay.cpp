@@ -56,6 +56,7 @@ eng::Task MatchAutoPlayer::Run() {
     co_await eng::Seconds{thinkSeconds};
     GameplayManager* d = driver.get();
     if (!d || !d->LastGameModel()) continue;
+    if (d->MatchEnded() && LeaveFromResult(*d)) continue;
     if (d->MatchEnded()) {
       // A look at the table once it is over, then out through the exit button.
       if (leaveAt < 0) leaveAt = time().time() + 5;
@@ -91,6 +92,7 @@ eng::Task MatchAutoPlayer::Run() {
         continue;
       }
     if (aiming_ || Answer(*d)) continue;
+    if (Talk(*d)) continue;
     if (d->MyTurn()) TakeTurn(*d);
   }
 }

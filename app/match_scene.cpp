@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "account/profile/profile.h"
 #include "app/match_autoplay.h"
 #include "app/match_friend_requests.h"
+#include "app/match_talk.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
 #include "engine/core/engine.h"
@@ -19,6 +19,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/errors/error_views.h"
+#include "foundation/ui/popups/popup_parts.h"
 #include "foundation/ui/popups/popup_views.h"
 #include "match/engine/card_art.h"
 #include "match/engine/gameplay_manager.h"
@@ -97,36 +98,33 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
     InventoryRequestHandler::RequestInventory(std::move(done));
   };
 
-  // The seats reach the profile popup through their avatars, and the friends service through
-  // a request of their own.
-  auto* profile = scene.CreateObject("Profile")->AddComponent<Profile>();
+  // The seats reach the friends service through a request of their own.
   auto* friends = driver->gameObject().AddComponent<MatchFriendRequests>();
-  std::shared_ptr<const CrownTextures> crowns;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    crowns = assets->crownTextures;
-  for (Player* seat : parts.seats) {
-    seat->friendRepo = friends;
-    if (AvatarHolder* avatar = seat->avatarHolder.get()) {
-      avatar->profile = profile->OpenAction();
-      if (crowns) avatar->crownTextures = crowns;
-    }
-  }
+  for (Player* seat : parts.seats) seat->friendRepo = friends;
+  // The end of the match and the table's talk, under the purchase and error popups.
+  eng::GameObject* talkLayer = popup_parts::Filler(canvas, "Talk");
 
   driver->confirmationPopup = BuildConfirmPurchasePopup(canvas, popups);
   NotEnoughCurrency* notEnough = BuildNotEnoughCurrencyPopup(canvas, theme, popups);
-  BuildErrorPopup(canvas, popups);
-  BuildNotice(canvas, popups);
+  ErrorHandler* errors = BuildErrorPopup(canvas, popups);
+  Notice* notice = BuildNotice(canvas, popups);
+  MatchTalkParts talk =
+      BuildMatchTalk({talkLayer, driver, &parts, errors, notice}, style, popups, runtime);
 
   const char* autoplay = std::getenv("BRIMBLE_MATCH_AUTOPLAY");
-  // "1" plays and goes back to the menu after the end; "quit" quits there instead.
-  if (autoplay && (std::string_view(autoplay) == "1" || std::string_view(autoplay) == "quit")) {
+  // "1" plays and goes back to the menu after the end; "quit" quits there instead; "menu" goes
+  // back to the menu and quits once it is usable.
+  std::string_view mode = autoplay ? autoplay : "";
+  if (mode == "1" || mode == "quit" || mode == "menu") {
     auto* player = driver->gameObject().AddComponent<MatchAutoPlayer>();
     player->driver = driver;
     player->table = parts;
     player->panels = panels;
+    player->talk = talk;
     player->purchase = driver->confirmationPopup;
     player->notEnoughCurrency = &notEnough->gameObject();
-    player->quitAfterLeaving = std::string_view(autoplay) == "quit";
+    player->quitAfterLeaving = mode == "quit";
+    player->quitAtMenu = mode == "menu";
     player->capture = [&runtime](const std::string& name) {
       if (runtime.captureScreen) runtime.captureScreen(name);
     };

@@ -1,4 +1,5 @@
 // brimble-standin: the local stand-in for the game's servers, for local runs of the client.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -151,6 +152,31 @@ int main(int argc, char** argv) {
       paid = true;
     });
     return !known || paid;
+  };
+  // Gifts are paid from the account, and the end of a match pays its coins, trophies and
+  // experience into it.
+  matchOptions.spendGift = [state](int64_t id, int32_t price, int32_t currency) {
+    bool paid = false;
+    bool known = state->Update(id, [&](standin::WorldAccount& account) {
+      int32_t& balance = currency == 0 ? account.gems : account.coins;
+      if (balance < price) return;
+      balance -= price;
+      paid = true;
+    });
+    return !known || paid;
+  };
+  matchOptions.settle = [state](int64_t id, int32_t place, std::optional<int32_t> coins,
+                                int32_t trophies) {
+    state->Update(id, [&](standin::WorldAccount& account) {
+      account.coins += coins.value_or(0);
+      account.score = std::max(0, account.score + trophies);
+      account.experience += place == 1 ? 40 : 15;
+      while (account.experience >= account.experienceCapacity) {
+        account.experience -= account.experienceCapacity;
+        ++account.level;
+      }
+      account.hasActiveMatch = false;
+    });
   };
   auto match = standin::RegisterMatchWorld(server, std::move(matchOptions));
   // A ranked search finds the match the game hub serves, a few seconds after it started.

@@ -383,6 +383,20 @@ class Names {
   static std::string_view DefuseHint();
   static std::string_view MuteVoiceOption();
   static std::string_view AddFriendOption();
+  // The match's end and the table's talk (names_talk.cpp).
+  static std::string_view ResultTitle();
+  static std::string_view BackToMenu();
+  static std::string_view WatchMatch();
+  static std::string_view ReportTitle();
+  static std::string_view ReportDescriptionHint();
+  static std::string_view SendReport();
+  static std::string_view ChatTab();
+  static std::string_view TauntTab();
+  static std::string_view EmojiTab();
+  static std::string_view EmoteTab();
+  static std::string_view FreeChatHint();
+  // The text stickers by id (1 to 40); empty for an id without one.
+  static std::string_view TextSticker(int32_t id);
   // Buying in the shop, the rewarded videos and the weekly quests (names_buy.cpp).
   static std::string_view ConfirmAvatarPurchase();
   static std::string_view ConfirmEmotePurchase();

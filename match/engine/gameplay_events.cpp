@@ -89,9 +89,8 @@ GameHubCallbacks GameplayManager::Callbacks() {
   c.MessageReceived = [self](int64_t id, const std::string& message) {
     if (self) self->MessageReceived(id, message);
   };
-  c.GiftReceived = [](int64_t from, int64_t to, GiftType gift) {
-    eng::Log::Info("gift " + std::to_string(static_cast<int>(gift)) + " from " +
-                   std::to_string(from) + " to " + std::to_string(to));
+  c.GiftReceived = [self](int64_t from, int64_t to, GiftType gift) {
+    if (self) self->GiftSent(from, to, gift);
   };
   return c;
 }

@@ -52,7 +52,10 @@ void GameplayManager::Awake() {
       },
       Callbacks());
   client_->ErrorReceived.AddListener([self](const std::string& text) {
-    if (self) RaiseError(self->Errors(), text, ErrorType::Close);
+    if (!self) return;
+    // A refusal of the server's: the gift that waited for its answer is settled.
+    self->GiftRefused();
+    RaiseError(self->Errors(), text, ErrorType::Close);
   });
   StartTask(Connect(0));
 }
@@ -61,13 +64,8 @@ void GameplayManager::Start() {
   if (PlayerPrefsManager* prefs = AppServices::Current().prefs) {
     if (auto table = prefs->GetTableInfo()) tableType_ = table->Type;
   }
+  StartTableTalk();
   ShowInitialSeats();
-  if (links.requestInventory) {
-    eng::Handle<GameplayManager> self(this);
-    links.requestInventory([self](const brimble::InventoryModel& model) {
-      if (self) self->inventory_ = model;
-    });
-  }
 }
 
 void GameplayManager::OnDestroy() {
@@ -318,7 +316,7 @@ void GameplayManager::GameUpdatedWithApi(const ApiResultModel<UserGameModel>& re
     if (!p->Vacant()) p->ShowGiftButton(true);
   if (first) {
     if (tableType_ == TableType::Bot && lastGameModel_) lastGameModel_->Game.Gifts.reset();
-    StartTask(SetUpWhenInventory());
+    StartTask(SetUpWhenInventory(*lastGameModel_));
     if (AudioClipManager* audio = AudioClipManager::Instance())
       audio->PlayAudio(AudioName::GamePlay, true);
   }
@@ -334,12 +332,9 @@ void GameplayManager::ReportMatchStart(const GameModel& game) {
   analytics->FirstGameStarted();
 }
 
-eng::Task GameplayManager::SetUpWhenInventory() {
+eng::Task GameplayManager::SetUpWhenInventory(UserGameModel first) {
   while (!inventory_) co_await eng::Seconds{kSetUpRetry};
-  // The emoji panel and in-match gifting read the inventory; their views come later.
-  emojiPanelReady_ = true;
-  giftingReady_ = true;
-  eng::Log::Info(std::string(Names::Inventory()) + " " + std::to_string(inventory_->Emojis));
+  InitializeTalk(first);
 }
 
 }  // namespace brimble

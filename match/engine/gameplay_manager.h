@@ -4,17 +4,20 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/model/game_enums.h"
 #include "foundation/net/api_data.h"
 #include "foundation/net/api_result.h"
 #include "foundation/net/result_codes.h"
 #include "foundation/startup/scene_loader.h"
+#include "foundation/ui/lottie/lottie_animation_controller.h"
 #include "match/engine/countdown.h"
 #include "match/engine/effect_links.h"
 #include "match/engine/game_hub_client.h"
@@ -32,8 +35,12 @@ class CircularTimeDisplayer;
 class ConfirmPurchasePopup;
 class DiscardPile;
 class DrawPile;
+class ChatBox;
+class EmojiPanel;
 class ErrorSink;
+class GiftingController;
 class Player;
+class StickerPanel;
 
 // What the driver reaches outside the match scene. Each empty one falls back to the app's own:
 // the current error popup, the scene loader, the analytics facade; an empty inventory request
@@ -98,6 +105,21 @@ class GameplayManager : public eng::Component,
   Link<CardBurnLink> cardBurnAnimation;
   Link<SpecialDrawAnimationLink> specialDrawAnimationController;
   GameplayLinks links;
+  // The table's dressing and talk: backgrounds by table type, the sticker and emoji panels,
+  // the free chat, in-match gifts and the pictures of dead seats; any may be missing.
+  eng::Handle<eng::ui::Image> basicBackground, eventBackground, royalBackground;
+  eng::Handle<eng::GameObject> proBackground;
+  eng::Handle<eng::ui::Image> backgroundImageForDragging;
+  eng::Handle<StickerPanel> stickerPanel;
+  eng::Handle<eng::GameObject> stickerButton, openEmojiPanelButton, openFreeChatButton;
+  eng::Handle<ChatBox> freeChat;
+  eng::Handle<EmojiPanel> emojiPanel;
+  eng::Handle<eng::ui::Text> emojiCount;
+  std::vector<AnimationData> lottieAnimations;
+  std::shared_ptr<const LottieAnimations> lottieAnimations2;
+  std::vector<eng::Handle<LottieAnimationController>> lottieAnimationControllers;
+  eng::Handle<GiftingController> giftingController;
+  std::vector<std::shared_ptr<eng::render::Texture>> burnedAvatars;
 
   void Awake() override;
   void Start() override;
@@ -107,7 +129,8 @@ class GameplayManager : public eng::Component,
   // MatchDriverLink.
   bool MyTurn() const override { return myTurn_; }
   void AskToDrawCard(std::function<void()> onSuccess, std::function<void()> onFail) override;
-  std::shared_ptr<eng::render::Texture> GetBurnedAvatar() override { return nullptr; }
+  // A picture no other dead seat of this match shows; none once the pool is used up.
+  std::shared_ptr<eng::render::Texture> GetBurnedAvatar() override;
   // SceneHubOwner.
   void DisposeSignalR(std::function<void()> callback) override;
 
@@ -157,6 +180,12 @@ class GameplayManager : public eng::Component,
   void Disconnected(int64_t playerId);
   void StickerReceived(int64_t playerId, int32_t stickerId);
   void MessageReceived(int64_t playerId, const std::string& message);
+  void GiftSent(int64_t senderId, int64_t receiverId, GiftType giftType);
+  // Shows the background of a table type and the social buttons it has.
+  void SetBackground(TableType type);
+  // The local player's stickers (text, emoji, emote) and chat lines.
+  void SendSticker(int32_t stickerId);
+  void SendMessageSignal(const std::string& message);
 
   // Lookups; a miss reports itself and fetches a fresh snapshot.
   Player* FindPlayer(int64_t id);
@@ -191,7 +220,14 @@ class GameplayManager : public eng::Component,
   eng::Task ReturnUnplayed(int32_t cardId);
   eng::Task ShowYourTurnBanner();
   eng::Task ShowResultLater(GameResultModel result, bool isTeam);
-  eng::Task SetUpWhenInventory();
+  eng::Task SetUpWhenInventory(UserGameModel first);
+  // The table's dressing and talk (gameplay_talk.cpp).
+  void StartTableTalk();
+  void AssignStickerReferences();
+  eng::Task AssignStickerTextures();
+  void ShowEmojiCount();
+  void InitializeTalk(const UserGameModel& first);
+  void GiftRefused();
   eng::Task Leave();
 
   void ShowInitialSeats();
@@ -243,6 +279,9 @@ class GameplayManager : public eng::Component,
   bool emojiPanelReady_ = false;
   bool giftingReady_ = false;
   bool resultShown_ = false;
+  bool resultPending_ = false;
+  std::vector<std::shared_ptr<eng::render::Texture>> burnedAvatarsPool_;
+  std::mt19937 burnedRandom_{std::random_device{}()};
   bool matchEnded_ = false;
 };
 

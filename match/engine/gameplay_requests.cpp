@@ -187,6 +187,12 @@ eng::Task GameplayManager::Leave() {
 // The end.
 
 void GameplayManager::GameResulted(const GameResultModel& result) {
+  // One result window per match, however often the end is reported.
+  if (resultPending_ || resultShown_) {
+    eng::Log::Info("GameResulted again: the result is already on its way");
+    return;
+  }
+  resultPending_ = true;
   matchEnded_ = true;
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) {
     analytics->SecondGameFinished();

@@ -167,6 +167,10 @@ class SpeechBubbleLink {
   virtual void PlayMessageAnimation(std::string_view message, eng::ui::Vec3 position,
                                     float seconds) = 0;
   virtual void PlayStickerAnimation(int32_t stickerId, eng::ui::Vec3 position, float seconds) = 0;
+  // A text sticker; unless the bubble has a look of its own for them, it shows as a line.
+  virtual void PlayStickerText(std::string_view text, eng::ui::Vec3 position, float seconds) {
+    PlayMessageAnimation(text, position, seconds);
+  }
 };
 
 // The sticker panel's table of stickers (StickerPanel.FindSticker).

@@ -5,8 +5,8 @@
 #include "foundation/ui/names.h"
 #include "match/engine/card_art.h"
 #include "match/engine/match_table_builder.h"
-#include "match/engine/speech_bubble.h"
 #include "match/engine/view_parts.h"
+#include "match/interaction/talk_views.h"
 
 namespace brimble {
 
@@ -22,23 +22,7 @@ using namespace view_parts;
 
 namespace {}  // namespace
 
-namespace {
-
-// A copy of a white shape in a colour, for pictures that are swapped rather than tinted.
-std::shared_ptr<eng::render::Sprite> Tinted(const eng::render::Sprite& white, Color c) {
-  auto texture = std::make_shared<eng::render::Texture>(
-      white.texture->width(), white.texture->height(), white.texture->pixels());
-  auto& px = texture->mutablePixels();
-  eng::ui::Color32 c32 = c.To32();
-  for (size_t i = 0; i + 3 < px.size(); i += 4) {
-    px[i] = c32.r;
-    px[i + 1] = c32.g;
-    px[i + 2] = c32.b;
-  }
-  return eng::render::Sprite::Create(texture, white.rect, white.border);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 CardHolder* BuildCardHolder(GameObject& hand, Vec2 cardSize, float pivotY,
                             const std::function<CardHolder*(GameObject&)>& make) {
@@ -212,15 +196,9 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
   float bubbleY = visualSeat == 2 ? -230 : 230;
   GameObject* bubbleAt = Node(*node, "StickerStart", {0, bubbleY}, {10, 10});
   seat->stickerStartPos = RectTransform::Of(*bubbleAt);
-  GameObject* bubble = Node(*node, "Bubble", {0, bubbleY}, {420, 120});
-  Fill(*bubble, Color::White().WithAlpha(0.95f), style.panel);
-  auto* speech = node->AddComponent<SpeechBubble>();
-  speech->bubble = bubble;
-  speech->text = Label(*bubble, "Text", {0, 0}, {390, 104}, 30, Color::FromRgba(0x1B1B24ff));
-  speech->text->SetWrap(true);
-  speech->text->SetDirection(eng::text::TextDirection::RightToLeft);
-  bubble->SetActive(false);
-  seat->stickerDisplayer = speech;
+  // Towards the middle of the screen from the seats at its sides.
+  float bubbleX = visualSeat == 3 ? -120.0f : (visualSeat == 2 ? 0.0f : 120.0f);
+  seat->stickerDisplayer = BuildStickerDisplayer(*node, {bubbleX, bubbleY}, style);
 
   if (visualSeat != 0) {
     // The options menu: above the seat, or below it for the seat at the top.

@@ -388,7 +388,7 @@ void Player::StickerPlayed(int id) {
   if (id > kMaxStickerId) {
     bubble->PlayStickerAnimation(id, BubblePosition(), sticker->duration);
   } else {
-    bubble->PlayMessageAnimation(sticker->text, BubblePosition(), kStickerTextSeconds);
+    bubble->PlayStickerText(sticker->text, BubblePosition(), kStickerTextSeconds);
   }
 }
 

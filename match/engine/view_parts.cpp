@@ -97,4 +97,39 @@ eng::ui::Button* PillButton(GameObject& parent, const char* name, std::string_vi
   return button;
 }
 
+std::shared_ptr<eng::render::Sprite> Tinted(const eng::render::Sprite& white, eng::ui::Color c) {
+  auto texture = std::make_shared<eng::render::Texture>(
+      white.texture->width(), white.texture->height(), white.texture->pixels());
+  auto& px = texture->mutablePixels();
+  eng::ui::Color32 c32 = c.To32();
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    px[i] = c32.r;
+    px[i + 1] = c32.g;
+    px[i + 2] = c32.b;
+  }
+  return eng::render::Sprite::Create(texture, white.rect, white.border);
+}
+
+eng::ui::InputField* TextField(GameObject& parent, const char* name, Vec2 pos, Vec2 size,
+                               std::string_view hint, float fontSize, int limit, bool wrap,
+                               const eng::ui::GalleryStyle& style) {
+  GameObject* node = Node(parent, name, pos, size);
+  Fill(*node, style.surfaceRaised, style.button, true);
+  auto* field = node->AddComponent<eng::ui::InputField>();
+  Vec2 inner{size.x - 60, size.y - 20};
+  GameObject* typedNode = Node(*node, "Text", {0, 0}, inner);
+  auto* typed = typedNode->AddComponent<eng::ui::Text>();
+  typed->SetFontSize(fontSize);
+  typed->SetColor(style.text);
+  typed->SetWrap(wrap);
+  typed->SetRichText(false);
+  typed->SetRaycastTarget(false);
+  field->SetTextComponent(typed);
+  field->SetPlaceholder(
+      Words(*node, "Placeholder", hint, {0, 0}, inner, fontSize, style.textMuted));
+  field->SetCaretColor(style.text);
+  field->SetCharacterLimit(limit);
+  return field;
+}
+
 }  // namespace brimble::view_parts

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widget_gallery.h"
 
@@ -35,5 +36,14 @@ eng::GameObject* Badge(eng::GameObject& parent, const char* name, eng::ui::Vec2 
 eng::ui::Button* PillButton(eng::GameObject& parent, const char* name, std::string_view label,
                             eng::ui::Vec2 pos, eng::ui::Vec2 size, eng::ui::Color c,
                             const eng::ui::GalleryStyle& style, float fontSize = 36);
+
+// A copy of a white shape in a colour, for pictures that are swapped rather than tinted.
+std::shared_ptr<eng::render::Sprite> Tinted(const eng::render::Sprite& white, eng::ui::Color c);
+
+// A text entry with a Persian hint: what is typed shows without rich text, up to `limit`
+// characters.
+eng::ui::InputField* TextField(eng::GameObject& parent, const char* name, eng::ui::Vec2 pos,
+                               eng::ui::Vec2 size, std::string_view hint, float fontSize, int limit,
+                               bool wrap, const eng::ui::GalleryStyle& style);
 
 }  // namespace brimble::view_parts

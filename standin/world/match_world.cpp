@@ -60,6 +60,9 @@ std::optional<int64_t> IntArgument(const json& arguments, size_t index) {
 MatchWorld::MatchWorld(Server& server, Hub& hub, MatchWorldOptions options)
     : hub_(hub), options_(std::move(options)), random_(options_.seed) {
   gems_ = options_.localGems;
+  coins_ = options_.localCoins;
+  emojis_ = options_.emojis;
+  coupons_ = options_.coupons;
   Deal();
   Register(server, hub);
   if (options_.botSeconds > 0) timer_ = std::thread([this] { RunTimer(); });
@@ -105,6 +108,7 @@ void MatchWorld::Deal() {
   pile_.clear();
   discard_.clear();
   deaths_.clear();
+  lastGift_.clear();
   scripts_.clear();
   for (const auto& [bot, moves] : options_.scripts)
     scripts_[bot].assign(moves.begin(), moves.end());
@@ -195,10 +199,9 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     }
     return Reply::Envelope(0);
   });
-  server.Route("GET", Join(options_.apiPrefix, options_.inventoryRoute), [](const Request&) {
-    return Reply::Envelope(
-        0, "",
-        {{"Emojis", 12}, {"Emotes", {1, 2, 3}}, {"GiftCoupons", {{{"Type", 1}, {"Count", 2}}}}});
+  server.Route("GET", Join(options_.apiPrefix, options_.inventoryRoute), [this](const Request&) {
+    std::lock_guard lock(mutex_);
+    return Reply::Envelope(0, "", InventoryLocked());
   });
 
   // Each of the local player's answers counts only for the question the match waits on.
@@ -249,8 +252,8 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     Seat* me = asked(Waiting::Turn);
     if (!me || !SpecialDraw(*me)) SendSnapshot();
   });
-  for (const char* quiet : {"SendEmote", "SendMessage", "SendGift", "SetVoiceId"})
-    hub.OnInvocation(quiet, Completion::Void());
+  hub.OnInvocation("SetVoiceId", Completion::Void());
+  RegisterTalk(server, hub);
 }
 
 // Cards and snapshots.
@@ -297,17 +300,18 @@ json MatchWorld::SnapshotLocked(bool camel) const {
   json players = json::array();
   for (size_t i = 0; i < seats_.size(); ++i) {
     const Seat& s = seats_[i];
-    players.push_back({{"RemainingTurnCount", static_cast<int>(i) == turn_ ? turnsLeft_ : 0},
-                       {"Avatar", s.avatar},
-                       {"CardCount", static_cast<int>(s.cards.size())},
-                       {"DisplayName", s.name},
-                       {"HasLeftTheGame", s.left},
-                       {"Id", s.id},
-                       {"Seat", s.seat},
-                       {"IsConnected", s.connected},
-                       {"IsDead", s.dead || s.left},
-                       {"CrownId", nullptr},
-                       {"GiftType", nullptr}});
+    players.push_back(
+        {{"RemainingTurnCount", static_cast<int>(i) == turn_ ? turnsLeft_ : 0},
+         {"Avatar", s.avatar},
+         {"CardCount", static_cast<int>(s.cards.size())},
+         {"DisplayName", s.name},
+         {"HasLeftTheGame", s.left},
+         {"Id", s.id},
+         {"Seat", s.seat},
+         {"IsConnected", s.connected},
+         {"IsDead", s.dead || s.left},
+         {"CrownId", nullptr},
+         {"GiftType", lastGift_.count(s.id) ? json(lastGift_.at(s.id)) : json(nullptr)}});
   }
   json hand = json::array();
   int32_t used = 0;
@@ -325,7 +329,7 @@ json MatchWorld::SnapshotLocked(bool camel) const {
                   {"Event", EventLocked()},
                   {"LeaverTrophyPenalty", options_.leaverTrophyPenalty},
                   {"SpecialDrawCosts", options_.specialDrawCosts},
-                  {"Gifts", nullptr}}},
+                  {"Gifts", GiftsLocked()}}},
                 {"Player", {{"Cards", hand}, {"UsedSpecialDrawCount", used}}},
                 {"GameType", options_.gameType},
                 {"VoiceServer", nullptr}};
@@ -494,6 +498,7 @@ MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath) {
   options.leaverTrophyPenalty = 5;
   options.gameType = 0;
   options.flakyBotTurn = 6;
+  options.botTalkEvery = 2;
   options.seed = static_cast<uint32_t>(std::random_device{}());
   return options;
 }

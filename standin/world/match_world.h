@@ -71,6 +71,7 @@ struct MatchWorldOptions {
   std::string getGameRoute = "Games/GetGame";
   std::string leaveRoute = "Games/LeaveGame";
   std::string inventoryRoute = "Accounts/GetInventory";
+  std::string reportRoute = "Games/ReportPlayer";
   std::string gameHubPath = "hubs/game";
   int64_t localPlayerId = 1001;
   std::string localName = "مهمان";
@@ -105,6 +106,28 @@ struct MatchWorldOptions {
   double botPlayChance = 0.6;
   // A bot that drops out and comes back after this many turns of the match; 0: none.
   int flakyBotTurn = 0;
+
+  // The table's talk. The gifts on offer as {"Type", "Price", "Currency"} (Currency: 0 gem,
+  // 1 coin); empty: no gifts.
+  std::vector<nlohmann::json> gifts = {
+      {{"Type", 1}, {"Price", 20}, {"Currency", 1}}, {{"Type", 2}, {"Price", 10}, {"Currency", 1}},
+      {{"Type", 3}, {"Price", 30}, {"Currency", 1}}, {{"Type", 4}, {"Price", 2}, {"Currency", 0}},
+      {{"Type", 5}, {"Price", 10}, {"Currency", 1}}, {{"Type", 6}, {"Price", 3}, {"Currency", 0}}};
+  // Takes a gift's price from the local player (currency as above); false refuses the gift.
+  // Unset: the world keeps a coin balance of its own (and the gems above).
+  std::function<bool(int64_t playerId, int32_t price, int32_t currency)> spendGift;
+  int32_t localCoins = 1000;
+  // The local player's inventory: emoji tokens, owned emotes, gift coupons by gift type.
+  int32_t emojis = 12;
+  std::vector<int32_t> emotes = {88};
+  std::map<int32_t, int32_t> coupons = {{1, 2}};
+  // Each bot says something (a sticker, an emoji or emote, a line, a gift at the local player)
+  // every this many times it acts; 0: bots keep quiet.
+  int botTalkEvery = 0;
+  // The local player's end of the match: place, coins won and trophies (the account's share).
+  std::function<void(int64_t playerId, int32_t place, std::optional<int32_t> coins,
+                     int32_t trophies)>
+      settle;
 };
 
 // A match between the local player and bots, served on the stand-in's REST routes and game hub.
@@ -182,6 +205,18 @@ class MatchWorld {
   int32_t Give(int64_t id, MatchCard type);
   // Puts a card of `type` on top of the draw pile.
   void StackTop(MatchCard type);
+  // The table's talk as the server saw it.
+  int32_t localCoins() const;
+  int32_t emojis() const;
+  int32_t coupons(int32_t giftType) const;
+  // The reports received, as posted ({"Description", "Type", "UserId"}).
+  std::vector<nlohmann::json> reports() const;
+  // Who said what, in order: "sticker <id>", "line <text>", "gift <type> to <id>" by sender.
+  std::vector<std::pair<int64_t, std::string>> talk() const;
+  // A bot says or throws something now.
+  void BotSticker(int64_t botId, int32_t stickerId);
+  void BotLine(int64_t botId, std::string line);
+  void BotGift(int64_t botId, int64_t receiverId, int32_t giftType);
   const MatchWorldOptions& options() const { return options_; }
 
  private:
@@ -232,6 +267,14 @@ class MatchWorld {
   void Depart(Seat& seat);
   void CheckOver();
   void TurnTaken();
+  // The table's talk (match_world_talk.cpp).
+  void RegisterTalk(Server& server, Hub& hub);
+  void Sticker(Seat& sender, int32_t stickerId);
+  void Line(Seat& sender, const std::string& line);
+  void Gift(Seat& sender, int64_t receiverId, int32_t giftType);
+  void BotTalk(Seat& bot);
+  json InventoryLocked() const;
+  json GiftsLocked() const;
 
   // Bots and time (match_world_bots.cpp).
   Seat* Asked();
@@ -278,6 +321,14 @@ class MatchWorld {
   std::string gameId_ = "standin-match-1";
   bool over_ = false;
   int snapshots_ = 0;
+  int32_t coins_ = 0;
+  int32_t emojis_ = 0;
+  std::map<int32_t, int32_t> coupons_;
+  std::map<int64_t, int32_t> lastGift_;  // by receiver
+  std::vector<std::pair<int64_t, std::string>> talk_;
+  std::vector<json> reports_;
+  int botActs_ = 0;
+  int botTalks_ = 0;
 
   // The timer.
   bool fetched_ = false;

@@ -96,6 +96,7 @@ bool MatchWorld::BotAct() {
     }
     SetConnected(*bot, move->kind == Kind::Reconnect);
   }
+  BotTalk(*bot);
   switch (waiting()) {
     case Waiting::Defuse:
       BotBomb(*bot);

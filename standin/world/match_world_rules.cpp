@@ -439,6 +439,16 @@ void MatchWorld::CheckOver() {
     ++place;
   }
   Send("GameResulted", json::array({{{"Players", players}, {"Places", places}}}));
+  // The local player's account takes its share: coins, trophies and experience.
+  if (options_.settle)
+    for (size_t i = 0; i < order.size(); ++i)
+      if (!order[i]->bot) {
+        const json& prize = places.at(i);
+        std::optional<int32_t> coins;
+        if (!prize.at("GainedCoin").is_null()) coins = prize.at("GainedCoin").get<int32_t>();
+        options_.settle(order[i]->id, static_cast<int32_t>(i) + 1, coins,
+                        prize.at("GainedTrophy").get<int32_t>());
+      }
 }
 
 }  // namespace standin

@@ -25,9 +25,10 @@ class MatchWorldTest : public ::testing::Test {
     ASSERT_TRUE(server.Start());
   }
 
-  json Get(const std::string& path) {
+  json Get(const std::string& path, std::string method = "GET", std::string body = "") {
     platform::HttpRequest request;
-    request.method = "GET";
+    request.method = method;
+    request.body = body;
     request.url = server.url(path);
     request.headers = {{"Authorization", "Bearer any"}};
     request.timeoutSeconds = 5;
@@ -40,8 +41,8 @@ class MatchWorldTest : public ::testing::Test {
   void Connect() {
     hub = std::make_unique<platform::HubConnection>(server.url("hubs/game"), platform::HubOptions{},
                                                     actions.Executor());
-    for (const char* target :
-         {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen", "BombResulted2", "BombPlaced"})
+    for (const char* target : {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen",
+                               "BombResulted2", "BombPlaced", "StickerReceived"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
     bool started = false;
     hub->Start([&](std::optional<std::string> error) { started = !error; });
@@ -117,6 +118,22 @@ TEST_F(MatchWorldTest, ServesTheMatchAsAnEnvelopeAndTheInventory) {
   EXPECT_TRUE(inventory["Model"]["Emojis"].is_number());
 }
 
+TEST_F(MatchWorldTest, AReportNamesAPlayerOfTheMatchAndAReason) {
+  Open();
+  struct Case {
+    const char* body;
+    int code;
+  };
+  const Case cases[] = {{R"({"Description": "", "Type": 2, "UserId": 2001})", 0},
+                        {R"({"Description": "x", "Type": 0, "UserId": 99})", 2},
+                        {R"({"Description": "x", "Type": 7, "UserId": 2002})", 1},
+                        {"not json", 2}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Get("/api/v1/Games/ReportPlayer", "POST", c.body)["Code"], c.code) << c.body;
+  ASSERT_EQ(world->reports().size(), 1u);
+  EXPECT_EQ(world->reports()[0]["Type"], 2);
+}
+
 TEST_F(MatchWorldTest, ADrawIsCompletedAndToldBeforeTheSnapshotInCamelCase) {
   Open();
   Connect();
@@ -135,9 +152,12 @@ TEST_F(MatchWorldTest, ADrawIsCompletedAndToldBeforeTheSnapshotInCamelCase) {
   heard.clear();
   done = Invoke("DrawCard", json::array());
   ASSERT_TRUE(done && done->ok());
+  EXPECT_TRUE(heard.empty());
+  // A sticker goes to every seat whoever is on turn.
   done = Invoke("SendEmote", json::array({3}));
   ASSERT_TRUE(done && done->ok());
-  EXPECT_TRUE(heard.empty());
+  ASSERT_TRUE(Pump([&] { return !heard.empty(); }));
+  EXPECT_EQ(Targets(), (std::vector<std::string>{"StickerReceived"}));
 }
 
 TEST_F(MatchWorldTest, AnotherPlayersDrawStaysHiddenButABombShows) {
@@ -196,7 +216,7 @@ using MC = MatchCard;
 using W = MatchWorld::Waiting;
 
 constexpr int64_t kMe = 1001;
-constexpr int64_t kLeft = 2001;   // the next seat clockwise
+constexpr int64_t kLeft = 2001;  // the next seat clockwise
 constexpr int64_t kAcross = 2002;
 constexpr int64_t kRight = 2003;  // the seat before the local player
 
@@ -206,13 +226,13 @@ class Table {
   explicit Table(MatchWorldOptions options) {
     world = RegisterMatchWorld(server, std::move(options));
     EXPECT_TRUE(server.Start());
-    hub = std::make_unique<platform::HubConnection>(server.url("hubs/game"),
-                                                    platform::HubOptions{}, actions.Executor());
+    hub = std::make_unique<platform::HubConnection>(server.url("hubs/game"), platform::HubOptions{},
+                                                    actions.Executor());
     for (const char* target :
          {"CardDrawn", "CardPlayed", "GameUpdated", "FutureSeen", "CardsObserved",
           "PickedAfterObserve", "GaveForFavor", "SpyPlayed", "SwapPlayed", "TornadoPlayed",
-          "SpinnerPlayed", "BurnSamePlayed", "DrawnFromBottom", "SpecialCardDrawn",
-          "BombResulted2", "BombPlaced", "GameResulted", "Connected", "Disconnected"})
+          "SpinnerPlayed", "BurnSamePlayed", "DrawnFromBottom", "SpecialCardDrawn", "BombResulted2",
+          "BombPlaced", "GameResulted", "Connected", "Disconnected"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });
     bool started = false;
     hub->Start([&](std::optional<std::string> error) { started = !error; });
@@ -293,8 +313,7 @@ MatchWorldOptions Forced(std::vector<std::vector<MC>> hands, std::vector<MC> dec
   return options;
 }
 
-const std::vector<MC> kDeck = {MC::Skip, MC::Attack, MC::Shuffle, MC::Reverse, MC::Favor,
-                               MC::Spy};
+const std::vector<MC> kDeck = {MC::Skip, MC::Attack, MC::Shuffle, MC::Reverse, MC::Favor, MC::Spy};
 
 TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
   struct Case {
@@ -305,26 +324,33 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
     std::function<void(Table&)> check;
   };
   const Case cases[] = {
-      {"attack: the next player owes two turns", {{MC::Attack}, {}, {}, {}},
-       [](Table& t) { t.Play(MC::Attack); }, {"CardPlayed"},
+      {"attack: the next player owes two turns",
+       {{MC::Attack}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::Attack); },
+       {"CardPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->turnPlayerId(), kLeft);
          EXPECT_EQ(t.Player(kLeft)["RemainingTurnCount"], 2);
          EXPECT_EQ(t.world->drawPileCount(), 6) << "no draw";
        }},
-      {"targeted attack: the target owes two turns", {{MC::TargetedAttack}, {}, {}, {}},
-       [](Table& t) { t.Play(MC::TargetedAttack, kAcross); }, {"CardPlayed"},
+      {"targeted attack: the target owes two turns",
+       {{MC::TargetedAttack}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::TargetedAttack, kAcross); },
+       {"CardPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->turnPlayerId(), kAcross);
          EXPECT_EQ(t.Player(kAcross)["RemainingTurnCount"], 2);
        }},
-      {"skip ends the turn without a draw", {{MC::Skip}, {}, {}, {}},
-       [](Table& t) { t.Play(MC::Skip); }, {"CardPlayed"},
+      {"skip ends the turn without a draw",
+       {{MC::Skip}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::Skip); },
+       {"CardPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->turnPlayerId(), kLeft);
          EXPECT_EQ(t.world->drawPileCount(), 6);
        }},
-      {"super skip ends every turn owed", {{MC::SuperSkip}, {MC::Attack}, {}, {}},
+      {"super skip ends every turn owed",
+       {{MC::SuperSkip}, {MC::Attack}, {}, {}},
        [](Table& t) {
          t.world->ScriptBot(kLeft, {{BotMove::Kind::Play, MC::Attack}});
          t.Invoke("DrawCard");  // the local player's turn ends with the skip card drawn
@@ -334,19 +360,24 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
        },
        {"CardDrawn", "CardPlayed", "CardDrawn", "CardDrawn"},
        [](Table& t) { EXPECT_EQ(t.world->turnPlayerId(), kRight); }},
-      {"reverse turns the direction and ends the turn", {{MC::Reverse}, {}, {}, {}},
-       [](Table& t) { t.Play(MC::Reverse); }, {"CardPlayed"},
+      {"reverse turns the direction and ends the turn",
+       {{MC::Reverse}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::Reverse); },
+       {"CardPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->turnPlayerId(), kRight);
          EXPECT_EQ(t.world->Snapshot()["Game"]["Direction"], 1);
        }},
-      {"shuffle keeps the turn", {{MC::Shuffle}, {}, {}, {}}, [](Table& t) { t.Play(MC::Shuffle); },
+      {"shuffle keeps the turn",
+       {{MC::Shuffle}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::Shuffle); },
        {"CardPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->turnPlayerId(), kMe);
          EXPECT_EQ(t.world->drawPileCount(), 6);
        }},
-      {"favor: the target gives a card of its choice", {{MC::Favor}, {MC::Attack}, {}, {}},
+      {"favor: the target gives a card of its choice",
+       {{MC::Favor}, {MC::Attack}, {}, {}},
        [](Table& t) {
          t.Play(MC::Favor, kLeft);
          EXPECT_EQ(t.world->waiting(), W::Favor);
@@ -361,8 +392,10 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
          EXPECT_EQ(t.Last("GaveForFavor")[2]["type"], static_cast<int>(MC::Attack))
              << "the asker sees what it got";
        }},
-      {"see the future shows the top three to the player", {{MC::SeeTheFuture}, {}, {}, {}},
-       [](Table& t) { t.Play(MC::SeeTheFuture); }, {"CardPlayed", "FutureSeen"},
+      {"see the future shows the top three to the player",
+       {{MC::SeeTheFuture}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::SeeTheFuture); },
+       {"CardPlayed", "FutureSeen"},
        [](Table& t) {
          const json& seen = t.Last("FutureSeen")[1];
          ASSERT_EQ(seen.size(), 3u);
@@ -384,14 +417,18 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
          EXPECT_EQ(t.world->drawPileCount(), 5);
          EXPECT_EQ(t.world->turnPlayerId(), kLeft);
        }},
-      {"draw from the bottom takes the last card", {{MC::DrawFromBottom}, {}, {}, {}},
-       [](Table& t) { t.Play(MC::DrawFromBottom); }, {"CardPlayed", "DrawnFromBottom"},
+      {"draw from the bottom takes the last card",
+       {{MC::DrawFromBottom}, {}, {}, {}},
+       [](Table& t) { t.Play(MC::DrawFromBottom); },
+       {"CardPlayed", "DrawnFromBottom"},
        [](Table& t) {
          EXPECT_EQ(t.Types(kMe), (std::vector<int>{static_cast<int>(MC::Spy)}));
          EXPECT_EQ(t.world->turnPlayerId(), kLeft);
        }},
-      {"spy shows the target's hand to the spier", {{MC::Spy}, {MC::Attack, MC::Skip}, {}, {}},
-       [](Table& t) { t.Play(MC::Spy, kLeft); }, {"CardPlayed", "SpyPlayed"},
+      {"spy shows the target's hand to the spier",
+       {{MC::Spy}, {MC::Attack, MC::Skip}, {}, {}},
+       [](Table& t) { t.Play(MC::Spy, kLeft); },
+       {"CardPlayed", "SpyPlayed"},
        [](Table& t) {
          const json& spied = t.Last("SpyPlayed");
          EXPECT_EQ(spied[1], kLeft);
@@ -399,8 +436,10 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
          EXPECT_FALSE(spied[2][0]["hidden"].get<bool>());
          EXPECT_EQ(t.world->Snapshot()["Game"]["Event"]["SeenCards"].size(), 2u);
        }},
-      {"swap trades two hands", {{MC::Swap, MC::Skip}, {MC::Attack, MC::Favor, MC::Spy}, {}, {}},
-       [](Table& t) { t.Play(MC::Swap, kLeft); }, {"CardPlayed", "SwapPlayed"},
+      {"swap trades two hands",
+       {{MC::Swap, MC::Skip}, {MC::Attack, MC::Favor, MC::Spy}, {}, {}},
+       [](Table& t) { t.Play(MC::Swap, kLeft); },
+       {"CardPlayed", "SwapPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->cardsOf(kMe).size(), 3u);
          EXPECT_EQ(t.Types(kLeft), (std::vector<int>{static_cast<int>(MC::Skip)}));
@@ -409,28 +448,34 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
          EXPECT_FALSE(hands[0]["cards"][0]["hidden"].get<bool>()) << "the local hand shows";
          EXPECT_TRUE(hands[1]["cards"][0]["hidden"].get<bool>()) << "the bot's does not";
        }},
-      {"tornado deals every hand anew", {{MC::Tornado, MC::Skip}, {MC::Attack}, {MC::Favor}, {}},
-       [](Table& t) { t.Play(MC::Tornado); }, {"CardPlayed", "TornadoPlayed"},
+      {"tornado deals every hand anew",
+       {{MC::Tornado, MC::Skip}, {MC::Attack}, {MC::Favor}, {}},
+       [](Table& t) { t.Play(MC::Tornado); },
+       {"CardPlayed", "TornadoPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.world->cardsOf(kMe).size(), 1u);
          EXPECT_EQ(t.world->cardsOf(kLeft).size(), 1u);
          EXPECT_EQ(t.world->cardsOf(kAcross).size(), 1u);
          EXPECT_EQ(t.Last("TornadoPlayed")[0].size(), 4u);
        }},
-      {"spinner passes every hand on", {{MC::Spinner, MC::Skip}, {MC::Attack}, {}, {MC::Favor}},
-       [](Table& t) { t.Play(MC::Spinner); }, {"CardPlayed", "SpinnerPlayed"},
+      {"spinner passes every hand on",
+       {{MC::Spinner, MC::Skip}, {MC::Attack}, {}, {MC::Favor}},
+       [](Table& t) { t.Play(MC::Spinner); },
+       {"CardPlayed", "SpinnerPlayed"},
        [](Table& t) {
          EXPECT_EQ(t.Types(kLeft), (std::vector<int>{static_cast<int>(MC::Skip)}));
          EXPECT_EQ(t.Types(kMe), (std::vector<int>{static_cast<int>(MC::Favor)}));
        }},
       {"burn same burns what the target holds twice",
        {{MC::BurnSame}, {MC::Skip, MC::Skip, MC::Attack, MC::Defuse, MC::Defuse}, {}, {}},
-       [](Table& t) { t.Play(MC::BurnSame, kLeft); }, {"CardPlayed", "BurnSamePlayed"},
+       [](Table& t) { t.Play(MC::BurnSame, kLeft); },
+       {"CardPlayed", "BurnSamePlayed"},
        [](Table& t) {
          EXPECT_EQ(t.Types(kLeft), (std::vector<int>{1, 1, 2})) << "defuses are never burned";
          EXPECT_EQ(t.Last("BurnSamePlayed")[2].size(), 2u);
        }},
-      {"copy does what the top of the discard pile does", {{MC::Shuffle, MC::Copy}, {}, {}, {}},
+      {"copy does what the top of the discard pile does",
+       {{MC::Shuffle, MC::Copy}, {}, {}, {}},
        [](Table& t) {
          t.Play(MC::Shuffle);
          t.Play(MC::Copy);
@@ -440,13 +485,16 @@ TEST(MatchWorldRules, EachCardDoesWhatTheRulesSay) {
          EXPECT_EQ(t.Last("CardPlayed")[1]["copiedType"], static_cast<int>(MC::Shuffle));
          EXPECT_EQ(t.world->turnPlayerId(), kMe);
        }},
-      {"an aimed card without a target is refused", {{MC::Favor}, {MC::Skip}, {}, {}},
-       [](Table& t) { t.Play(MC::Favor); }, {},
+      {"an aimed card without a target is refused",
+       {{MC::Favor}, {MC::Skip}, {}, {}},
+       [](Table& t) { t.Play(MC::Favor); },
+       {},
        [](Table& t) {
          EXPECT_EQ(t.world->cardsOf(kMe).size(), 1u);
          EXPECT_EQ(t.Count("GameUpdated"), 1) << "a refusal still says where the match stands";
        }},
-      {"the special draw costs gems and never takes a bomb", {{MC::Skip}, {}, {}, {}},
+      {"the special draw costs gems and never takes a bomb",
+       {{MC::Skip}, {}, {}, {}},
        [](Table& t) {
          t.world->StackTop(MC::Bomb);
          t.Invoke("SpecialDrawCard");
@@ -492,8 +540,7 @@ TEST(MatchWorldRules, BombsAreDefusedAndHiddenOrKillTheirDrawer) {
     t.Invoke("SkipDefuse");
     EXPECT_TRUE(t.world->dead(kMe));
     EXPECT_TRUE(t.world->over());
-    EXPECT_EQ(t.Events(),
-              (std::vector<std::string>{"CardDrawn", "BombResulted2", "GameResulted"}));
+    EXPECT_EQ(t.Events(), (std::vector<std::string>{"CardDrawn", "BombResulted2", "GameResulted"}));
     const json& result = t.Last("GameResulted")[0];
     EXPECT_EQ(result["players"][0]["id"], kLeft);
     EXPECT_EQ(result["players"][0]["placeNumber"], 1);
@@ -524,7 +571,8 @@ TEST(MatchWorldRules, ChoicesNotMadeInTimeAreMadeForThePlayer) {
     std::function<void(Table&)> check;
   };
   const Case cases[] = {
-      {"a favor gives a card", {{MC::Attack}, {MC::Favor}, {}, {}},
+      {"a favor gives a card",
+       {{MC::Attack}, {MC::Favor}, {}, {}},
        [](Table& t) {
          t.world->ScriptBot(kLeft, {{BotMove::Kind::Play, MC::Favor, 0}});
          t.Invoke("DrawCard");
@@ -536,19 +584,23 @@ TEST(MatchWorldRules, ChoicesNotMadeInTimeAreMadeForThePlayer) {
          EXPECT_TRUE(t.world->cardsOf(kMe).size() == 1u) << "the skip drawn stays";
          EXPECT_EQ(t.world->cardsOf(kLeft).size(), 1u);
        }},
-      {"an observation takes the first card", {{MC::ObserveAndPick}, {}, {}, {}},
+      {"an observation takes the first card",
+       {{MC::ObserveAndPick}, {}, {}, {}},
        [](Table& t) { t.Play(MC::ObserveAndPick); },
        [](Table& t) {
          EXPECT_EQ(t.Types(kMe), (std::vector<int>{static_cast<int>(MC::Skip)}));
          EXPECT_EQ(t.world->turnPlayerId(), kLeft);
        }},
-      {"an undecided bomb explodes", {{MC::Defuse}, {}, {}, {}},
+      {"an undecided bomb explodes",
+       {{MC::Defuse}, {}, {}, {}},
        [](Table& t) {
          t.world->StackTop(MC::Bomb);
          t.Invoke("DrawCard");
        },
        [](Table& t) { EXPECT_TRUE(t.world->dead(kMe)); }},
-      {"a turn ends with a draw", {{}, {}, {}, {}}, [](Table&) {},
+      {"a turn ends with a draw",
+       {{}, {}, {}, {}},
+       [](Table&) {},
        [](Table& t) {
          EXPECT_EQ(t.world->cardsOf(kMe).size(), 1u);
          EXPECT_EQ(t.world->turnPlayerId(), kLeft);

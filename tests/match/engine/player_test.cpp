@@ -6,7 +6,7 @@
 #include "match/engine/hierarchy_position.h"
 #include "match/engine/match_view_fixture.h"
 #include "match/engine/seat_order.h"
-#include "match/engine/speech_bubble.h"
+#include "match/interaction/sticker_displayer.h"
 
 namespace brimble {
 namespace {
@@ -236,13 +236,14 @@ TEST_F(Seats, StickersAndChatLinesShowInTheSeatsBubbleUnlessMuted) {
   s.MessageSent("no chat at a beginner table");
   EXPECT_EQ(stickers->said.size(), 3u);
   // The seat's own bubble shows a line as typed and goes after its time.
-  s.stickerDisplayer = s.gameObject().GetComponent<SpeechBubble>();
+  auto* bubble = s.gameObject().GetComponentInChildren<StickerDisplayer>(true);
+  s.stickerDisplayer = bubble;
   s.tableType = TableType::Pro;
   s.MessageSent("<b>hi</b>");
-  auto* bubble = s.gameObject().GetComponent<SpeechBubble>();
   ASSERT_TRUE(bubble->bubble->activeSelf());
-  EXPECT_EQ(bubble->text->text(), eng::text::EscapeRichText("<b>hi</b>"));
-  Settle(6.2);
+  Settle(0.1);
+  EXPECT_EQ(bubble->freeChatTextDisplayer->text(), eng::text::EscapeRichText("<b>hi</b>"));
+  Settle(7.2);
   EXPECT_FALSE(bubble->bubble->activeSelf());
 }
 
