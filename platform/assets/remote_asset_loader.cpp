@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "platform/assets/server_picture.h"
 #include "platform/http/http_client.h"
 
 namespace platform::assets {
@@ -25,7 +26,7 @@ std::string ForLog(std::string_view url) {
 }
 
 std::shared_ptr<eng::render::Texture> Decode(std::string_view bytes, std::string* error) {
-  return eng::render::Texture::LoadMemory(bytes.data(), bytes.size(), error);
+  return DecodeServerPicture(bytes, error);
 }
 
 }  // namespace
@@ -130,6 +131,12 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
       ++job->running;
       Send(Get(entry->Url), [job, entry](Impl& self, const platform::HttpResponse& r) {
         std::string why = Describe(r);
+        if (why.empty()) {
+          if (std::string refused = RefusePicture(r.body); !refused.empty()) {
+            why = "picture refused: " + refused;
+            eng::Log::Warning("picture " + ForLog(entry->Url) + " " + why);
+          }
+        }
         if (why.empty()) self.pictures.Write(entry->Url, r.body, &why);
         self.Finish(job, *entry, why);
       });
@@ -245,7 +252,7 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
       return;
     }
     eng::Log::Warning("cached picture " + ForLog(url) + " does not decode (" + why +
-                      "); fetching again");
+                      "); dropped, fetching again");
     impl_->pictures.Remove(url);
   }
   impl_->Send(impl_->Get(url), [url, onDone](Impl& self, const platform::HttpResponse& r) {
@@ -256,6 +263,7 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
     }
     std::shared_ptr<eng::render::Texture> picture = Decode(r.body, &why);
     if (!picture) {
+      eng::Log::Warning("picture " + ForLog(url) + " not shown: " + why);
       onDone(nullptr, "not a picture: " + why);
       return;
     }
