@@ -131,13 +131,15 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
       ++job->running;
       Send(Get(entry->Url), [job, entry](Impl& self, const platform::HttpResponse& r) {
         std::string why = Describe(r);
-        if (why.empty()) {
-          if (std::string refused = RefusePicture(r.body); !refused.empty()) {
-            why = "picture refused: " + refused;
-            eng::Log::Warning("picture " + ForLog(entry->Url) + " " + why);
-          }
+        // Too large to show: never kept, and shown as the default picture, as one that does
+        // not decode is.
+        const std::string refused =
+            why.empty() && ReadPictureSize(r.body) ? RefusePicture(r.body) : std::string();
+        if (!refused.empty()) {
+          eng::Log::Warning("picture " + ForLog(entry->Url) + " not kept: " + refused);
+        } else if (why.empty()) {
+          self.pictures.Write(entry->Url, r.body, &why);
         }
-        if (why.empty()) self.pictures.Write(entry->Url, r.body, &why);
         self.Finish(job, *entry, why);
       });
     }

@@ -282,6 +282,8 @@ TEST_F(MenuTest, ALongNameInTheTopBarEndsInAnEllipsisWithinItsPlate) {
   account.displayName =
       "بازیکن‌خیلی‌خیلی‌خوش‌شانس و همیشه برنده";
   ASSERT_NO_FATAL_FAILURE(Enter(account));
+  events->SetTextEngine(eng::text::TextEngine::CreateDefault());
+  ASSERT_NE(events->textEngine(), nullptr) << "the default fonts are missing";
   GameDataManager* data = run.Find<GameDataManager>();
   ASSERT_EQ(data->nameText->text(), account.displayName);
   const eng::text::TextLayout* layout = data->nameText->CurrentLayout();

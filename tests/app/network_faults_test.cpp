@@ -47,7 +47,8 @@ TEST_P(StartUpFaultsTest, EndsOnAPopupWithAWayOnAndTheAccountKept) {
   ProxiedRun proxied;
   AppRun& run = proxied.run;
   ASSERT_TRUE(run.runtime);
-  const int64_t id = run.SignedIn();
+  run.SignedIn();
+  const std::string access = run.prefs().GetAccessToken();
   const std::string refresh = run.prefs().GetRefreshToken();
   const std::string device = run.prefs().GetDeviceId();
   standin::FaultProxy& proxy = *proxied.proxy;
@@ -61,8 +62,8 @@ TEST_P(StartUpFaultsTest, EndsOnAPopupWithAWayOnAndTheAccountKept) {
   const bool leave = AppRun::Shows(errors->returnButton);
   EXPECT_TRUE(restart || leave || AppRun::Shows(errors->tryAgainButton));
   EXPECT_FALSE(run.MenuUsable());
+  EXPECT_EQ(run.prefs().GetAccessToken(), access);
   EXPECT_EQ(run.prefs().GetRefreshToken(), refresh);
-  EXPECT_EQ(run.prefs().GetPlayerId(), id);
   EXPECT_EQ(run.prefs().GetDeviceId(), device);
   EXPECT_EQ(run.state().AccountCount(), 1);
 
@@ -73,7 +74,7 @@ TEST_P(StartUpFaultsTest, EndsOnAPopupWithAWayOnAndTheAccountKept) {
     errors->Restart();
     ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
     EXPECT_EQ(run.TopBarName(), "Sara");
-    EXPECT_EQ(run.prefs().GetPlayerId(), id);
+    EXPECT_EQ(run.state().AccountCount(), 1);
   } else if (leave) {
     AppRun::Click(errors->returnButton);
     run.RunFor(0.1);
@@ -100,6 +101,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StartUpFault>& info) {
       return std::string(info.param.name);
     });
+
+// The REST road follows redirects; one to another host never takes the player's token along.
+TEST(StartUpFaults, ARedirectToAnotherHostNeverCarriesTheToken) {
+  standin::Server elsewhere;
+  elsewhere.Route("GET", "steal", Reply::Envelope(0));
+  ASSERT_TRUE(elsewhere.Start());
+  AppRun run;
+  ASSERT_TRUE(run.runtime);
+  run.SignedIn();
+  // "localhost" is another host than the game server's 127.0.0.1, to the transport.
+  const std::string away = "http://localhost:" + std::to_string(elsewhere.port()) + "/steal";
+  run.server.Route("GET", kGameData, Reply::Status(302).WithHeader("Location", away));
+  run.Start();
+  ASSERT_TRUE(run.RunUntil([&] { return !elsewhere.requests("GET", "/steal").empty(); }));
+  for (const standin::Request& r : elsewhere.requests())
+    EXPECT_FALSE(r.hasHeader("Authorization")) << r.header("Authorization");
+}
 
 }  // namespace
 }  // namespace brimble::testing
