@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app_run.h"
@@ -38,6 +39,10 @@ struct StartUpFault {
   // Puts the fault on the player-data call, the chain's fifth step.
   std::function<Reply(standin::FaultProxy&)> reply;
 };
+
+void PrintTo(const StartUpFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
 
 const std::string kGameData = "api/v1/" + std::string(routes::kGameData);
 

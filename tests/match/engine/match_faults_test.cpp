@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "foundation/ui/names.h"
@@ -19,6 +20,10 @@ struct MatchFault {
   const char* name;
   std::function<void(standin::Hub&, const std::string& id, standin::FaultProxy&)> strike;
 };
+
+void PrintTo(const MatchFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
 
 class MatchFaultsTest : public testing::MatchWorldFixture,
                         public ::testing::WithParamInterface<MatchFault> {
