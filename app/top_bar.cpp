@@ -69,6 +69,9 @@ GameDataManager* BuildTopBar(GameObject& canvas, const Theme& theme, const Popup
 
   GameObject* name = Node(*bar, "Name", {120, 40}, {360, 70});
   eng::ui::Text* nameText = Label(*name, "Text", "", 44, style.text, eng::text::HAlign::Right);
+  // A long name ends in an ellipsis on its one line, clear of the level below it.
+  nameText->SetWrap(false);
+  nameText->SetOverflow(eng::text::Overflow::Ellipsis);
   GameObject* levelRow = Node(*bar, "Level", {120, -45}, {360, 60});
   GameObject* levelValue = Node(*levelRow, "Value", {-60, 0}, {120, 60});
   eng::ui::Text* levelText = Label(*levelValue, "Text", "", 38, theme.gold);

@@ -94,6 +94,12 @@ Reply Reply::Malformed() {
   return Status(200, "{\"Code\":0,\"Message\":");
 }
 
+Reply Reply::CutShort(std::string body) {
+  Reply r = Status(200, std::move(body));
+  r.fault = Fault::Cut;
+  return r;
+}
+
 Reply Reply::Dropped() {
   Reply r;
   r.fault = Fault::Drop;

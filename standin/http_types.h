@@ -49,6 +49,7 @@ struct Reply {
     None,
     Drop,   // never answer; the connection stays open until the server stops
     Close,  // close the connection without answering
+    Cut,    // announce the whole body, send half of it, then close
   };
 
   int status = 200;
@@ -68,6 +69,8 @@ struct Reply {
   static Reply Malformed();
   static Reply Dropped();
   static Reply Closed();
+  // `body` announced in full but cut off halfway by a closed connection.
+  static Reply CutShort(std::string body);
   Reply& Delayed(double seconds) {
     delaySeconds = seconds;
     return *this;

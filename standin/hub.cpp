@@ -87,6 +87,11 @@ void HubCore::MessageReceived(const std::string& id, bool ping) {
   }
 }
 
+void HubCore::CloseFrameReceived(const std::string& id, int code) {
+  std::lock_guard lock(mutex_);
+  if (Connection* c = Find(id)) c->info.closeCode = code;
+}
+
 void HubCore::Detach(const std::string& id) {
   std::lock_guard lock(mutex_);
   if (Connection* c = Find(id)) {
@@ -244,6 +249,13 @@ bool Hub::SendFramesAtOnce(std::string_view connectionId, std::vector<std::strin
   auto socket = core_->OpenSocket(connectionId);
   if (!socket) return false;
   socket->SendFramesAtOnce(std::move(frames));
+  return true;
+}
+
+bool Hub::SendBytes(std::string_view connectionId, std::string bytes) {
+  auto socket = core_->OpenSocket(connectionId);
+  if (!socket) return false;
+  socket->SendBytes(std::move(bytes));
   return true;
 }
 

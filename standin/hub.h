@@ -51,7 +51,8 @@ struct HubConnectionInfo {
   bool handshaken = false;  // the hub protocol handshake was accepted
   bool open = false;        // the socket is still open
   int pingsReceived = 0;
-  int messagesReceived = 0;  // every hub message after the handshake, pings included
+  int messagesReceived = 0;      // every hub message after the handshake, pings included
+  std::optional<int> closeCode;  // of the client's WebSocket close frame; none for a dropped socket
 };
 
 // One hub of the stand-in, speaking the SignalR JSON hub protocol over WebSockets. Everything
@@ -93,6 +94,9 @@ class Hub {
   // does, so that a load test measures the client rather than a write per frame. Nothing else
   // must be sent to the connection meanwhile (the WebSocket's own writer is bypassed).
   bool SendFramesAtOnce(std::string_view connectionId, std::vector<std::string> frames);
+  // Bytes written to the socket as they are: frames a WebSocket would never write (reserved
+  // bits set, a masked server frame) for a client's protocol errors.
+  bool SendBytes(std::string_view connectionId, std::string bytes);
   // A close message ({"type":7}, with the error when given), then the WebSocket close.
   bool Close(std::string_view connectionId, std::optional<std::string> error = std::nullopt);
   // Closes the socket at once, without any close message.

@@ -55,6 +55,9 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
         pending.clear();
       }
     }
+    // Whoever began the closing handshake, a close frame from the client leaves its code.
+    if (ws_.reason().code != websocket::close_code::none)
+      hub_.CloseFrameReceived(id_, ws_.reason().code);
     ended_ = true;
     pingTimer_.cancel();
     hub_.Detach(id_);
@@ -92,6 +95,12 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
     }
     asio::post(ws_.get_executor(), [self = shared_from_this(), wire = std::move(wire)] {
       self->Queue({std::move(wire), false, true});
+    });
+  }
+
+  void SendBytes(std::string bytes) override {
+    asio::post(ws_.get_executor(), [self = shared_from_this(), bytes = std::move(bytes)] {
+      self->Queue({std::move(bytes), false, true});
     });
   }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 
 #include "standin/detail/asio.h"
@@ -146,6 +147,17 @@ struct Server::Impl {
       res.body() = std::move(reply.body);
       res.keep_alive(req.keep_alive());
       res.prepare_payload();
+      if (reply.fault == Reply::Fault::Cut) {
+        std::ostringstream whole;
+        whole << res;
+        const std::string wire = whole.str();
+        const size_t cut = wire.size() - res.body().size() / 2;
+        co_await asio::async_write(stream, asio::buffer(wire.data(), cut),
+                                   asio::redirect_error(asio::use_awaitable, ec));
+        stream.socket().shutdown(tcp::socket::shutdown_both, ec);
+        stream.close();
+        co_return;
+      }
       co_await http::async_write(stream, res, asio::redirect_error(asio::use_awaitable, ec));
       if (ec || !res.keep_alive()) {
         stream.socket().shutdown(tcp::socket::shutdown_send, ec);

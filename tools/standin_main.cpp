@@ -11,6 +11,7 @@
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/world/default_world.h"
+#include "standin/world/faults_world.h"
 #include "standin/world/match_world.h"
 
 namespace {
@@ -22,6 +23,7 @@ struct Options {
   int eventLevel = 1;  // the level events open at
   std::optional<uint32_t> matchSeed;
   bool matchShowcase = false;
+  std::string fault;  // played on the player-data call
 };
 
 void Usage() {
@@ -35,7 +37,9 @@ void Usage() {
                "                       [--in-group leader|coleader|member]\n"
                "                       [--event-level N] [--guest-names named|none]\n"
                "                       [--prompts on|off] [--gems N]\n"
-               "                       [--befriend-clients yes]\n");
+               "                       [--befriend-clients yes]\n"
+               "                       [--fault cut-body|html-error|garbage|oversized|\n"
+               "                                no-answer|redirect]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -108,6 +112,9 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
       }
       o.world.newAccountsGroup = standin::groups::kDefaultGroupId;
+    } else if (flag == "--fault") {
+      if (!standin::NamedFault(value)) return false;
+      o.fault = value;
     } else if (flag == "--guest-names") {
       // none: new guests start without a name, so the client asks for one.
       const std::string_view names = value;
@@ -203,6 +210,7 @@ int main(int argc, char** argv) {
     return seats;
   });
   world.team->RunSteps(2);
+  if (!options.fault.empty()) standin::RegisterPlayerDataFault(server, options.fault);
   std::string error;
   if (!server.Start(&error)) {
     std::fprintf(stderr, "brimble-standin: %s\n", error.c_str());

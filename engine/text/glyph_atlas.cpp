@@ -17,16 +17,28 @@ uint64_t Key(int face, uint32_t glyph, int pixelSize) {
 
 }  // namespace
 
+// At least two pages: the glyphs of the layout being built are never the least recent.
+GlyphAtlas::GlyphAtlas(int pageSize, size_t budgetBytes)
+    : pageSize_(pageSize),
+      maxPages_(std::max<size_t>(2, budgetBytes / (static_cast<size_t>(pageSize) * pageSize))) {}
+
 const AtlasGlyph& GlyphAtlas::Get(Font& font, int face, uint32_t glyph, int pixelSize) {
   const uint64_t key = Key(face, glyph, pixelSize);
-  if (auto it = glyphs_.find(key); it != glyphs_.end()) return it->second;
-  AtlasGlyph& entry = glyphs_[key];
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) {
+    if (it->second.page >= 0) lastUse_[it->second.page] = ++useClock_;
+    return it->second;
+  }
   GlyphBitmap bitmap;
   if (!font.Rasterize(glyph, pixelSize, bitmap) || bitmap.width == 0 || bitmap.height == 0) {
-    return entry;
+    return glyphs_[key];
   }
   int page = 0, x = 0, y = 0;
-  if (!Allocate(bitmap.width + kPadding, bitmap.height + kPadding, page, x, y)) return entry;
+  // Allocating may evict a page and the glyphs on it, so the entry is made afterwards.
+  if (!Allocate(bitmap.width + kPadding, bitmap.height + kPadding, page, x, y)) {
+    return glyphs_[key];
+  }
+  AtlasGlyph& entry = glyphs_[key];
+  lastUse_[page] = ++useClock_;
   AtlasPage& target = pages_[page];
   for (int row = 0; row < bitmap.height; ++row) {
     std::memcpy(&target.coverage[static_cast<size_t>(y + row) * target.width + x],
@@ -45,13 +57,47 @@ bool GlyphAtlas::Allocate(int w, int h, int& page, int& x, int& y) {
       return true;
     }
   }
+  if (pages_.size() >= maxPages_) {
+    page = Evict();
+    return AllocateOn(page, w, h, x, y);
+  }
   AtlasPage fresh;
   fresh.width = fresh.height = pageSize_;
   fresh.coverage.assign(static_cast<size_t>(pageSize_) * pageSize_, 0);
   pages_.push_back(std::move(fresh));
   packing_.emplace_back();
+  lastUse_.push_back(0);
   page = static_cast<int>(pages_.size()) - 1;
   return AllocateOn(page, w, h, x, y);
+}
+
+int GlyphAtlas::Evict() {
+  const int page =
+      static_cast<int>(std::min_element(lastUse_.begin(), lastUse_.end()) - lastUse_.begin());
+  AtlasPage& p = pages_[page];
+  std::fill(p.coverage.begin(), p.coverage.end(), 0);
+  ++p.version;
+  ++p.generation;
+  packing_[page] = Packing();
+  std::erase_if(glyphs_, [page](const auto& entry) { return entry.second.page == page; });
+  return page;
+}
+
+std::vector<PageUse> GlyphAtlas::PagesOf(const TextLayout& layout) const {
+  std::vector<PageUse> uses;
+  for (const GlyphQuad& q : layout.glyphs) {
+    const bool known =
+        std::any_of(uses.begin(), uses.end(), [&](const PageUse& u) { return u.page == q.page; });
+    if (!known) uses.push_back(PageUse{q.page, pages_[q.page].generation});
+  }
+  return uses;
+}
+
+bool GlyphAtlas::Holds(const std::vector<PageUse>& uses) {
+  for (const PageUse& u : uses)
+    if (pages_[u.page].generation != u.generation) return false;
+  for (const PageUse& u : uses) lastUse_[u.page] = ++useClock_;
+  return true;
 }
 
 bool GlyphAtlas::AllocateOn(int page, int w, int h, int& x, int& y) {

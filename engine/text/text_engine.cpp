@@ -69,9 +69,12 @@ class FontTextEngine final : public TextEngine {
                            float boxHeight) override {
     const TextStyle s = Sanitized(style);
     const CacheKey key{utf8, s, SaneBox(boxWidth), SaneBox(boxHeight)};
-    if (TextLayout* hit = layouts_.Find(key)) return *hit;
-    const ShapedText& shaped = Shaped(utf8, s);
-    return layouts_.Insert(key, layouter_.Build(shaped, s, key.width, key.height, nullptr));
+    TextLayout* hit = layouts_.Find(key);
+    if (hit && atlas_.Holds(hit->pages)) return *hit;
+    TextLayout built = layouter_.Build(Shaped(utf8, s), s, key.width, key.height, nullptr);
+    built.pages = atlas_.PagesOf(built);
+    if (hit) return *hit = std::move(built);  // its glyphs were evicted meanwhile
+    return layouts_.Insert(key, std::move(built));
   }
 
   float PreferredWidth(std::string_view utf8, const TextStyle& style) override {

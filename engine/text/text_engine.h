@@ -59,6 +59,12 @@ struct SpriteQuad {
   Rgba tint;
 };
 
+// An atlas page a layout draws from, and the page's generation when it was laid out.
+struct PageUse {
+  int page = 0;
+  uint32_t generation = 0;
+};
+
 struct TextLayout {
   std::vector<GlyphQuad> glyphs;
   std::vector<SpriteQuad> sprites;
@@ -68,15 +74,18 @@ struct TextLayout {
   int lineCount = 0;
   bool truncated = false;
   bool rightToLeft = false;  // base direction of the first paragraph
+  std::vector<PageUse> pages;
 };
 
 // Coverage of cached glyphs, 8 bits a pixel. `version` grows whenever the page changes, so a
-// renderer uploads it again only then.
+// renderer uploads it again only then; `generation` grows when the page is emptied to make
+// room for other glyphs.
 struct AtlasPage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> coverage;
   uint32_t version = 0;
+  uint32_t generation = 0;
 };
 
 // A stretch of one laid-out line that reads in one direction: code points [start, end) of the
@@ -99,6 +108,9 @@ struct FontFiles {
 // unchanged box costs a lookup.
 class TextEngine {
  public:
+  // What the glyph atlas's pages may hold: many times the glyphs of a full screen.
+  static constexpr size_t kGlyphAtlasBudgetBytes = 16u << 20;
+
   virtual ~TextEngine() = default;
 
   // The default fonts (Noto Sans Arabic, regular and bold, with Noto Sans for Latin letters and

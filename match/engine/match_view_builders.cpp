@@ -155,6 +155,7 @@ Player* BuildSeat(GameObject& parent, int visualSeat, const MatchTableStyle& sty
   GameObject* plate = Node(*node, "NamePlate", {0, -88}, {236, 56});
   Fill(*plate, style.surface.WithAlpha(0.92f), style.pill);
   Text* name = Label(*plate, "Name", {0, 2}, {216, 50}, 30, style.text);
+  name->SetWrap(false);
   name->SetOverflow(eng::text::Overflow::Ellipsis);
   seat->displayNameHolder = name;
 

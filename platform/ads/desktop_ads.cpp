@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "platform/assets/server_picture.h"
 #include "platform/json/json.h"
 
 namespace platform::ads {
@@ -197,9 +198,7 @@ void DesktopRewardedAds::FetchPicture(const std::string& url) {
     if (!shown) return;
     std::string error;
     std::shared_ptr<eng::render::Texture> picture =
-        reply.succeeded()
-            ? eng::render::Texture::LoadMemory(reply.body.data(), reply.body.size(), &error)
-            : nullptr;
+        reply.succeeded() ? assets::DecodeServerPicture(reply.body, &error) : nullptr;
     if (!picture) {
       eng::Log::Warning("ads: the creative's picture did not load");
       return;

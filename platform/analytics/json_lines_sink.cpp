@@ -1,6 +1,7 @@
 #include "platform/analytics/json_lines_sink.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,15 +26,44 @@ DateTime SystemUtcNow() {
 
 }  // namespace
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, Clock utcNow)
-    : file_(std::move(file)), utcNow_(utcNow ? std::move(utcNow) : Clock(SystemUtcNow)) {
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::filesystem::path file, Clock utcNow,
+                                               size_t maxBytes)
+    : file_(std::move(file)),
+      utcNow_(utcNow ? std::move(utcNow) : Clock(SystemUtcNow)),
+      maxBytes_(maxBytes) {
   std::error_code ec;
   if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+  Open();
+}
+
+std::filesystem::path JsonLinesAnalyticsSink::previousFile() const {
+  std::filesystem::path previous = file_;
+  previous += ".1";
+  return previous;
+}
+
+void JsonLinesAnalyticsSink::Open() {
   fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd_ < 0) {
     eng::Log::Warning("Analytics file " + file_.string() + " cannot be opened (" +
                       std::strerror(errno) + "); analytics events are dropped");
+    return;
   }
+  struct stat st {};
+  size_ = ::fstat(fd_, &st) == 0 ? static_cast<size_t>(st.st_size) : 0;
+}
+
+// A file that is empty stays, however long the line: one line is never split across files.
+void JsonLinesAnalyticsSink::RotateFor(size_t lineBytes) {
+  if (size_ == 0 || size_ + lineBytes <= maxBytes_) return;
+  ::close(fd_);
+  fd_ = -1;
+  if (::rename(file_.c_str(), previousFile().c_str()) != 0) {
+    eng::Log::Warning("Analytics file " + file_.string() + " cannot be moved aside (" +
+                      std::strerror(errno) + "); analytics events are dropped");
+    return;
+  }
+  Open();
 }
 
 JsonLinesAnalyticsSink::~JsonLinesAnalyticsSink() {
@@ -47,6 +77,8 @@ void JsonLinesAnalyticsSink::Write(Record record) {
   line.update(record);
   // Dump escapes control characters, so a record is always exactly one line.
   std::string text = json::Dump(line) + "\n";
+  RotateFor(text.size());
+  if (fd_ < 0) return;
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
@@ -62,6 +94,7 @@ void JsonLinesAnalyticsSink::Write(Record record) {
     }
     p += n;
     left -= static_cast<size_t>(n);
+    size_ += static_cast<size_t>(n);
   }
 }
 

@@ -15,17 +15,23 @@ namespace platform::analytics {
 //
 // The file is opened once, owner-readable only, and each record is one write of one line.
 // A file that cannot be opened or written is reported once in the log; its events are dropped.
+// A line that would take the file past `maxBytes` first moves it aside to "<file>.1" (replacing
+// the one there), so the events on disk stay within twice the cap.
 class JsonLinesAnalyticsSink final : public RecordSink {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
+  static constexpr size_t kDefaultMaxBytes = 4u << 20;
   using Clock = std::function<DateTime()>;  // UTC now
 
-  explicit JsonLinesAnalyticsSink(std::filesystem::path file, Clock utcNow = {});
+  explicit JsonLinesAnalyticsSink(std::filesystem::path file, Clock utcNow = {},
+                                  size_t maxBytes = kDefaultMaxBytes);
   ~JsonLinesAnalyticsSink() override;
   JsonLinesAnalyticsSink(const JsonLinesAnalyticsSink&) = delete;
   JsonLinesAnalyticsSink& operator=(const JsonLinesAnalyticsSink&) = delete;
 
   const std::filesystem::path& file() const { return file_; }
+  // Where the file goes when it is full.
+  std::filesystem::path previousFile() const;
   bool open() const { return fd_ >= 0; }
 
  protected:
@@ -36,8 +42,13 @@ class JsonLinesAnalyticsSink final : public RecordSink {
                              std::function<void(std::string)> onMessage) override;
 
  private:
+  void Open();
+  void RotateFor(size_t lineBytes);
+
   std::filesystem::path file_;
   Clock utcNow_;
+  size_t maxBytes_;
+  size_t size_ = 0;  // of the open file
   int fd_ = -1;
   bool writeFailureReported_ = false;
 };

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "platform/assets/server_picture.h"
 #include "platform/http/http_client.h"
 
 namespace platform::assets {
@@ -25,7 +26,7 @@ std::string ForLog(std::string_view url) {
 }
 
 std::shared_ptr<eng::render::Texture> Decode(std::string_view bytes, std::string* error) {
-  return eng::render::Texture::LoadMemory(bytes.data(), bytes.size(), error);
+  return DecodeServerPicture(bytes, error);
 }
 
 }  // namespace
@@ -130,7 +131,15 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
       ++job->running;
       Send(Get(entry->Url), [job, entry](Impl& self, const platform::HttpResponse& r) {
         std::string why = Describe(r);
-        if (why.empty()) self.pictures.Write(entry->Url, r.body, &why);
+        // Too large to show: never kept, and shown as the default picture, as one that does
+        // not decode is.
+        const std::string refused =
+            why.empty() && ReadPictureSize(r.body) ? RefusePicture(r.body) : std::string();
+        if (!refused.empty()) {
+          eng::Log::Warning("picture " + ForLog(entry->Url) + " not kept: " + refused);
+        } else if (why.empty()) {
+          self.pictures.Write(entry->Url, r.body, &why);
+        }
         self.Finish(job, *entry, why);
       });
     }
@@ -245,7 +254,7 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
       return;
     }
     eng::Log::Warning("cached picture " + ForLog(url) + " does not decode (" + why +
-                      "); fetching again");
+                      "); dropped, fetching again");
     impl_->pictures.Remove(url);
   }
   impl_->Send(impl_->Get(url), [url, onDone](Impl& self, const platform::HttpResponse& r) {
@@ -256,6 +265,7 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
     }
     std::shared_ptr<eng::render::Texture> picture = Decode(r.body, &why);
     if (!picture) {
+      eng::Log::Warning("picture " + ForLog(url) + " not shown: " + why);
       onDone(nullptr, "not a picture: " + why);
       return;
     }

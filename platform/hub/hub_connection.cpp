@@ -47,8 +47,11 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
     FreeGraves();
   }
 
+  // Nothing reaches the executor once the connection is gone: the worker may outlive it, and
+  // the executor's queue may be gone too by then.
   void Flush() {
-    if (pending.empty() || !executor) {
+    std::lock_guard lock(postMutex);
+    if (pending.empty() || !executor || !alive) {
       pending.clear();
       return;
     }
@@ -92,7 +95,8 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
 
   Executor executor;
   std::atomic<bool> alive{true};
-  Batch pending;  // worker thread only
+  std::mutex postMutex;  // held while handing to the executor and while `alive` goes false
+  Batch pending;         // worker thread only
   bool batching = false;
   std::mutex graveMutex;
   Batch graves;
@@ -157,7 +161,10 @@ HubConnection::HubConnection(std::string url, HubOptions options, Executor execu
 }
 
 HubConnection::~HubConnection() {
-  shared_->alive = false;
+  {
+    std::lock_guard lock(shared_->postMutex);
+    shared_->alive = false;
+  }
   worker_.reset();
 }
 

@@ -19,7 +19,9 @@ struct HubOptions {
   double serverTimeoutSeconds = 30;     // closed with an error after this long without a message
   double handshakeTimeoutSeconds = 15;  // the hub protocol handshake
   double connectTimeoutSeconds = 15;    // negotiate plus opening the WebSocket
-  size_t maxMessageBytes = 4u << 20;    // a larger frame or record closes the connection
+  // How long a close waits for the hub's close frame before the socket goes anyway.
+  double closeTimeoutSeconds = 1.5;
+  size_t maxMessageBytes = 4u << 20;  // a larger frame or record closes the connection
 };
 
 // The completion of an invocation: its result, or the error the server or the connection gave.

@@ -27,7 +27,6 @@ using tcp = boost::asio::ip::tcp;
 using Clock = std::chrono::steady_clock;
 using boost::system::error_code;
 
-constexpr double kCloseTimeoutSeconds = 5;
 constexpr size_t kMaxNegotiateReplyBytes = 64u << 10;
 
 Clock::duration Duration(double seconds) {
@@ -88,7 +87,9 @@ class SessionBase {
  public:
   virtual ~SessionBase() = default;
   virtual void Begin() = 0;
-  // Tears the connection down at once; `reason` becomes the start failure or the close error.
+  // Ends the connection; `reason` becomes the start failure or the close error. A connected
+  // WebSocket is sent a close frame first and goes after the close wait; anything else goes
+  // at once.
   virtual void Abort(std::optional<std::string> reason) = 0;
   virtual void GracefulStop() = 0;
   // Queues a record; false once the connection is closing.
@@ -142,7 +143,8 @@ struct HubWorker::Impl {
   // Last: destroyed first, while everything its handlers refer to still exists.
   asio::io_context io{1};
   asio::executor_work_guard<asio::io_context::executor_type> guard{io.get_executor()};
-  std::thread thread;
+  std::thread thread;  // until the owner goes
+  std::shared_ptr<std::atomic<bool>> finished;
 };
 
 namespace {
@@ -163,6 +165,27 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   void Begin() override { asio::co_spawn(ex_, Run(this->shared_from_this()), asio::detached); }
 
   void Abort(std::optional<std::string> reason) override {
+    EndWith(std::move(reason), websocket::close_code::protocol_error);
+  }
+
+  // The hub sees a close with `code`, not a dropped socket (1006), whatever it does next.
+  void EndWith(std::optional<std::string> reason, websocket::close_code code) {
+    if (aborted_ || failing_) return;
+    if (!connected || !ws_ || closeQueued_) {
+      Teardown(std::move(reason));
+      return;
+    }
+    failing_ = true;
+    abortReason_ = reason;
+    w_.state = HubState::Disconnecting;
+    keepAliveTimer_.cancel();
+    serverTimer_.cancel();
+    QueueCloseFrame(code);
+    ArmWatchdog(w_.options.closeTimeoutSeconds, std::move(reason));
+  }
+
+  // Closes the socket at once.
+  void Teardown(std::optional<std::string> reason) {
     if (aborted_) return;
     aborted_ = true;
     abortReason_ = std::move(reason);
@@ -179,8 +202,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     userStopping_ = true;
     w_.state = HubState::Disconnecting;
     Write(hubproto::CloseRecord());
-    QueueCloseFrame();
-    ArmWatchdog(kCloseTimeoutSeconds, std::nullopt);
+    QueueCloseFrame(websocket::close_code::normal);
+    ArmWatchdog(w_.options.closeTimeoutSeconds, std::nullopt);
   }
 
   bool Write(std::string record) override {
@@ -195,6 +218,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   struct Out {
     std::string text;
     bool closeFrame = false;
+    websocket::close_code code = websocket::close_code::normal;
   };
 
   static asio::awaitable<void> Run(std::shared_ptr<Session> self) {
@@ -202,7 +226,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     if (!failure && self->aborted_)
       failure = self->abortReason_.value_or("The connection stopped.");
     if (failure) {
-      self->Abort(failure);
+      self->Teardown(failure);
       self->ended_ = true;
       self->w_.OnStartFinished(std::move(failure));
       co_return;
@@ -214,7 +238,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     if (self->w_.options.serverTimeoutSeconds > 0)
       asio::co_spawn(self->ex_, ServerTimeout(self), asio::detached);
     std::optional<std::string> error = co_await self->ReadLoop();
-    self->Abort(error);
+    self->Teardown(error);
     self->ended_ = true;
     self->w_.OnSessionEnded(std::move(error));
   }
@@ -226,7 +250,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         [weak = this->weak_from_this(), generation, reason = std::move(reason)](error_code ec) {
           auto self = weak.lock();
           if (ec || !self || self->watchGeneration_ != generation) return;
-          self->Abort(reason);
+          self->Teardown(reason);
         });
   }
 
@@ -289,6 +313,17 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       co_return Failure("Could not open the hub's WebSocket", ec);
     }
     DisarmWatchdog();
+    // A frame the WebSocket refuses (reserved bits, a masked frame) makes it send its own close
+    // frame and wait for the hub to end the connection, without a time limit: bounded here.
+    ws_->next_layer().onTeardown = [weak = this->weak_from_this()] {
+      auto self = weak.lock();
+      if (!self || self->closeQueued_ || self->failing_ || self->aborted_ || self->closeWatched_)
+        return;
+      self->closeWatched_ = true;
+      self->ArmWatchdog(
+          self->w_.options.closeTimeoutSeconds,
+          "The connection to the hub was lost: a frame broke the WebSocket protocol.");
+    };
 
     // The hub protocol handshake.
     ArmWatchdog(o.handshakeTimeoutSeconds,
@@ -363,6 +398,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       co_await ws_->async_read(buffer_, asio::redirect_error(asio::use_awaitable, ec));
       if (aborted_) co_return abortReason_;
       if (ec) {
+        if (failing_) co_return abortReason_;
         if (serverClosed_) co_return serverCloseError_;
         if (userStopping_) co_return std::nullopt;
         if (ec == websocket::error::closed) {
@@ -373,6 +409,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         }
         if (ec == websocket::error::message_too_big) co_return TooBig();
         co_return "The connection to the hub was lost: " + ec.message();
+      }
+      if (failing_) {  // read on only for the hub's close frame
+        buffer_.consume(buffer_.size());
+        continue;
       }
       lastReceived_ = Clock::now();
       Batch([&] { DrainBuffer(); });
@@ -428,7 +468,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   }
 
   void HandleRecord(const char* data, size_t size, size_t capacity) {
-    if (aborted_ || serverClosed_) return;
+    if (aborted_ || failing_ || serverClosed_ || w_.shuttingDown) return;
     if (FastRecord(data, size, capacity)) return;
     HandleParsed(hubproto::ParseMessage(std::string_view(data, size)));
   }
@@ -566,18 +606,18 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         serverClosed_ = true;
         if (m.error) serverCloseError_ = "The hub closed the connection with an error: " + *m.error;
         w_.state = HubState::Disconnecting;
-        QueueCloseFrame();
-        ArmWatchdog(kCloseTimeoutSeconds, serverCloseError_);
+        QueueCloseFrame(websocket::close_code::normal);
+        ArmWatchdog(w_.options.closeTimeoutSeconds, serverCloseError_);
         break;
       default:
         break;  // later protocol versions' messages
     }
   }
 
-  void QueueCloseFrame() {
+  void QueueCloseFrame(websocket::close_code code) {
     if (closeQueued_ || !ws_) return;
     closeQueued_ = true;
-    out_.push_back({{}, true});
+    out_.push_back({{}, true, code});
     StartWriter();
   }
 
@@ -593,8 +633,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       Out item = std::move(self->out_.front());
       self->out_.pop_front();
       if (item.closeFrame) {
-        co_await self->ws_->async_close(websocket::close_code::normal,
-                                        asio::redirect_error(asio::use_awaitable, ec));
+        co_await self->ws_->async_close(item.code, asio::redirect_error(asio::use_awaitable, ec));
         break;
       }
       co_await self->ws_->async_write(asio::buffer(item.text),
@@ -608,10 +647,10 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   static asio::awaitable<void> KeepAlive(std::shared_ptr<Session> self) {
     const auto interval = Duration(self->w_.options.keepAliveSeconds);
     error_code ec;
-    while (!self->ended_ && !self->aborted_) {
+    while (!self->ended_ && !self->aborted_ && !self->failing_) {
       self->keepAliveTimer_.expires_at(self->lastSent_ + interval);
       co_await self->keepAliveTimer_.async_wait(asio::redirect_error(asio::use_awaitable, ec));
-      if (self->ended_ || self->aborted_) break;
+      if (self->ended_ || self->aborted_ || self->failing_) break;
       if (Clock::now() - self->lastSent_ >= interval) self->Write(hubproto::PingRecord());
     }
   }
@@ -619,12 +658,13 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   static asio::awaitable<void> ServerTimeout(std::shared_ptr<Session> self) {
     const auto timeout = Duration(self->w_.options.serverTimeoutSeconds);
     error_code ec;
-    while (!self->ended_ && !self->aborted_) {
+    while (!self->ended_ && !self->aborted_ && !self->failing_) {
       self->serverTimer_.expires_at(self->lastReceived_ + timeout);
       co_await self->serverTimer_.async_wait(asio::redirect_error(asio::use_awaitable, ec));
-      if (self->ended_ || self->aborted_) break;
+      if (self->ended_ || self->aborted_ || self->failing_) break;
       if (Clock::now() - self->lastReceived_ >= timeout) {
-        self->Abort("Server timeout elapsed without receiving a message from the hub.");
+        self->EndWith("Server timeout elapsed without receiving a message from the hub.",
+                      websocket::close_code::going_away);
         break;
       }
     }
@@ -649,6 +689,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   bool writing_ = false;
   bool closeQueued_ = false;
   bool aborted_ = false;
+  bool failing_ = false;       // our close frame is out; waiting for the hub's
+  bool closeWatched_ = false;  // the WebSocket's own close is bounded by the watchdog
   std::optional<std::string> abortReason_;
   bool userStopping_ = false;
   bool serverClosed_ = false;
@@ -735,14 +777,63 @@ void HubWorker::Impl::FailPending(const std::string& why) {
   for (auto& [id, done] : calls) done(InvokeResult{nullptr, why});
 }
 
+namespace {
+
+// Workers whose owner has gone, finishing their close on their own (within the close wait).
+// Joined at exit, so that no socket work outlives the libraries it uses: OpenSSL is set up
+// first, so that its clean-up at exit runs after these joins.
+class Lingering {
+ public:
+  static Lingering& Instance() {
+    static Lingering lingering;
+    return lingering;
+  }
+  void Add(std::thread thread, std::shared_ptr<std::atomic<bool>> finished) {
+    std::lock_guard lock(mutex_);
+    for (auto it = workers_.begin(); it != workers_.end();) {
+      if (!*it->finished) {
+        ++it;
+        continue;
+      }
+      it->thread.join();
+      it = workers_.erase(it);
+    }
+    workers_.push_back({std::move(thread), std::move(finished)});
+  }
+  ~Lingering() {
+    for (Worker& w : workers_) w.thread.join();
+  }
+
+ private:
+  Lingering() { OPENSSL_init_ssl(0, nullptr); }
+  struct Worker {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> finished;
+  };
+  std::mutex mutex_;
+  std::vector<Worker> workers_;
+};
+
+}  // namespace
+
 HubWorker::HubWorker(std::string url, HubOptions options, HubEvents events)
-    : impl_(std::make_unique<Impl>(std::move(url), std::move(options), std::move(events))) {
-  Impl* w = impl_.get();
-  w->thread = std::thread([w] { w->io.run(); });
+    : impl_(std::make_shared<Impl>(std::move(url), std::move(options), std::move(events))) {
+  Lingering::Instance();
+  auto finished = std::make_shared<std::atomic<bool>>(false);
+  impl_->finished = finished;
+  impl_->thread = std::thread([w = impl_, finished]() mutable {
+    w->io.run();
+    w.reset();
+    *finished = true;
+  });
 }
 
+// The close goes on on the worker, which owns itself from here on: the owner never waits for
+// the hub. Nothing reaches the owner's events once shuttingDown is set.
 HubWorker::~HubWorker() {
-  Impl* w = impl_.get();
+  std::shared_ptr<Impl> keep = std::move(impl_);
+  Impl* w = keep.get();
+  std::thread thread = std::move(w->thread);
   w->Post([w] {
     w->shuttingDown = true;
     w->commands.clear();
@@ -755,7 +846,7 @@ HubWorker::~HubWorker() {
       if (w->state != HubState::Disconnecting) w->session->Abort(std::nullopt);
     }
   });
-  w->thread.join();
+  Lingering::Instance().Add(std::move(thread), w->finished);
 }
 
 void HubWorker::Start(std::function<void(std::optional<std::string>)> done) {

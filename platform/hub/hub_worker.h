@@ -37,7 +37,8 @@ struct HubEvents {
 class HubWorker {
  public:
   HubWorker(std::string url, HubOptions options, HubEvents events);
-  // Closes the connection and joins the thread; no event or callback runs afterwards.
+  // Starts closing the connection and returns at once; the worker finishes the close on its
+  // own, within the close wait. No event or callback runs afterwards.
   ~HubWorker();
   HubWorker(const HubWorker&) = delete;
   HubWorker& operator=(const HubWorker&) = delete;
@@ -52,7 +53,7 @@ class HubWorker {
   struct Impl;
 
  private:
-  std::unique_ptr<Impl> impl_;
+  std::shared_ptr<Impl> impl_;
 };
 
 }  // namespace platform::detail

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "platform/hub/asio.h"
@@ -70,6 +71,9 @@ class ReadAhead {
   template <class... A>
   explicit ReadAhead(A&&... args) : next_(std::forward<A>(args)...) {}
 
+  // Runs when the WebSocket begins its closing teardown, whoever started the close.
+  std::function<void()> onTeardown;
+
   executor_type get_executor() noexcept { return next_.get_executor(); }
   Next& next_layer() noexcept { return next_; }
   const Next& next_layer() const noexcept { return next_; }
@@ -129,6 +133,7 @@ void teardown(boost::beast::role_type role, ReadAhead<Next>& stream,
 template <class Next, class Handler>
 void async_teardown(boost::beast::role_type role, ReadAhead<Next>& stream, Handler&& handler) {
   using boost::beast::websocket::async_teardown;
+  if (stream.onTeardown) stream.onTeardown();
   async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
 }
 

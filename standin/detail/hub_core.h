@@ -17,6 +17,7 @@ class SocketControl {
   virtual ~SocketControl() = default;
   virtual void SendFrames(std::vector<std::string> frames) = 0;
   virtual void SendFramesAtOnce(std::vector<std::string> frames) = 0;
+  virtual void SendBytes(std::string bytes) = 0;
   virtual void Close(std::optional<std::string> error) = 0;
   virtual void Drop() = 0;
 };
@@ -44,6 +45,7 @@ class HubCore {
   void Handshaken(const std::string& id);
   void MessageReceived(const std::string& id, bool ping);
   void Detach(const std::string& id);
+  void CloseFrameReceived(const std::string& id, int code);
   // Records the invocation and says how to answer it (nullopt: send nothing).
   std::optional<Completion> ClientInvocation(Invocation invocation);
   HubSettings settings() const;

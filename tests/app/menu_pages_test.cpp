@@ -276,6 +276,29 @@ TEST_F(MenuTest, ABotMatchIsEnteredThroughTheEntryAnimation) {
   ASSERT_TRUE(run.RunUntil([&] { return run.engine.scenes().ActiveSceneIndex() == 1; }));
 }
 
+// A long name stays on its one line within its plate, clear of the level and the coins.
+TEST_F(MenuTest, ALongNameInTheTopBarEndsInAnEllipsisWithinItsPlate) {
+  standin::WorldAccount account;
+  account.displayName =
+      "بازیکن‌خیلی‌خیلی‌خوش‌شانس و همیشه برنده";
+  ASSERT_NO_FATAL_FAILURE(Enter(account));
+  events->SetTextEngine(eng::text::TextEngine::CreateDefault());
+  ASSERT_NE(events->textEngine(), nullptr) << "the default fonts are missing";
+  GameDataManager* data = run.Find<GameDataManager>();
+  ASSERT_EQ(data->nameText->text(), account.displayName);
+  const eng::text::TextLayout* layout = data->nameText->CurrentLayout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(layout->lineCount, 1);
+  EXPECT_TRUE(layout->truncated);
+  const eng::ui::Rect plate = data->nameText->rectTransform().rect();
+  for (const eng::text::GlyphQuad& g : layout->glyphs) {
+    EXPECT_GE(g.x, -1);
+    EXPECT_LE(g.x + g.w, plate.width + 1);
+    EXPECT_GE(g.y, -plate.height / 4);
+    EXPECT_LE(g.y + g.h, plate.height * 5 / 4);
+  }
+}
+
 TEST_F(MenuTest, TheTopBarOpensTheAccountPopupAndItsStepsByTap) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   ASSERT_TRUE(TapLabelled(Names::AccountButton()));

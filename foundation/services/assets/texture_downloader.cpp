@@ -6,6 +6,7 @@
 #include "foundation/startup/app_services.h"
 #include "platform/assets/picture_cache.h"
 #include "platform/assets/png_encoder.h"
+#include "platform/assets/server_picture.h"
 #include "platform/http/http_client.h"
 
 namespace brimble {
@@ -17,11 +18,15 @@ void TextureDownloader::DownloadTexture(const std::string& url, OnSuccess onSucc
   const bool haveFolder = !cache.folder().empty();
   if (haveFolder) {
     if (std::optional<std::string> bytes = cache.Read(url)) {
-      // A file that does not decode is fetched again.
-      if (auto picture = eng::render::Texture::LoadMemory(bytes->data(), bytes->size())) {
+      // A file that does not decode is dropped and fetched again.
+      std::string why;
+      if (auto picture = platform::assets::DecodeServerPicture(*bytes, &why)) {
         if (onSuccess) onSuccess(std::move(picture));
         return;
       }
+      eng::Log::Warning("cached picture " + LoggableUrl(url) + " does not decode (" + why +
+                        "); dropped, fetching again");
+      cache.Remove(url);
     }
   }
   platform::HttpClient* http = AppServices::Current().http;
@@ -41,8 +46,11 @@ void TextureDownloader::DownloadTexture(const std::string& url, OnSuccess onSucc
       why = "HTTP status " + std::to_string(r.status);
     std::shared_ptr<eng::render::Texture> picture;
     if (why.empty()) {
-      picture = eng::render::Texture::LoadMemory(r.body.data(), r.body.size(), &why);
-      if (!picture) why = "not a picture: " + why;
+      picture = platform::assets::DecodeServerPicture(r.body, &why);
+      if (!picture) {
+        why = "not a picture: " + why;
+        eng::Log::Warning("picture " + LoggableUrl(url) + " not shown: " + why);
+      }
     }
     if (!picture) {
       if (onError) onError(why);

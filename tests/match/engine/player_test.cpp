@@ -40,6 +40,28 @@ TEST_F(Seats, NamesShowAsTypedEvenWithTags) {
   EXPECT_EQ(wanted, typed.size());
 }
 
+TEST_F(Seats, ALongNameEndsInAnEllipsisWithinItsPlate) {
+  events->SetTextEngine(eng::text::TextEngine::CreateDefault());
+  ASSERT_NE(events->textEngine(), nullptr) << "the default fonts are missing";
+  engine.StepFrames(1);
+  for (const std::string name :
+       {"TheLongestNameAPlayerEverTypedIntoTheGame", "بازیکن خیلی خیلی خوش شانس و همیشه برنده"}) {
+    SCOPED_TRACE(name);
+    seat(2).SetDisplayName(name);
+    eng::ui::Text& text = *seat(2).displayNameHolder;
+    const eng::text::TextLayout* layout = text.CurrentLayout();
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->lineCount, 1);
+    EXPECT_TRUE(layout->truncated);
+    const eng::ui::Rect plate = text.rectTransform().rect();
+    for (const eng::text::GlyphQuad& g : layout->glyphs) {
+      EXPECT_GE(g.x, -1);
+      EXPECT_LE(g.x + g.w, plate.width + 1);
+      EXPECT_LE(g.y + g.h, plate.height * 5 / 4);
+    }
+  }
+}
+
 TEST_F(Seats, AvatarIsAppliedOnlyWhenItChangesAndOpensThatPlayersProfile) {
   engine.StepFrames(1);
   AvatarHolder& a = avatar(2);

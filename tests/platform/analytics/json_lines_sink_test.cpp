@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
 #include "platform/json/json.h"
+#include "support/temp_folder.h"
 
 namespace platform::analytics {
 namespace {
@@ -131,6 +131,40 @@ TEST_F(JsonLinesSinkTest, AppendsAcrossRunsToAnOwnerOnlyFile) {
   struct stat st {};
   ASSERT_EQ(::stat(file.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST_F(JsonLinesSinkTest, AFullFileMovesAsideKeepingTheLastOneAndNoLineIsSplit) {
+  constexpr size_t kCap = 400;
+  auto event = [](int i) { return "Quest:Step" + std::to_string(i); };
+  {
+    JsonLinesAnalyticsSink sink(file, FixedNow, kCap);
+    for (int i = 0; i < 40; ++i) sink.DesignEvent(event(i), std::nullopt);
+  }
+  {
+    JsonLinesAnalyticsSink again(file, FixedNow, kCap);  // the size is known across runs
+    for (int i = 40; i < 50; ++i) again.DesignEvent(event(i), std::nullopt);
+  }
+  const std::filesystem::path previous = file.string() + ".1";
+  ASSERT_TRUE(std::filesystem::exists(previous));
+  EXPECT_LE(std::filesystem::file_size(file), kCap);
+  EXPECT_LE(std::filesystem::file_size(previous), kCap);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".2"));
+  // Oldest dropped, newest kept, in order, across the two files; every line whole.
+  std::vector<std::string> lines = ReadLines(previous);
+  for (const std::string& line : ReadLines(file)) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.back().find(event(49)), std::string::npos);
+  EXPECT_EQ(lines.front().find(event(0)), std::string::npos);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(json::Parse(lines[i])) << lines[i];
+    EXPECT_NE(lines[i].find(event(50 - static_cast<int>(lines.size()) + static_cast<int>(i))),
+              std::string::npos);
+  }
+  for (const auto& f : {file, previous}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(f.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+  }
 }
 
 TEST_F(JsonLinesSinkTest, ServicesAreReadyAtOnceAndNoTokenArrives) {

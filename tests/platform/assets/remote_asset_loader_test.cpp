@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "platform/assets/png_encoder.h"
 #include "platform/http/http_client.h"
 #include "standin/server.h"
 #include "standin/wait.h"
@@ -174,6 +176,44 @@ TEST_F(RemoteAssetLoaderTest, EachPictureLoadsOrFailsOnItsOwn) {
   ASSERT_TRUE(Load(*loader, url));
   EXPECT_EQ(server.requests("GET", world.Find("shop", 1)->path).size(), 1u);
   EXPECT_EQ(loader->cache().Read(url), world.Find("shop", 1)->png);
+}
+
+// A small file can hold a picture far larger than any screen shows; decoding it would take
+// four bytes a pixel. Refused by its header, served or cached, and never kept.
+TEST_F(RemoteAssetLoaderTest, PicturesLargerThanAScreenAreRefusedBeforeDecoding) {
+  auto png = [](int w, int h) { return *EncodePng(eng::render::Texture(w, h)); };
+  struct Case {
+    const char* name;
+    int width, height;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"a screen's height", 40, 2520, true},
+      {"wider than a screen is tall", 2600, 40, false},
+      {"more pixels than a screen", 1700, 1700, false},
+  };
+  auto loader = MakeLoader();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = "/assets/big" + std::to_string(c.width) + ".png";
+    server.Route("GET", path, standin::Reply::Text(png(c.width, c.height), "image/png"));
+    const std::string url = server.url(path);
+    eng::LogCapture log;
+    std::string error;
+    auto served = Load(*loader, url, &error);
+    ASSERT_EQ(served != nullptr, c.loads) << error;
+    EXPECT_EQ(loader->cache().Has(url), c.loads);
+    if (c.loads) continue;
+    EXPECT_NE(error.find("larger than a screen shows"), std::string::npos) << error;
+    EXPECT_TRUE(log.Contains("picture " + url + " not shown"));
+
+    // Cached by an earlier build: dropped, logged and asked for again.
+    ASSERT_TRUE(loader->cache().Write(url, png(c.width, c.height)));
+    log.Clear();
+    EXPECT_EQ(Load(*loader, url), nullptr);
+    EXPECT_TRUE(log.Contains("cached picture " + url + " does not decode (refused"));
+    EXPECT_FALSE(loader->cache().Has(url));
+  }
 }
 
 TEST_F(RemoteAssetLoaderTest, NoCatalogueAndNoKeptCopyFailsToInitialize) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
 #include "platform/hub/self_signed_tls_server.h"
+#include "standin/fault_proxy.h"
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/wait.h"
@@ -461,6 +463,111 @@ TEST_F(HubTest, RecordsInAnyMemberOrderReadAndAMalformedOneClosesTheConnection) 
   ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
   EXPECT_TRUE(Contains(closes[0], "malformed")) << closes[0].value_or("(none)");
   EXPECT_EQ(ticks.size(), 3u);
+}
+
+// When the client ends the connection itself the hub sees a close frame, not a dropped socket.
+TEST_F(HubTest, EndingTheConnectionItselfTheClientSendsACloseFrame) {
+  struct Case {
+    const char* name;
+    std::function<void(HubConnection&, const std::string& id)> act;
+    int code;
+    const char* says;  // nullptr: a close without error
+  };
+  const Case cases[] = {
+      {"a malformed record",
+       [&](HubConnection&, const std::string& id) { hub->SendFrames(id, {Rec("{nope")}); }, 1002,
+       "malformed"},
+      {"the server time-out", [](HubConnection&, const std::string&) {}, 1001, "Server timeout"},
+      {"a stop", [](HubConnection& c, const std::string&) { c.Stop(); }, 1000, nullptr},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    hub->SetPingInterval(0);
+    HubOptions o = Options();
+    o.serverTimeoutSeconds = std::string_view(k.name) == "the server time-out" ? 0.3 : 30;
+    auto c = Make(o);
+    ASSERT_EQ(Start(*c), std::nullopt);
+    const std::string id = OnlyConnectionId();
+    k.act(*c, id);
+    ASSERT_TRUE(Pump([&] { return !closes.empty() && !hub->connection(id)->open; }));
+    EXPECT_EQ(hub->connection(id)->closeCode, k.code);
+    if (k.says) {
+      EXPECT_TRUE(Contains(closes[0], k.says)) << closes[0].value_or("(none)");
+    } else {
+      EXPECT_EQ(closes[0], std::nullopt);
+    }
+  }
+}
+
+// A hub that never answers the client's close frame keeps the client waiting no longer than the
+// close wait, far short of the server time-out.
+TEST_F(HubTest, ACloseTheHubNeverAnswersEndsAfterTheCloseWait) {
+  struct Case {
+    const char* name;
+    standin::FaultProxy::Mode mode;
+    std::string bytes;  // written raw to the socket after the handshake
+    const char* says;
+  };
+  // FIN, a reserved bit and text, one byte of payload: the WebSocket fails the connection
+  // itself and waits for the hub's close reply.
+  const std::string reserved = "\xC1\x01x";
+  const std::string malformed = "\x81\x04[1," + std::string(1, kSep);
+  const Case cases[] = {
+      {"a frame with a reserved bit", standin::FaultProxy::Mode::DeafUpstream, reserved, "lost"},
+      {"a malformed record", standin::FaultProxy::Mode::DeafUpstream, malformed, "malformed"},
+      {"a hub that stops answering pings", standin::FaultProxy::Mode::Silent, "", "Server timeout"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    standin::FaultProxy proxy(server.port());
+    ASSERT_TRUE(proxy.Start());
+    HubOptions o = Options();
+    o.closeTimeoutSeconds = 0.2;
+    o.serverTimeoutSeconds = k.bytes.empty() ? 0.3 : 30;
+    o.keepAliveSeconds = 0.05;
+    auto c = std::make_unique<HubConnection>(proxy.url("hubs/game"), o,
+                                             [this](auto f) { queue.Post(std::move(f)); });
+    c->OnClosed([this](std::optional<std::string> error) { closes.push_back(error); });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    const std::string id = OnlyConnectionId();
+    proxy.SetMode(k.mode);
+    if (!k.bytes.empty()) {
+      ASSERT_TRUE(hub->SendBytes(id, k.bytes));
+    }
+    ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+    EXPECT_TRUE(Contains(closes[0], k.says)) << closes[0].value_or("(none)");
+    EXPECT_EQ(c->state(), HubState::Disconnected);
+    hub->Drop(id);
+  }
+}
+
+// The owner goes at once; the worker finishes the graceful close after it.
+TEST_F(HubTest, DisposingNeverWaitsForTheHub) {
+  {
+    auto c = Make(Options());
+    ASSERT_EQ(Start(*c), std::nullopt);
+    const std::string id = OnlyConnectionId();
+    c.reset();
+    ASSERT_TRUE(Pump([&] { return !hub->connection(id)->open; }));
+    EXPECT_EQ(hub->connection(id)->messagesReceived, 1);  // the close message
+    EXPECT_EQ(hub->connection(id)->closeCode, 1000);
+  }
+  standin::FaultProxy proxy(server.port());
+  ASSERT_TRUE(proxy.Start());
+  HubOptions o = Options();
+  o.closeTimeoutSeconds = 10;
+  auto c = std::make_unique<HubConnection>(proxy.url("hubs/game"), o,
+                                           [this](auto f) { queue.Post(std::move(f)); });
+  ASSERT_EQ(Start(*c), std::nullopt);
+  proxy.SetMode(standin::FaultProxy::Mode::Silent);
+  const auto before = std::chrono::steady_clock::now();
+  c.reset();
+  // Far below the close wait: the main thread did not wait for the hub's answer.
+  EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+  queue.Drain();
+  EXPECT_TRUE(closes.empty());
 }
 
 TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {
