@@ -6,6 +6,7 @@
 #include "account/profile/profile.h"
 #include "app/match_autoplay.h"
 #include "app/match_friend_requests.h"
+#include "app/match_voice.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
 #include "engine/core/engine.h"
@@ -111,6 +112,8 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
       if (crowns) avatar->crownTextures = crowns;
     }
   }
+
+  AddMatchVoice(canvas, style, runtime, *driver);
 
   driver->confirmationPopup = BuildConfirmPurchasePopup(canvas, popups);
   NotEnoughCurrency* notEnough = BuildNotEnoughCurrencyPopup(canvas, theme, popups);

@@ -180,6 +180,7 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     std::lock_guard lock(mutex_);
     if (!fetched_) {
       fetched_ = true;
+      VoiceOnFirstFetch();
       nextBot_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(options_.botSeconds));
       wake_.notify_all();
@@ -249,7 +250,8 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     Seat* me = asked(Waiting::Turn);
     if (!me || !SpecialDraw(*me)) SendSnapshot();
   });
-  for (const char* quiet : {"SendEmote", "SendMessage", "SendGift", "SetVoiceId"})
+  RegisterVoice(hub);
+  for (const char* quiet : {"SendEmote", "SendMessage", "SendGift"})
     hub.OnInvocation(quiet, Completion::Void());
 }
 
@@ -328,7 +330,7 @@ json MatchWorld::SnapshotLocked(bool camel) const {
                   {"Gifts", nullptr}}},
                 {"Player", {{"Cards", hand}, {"UsedSpecialDrawCount", used}}},
                 {"GameType", options_.gameType},
-                {"VoiceServer", nullptr}};
+                {"VoiceServer", VoiceServerLocked()}};
   return camel ? Camel(model) : model;
 }
 
