@@ -176,7 +176,8 @@ void VoiceChatController::Update() {
 }
 
 void VoiceChatController::MuteStateChanged(const std::string& voiceId, bool isMuted) {
-  if (!voiceNetwork) return;
+  // A seat not yet paired with a peer (voice off mutes every seat at the start) names no one.
+  if (!voiceNetwork || voiceId.empty()) return;
   for (const platform::voice::VoicePeer& peer : voiceNetwork->Peers()) {
     if (peer.name != voiceId) continue;
     if (peer.isLocal) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -15,6 +16,10 @@ bool SilentVoiceAudio::CaptureFrame(Frame frame) {
 }
 
 namespace {
+
+// Capture devices the voice chat holds open: while one is, the microphone is there (a second
+// open of the same device may be refused).
+std::atomic<int> openCaptures{0};
 
 // Samples kept between a device's callback and the worker; beyond this the oldest go, so a
 // stalled side never grows the delay.
@@ -71,14 +76,18 @@ class SdlVoiceAudio final : public VoiceAudio {
     SDL_AudioSpec out = VoiceSpec(&SdlVoiceAudio::Wanted, &playback_);
     SDL_AudioSpec got{};
     captureId_ = SDL_OpenAudioDevice(nullptr, 1, &in, &got, 0);
-    if (captureId_ == 0) eng::Log::Warning(std::string("Voice: no microphone: ") + SDL_GetError());
+    if (captureId_ == 0) eng::Log::Info(std::string("Voice: no microphone: ") + SDL_GetError());
+    if (captureId_) ++openCaptures;
     playbackId_ = SDL_OpenAudioDevice(nullptr, 0, &out, &got, 0);
-    if (playbackId_ == 0) eng::Log::Warning(std::string("Voice: no speaker: ") + SDL_GetError());
+    if (playbackId_ == 0) eng::Log::Info(std::string("Voice: no speaker: ") + SDL_GetError());
     if (captureId_) SDL_PauseAudioDevice(captureId_, 0);
     if (playbackId_) SDL_PauseAudioDevice(playbackId_, 0);
   }
   ~SdlVoiceAudio() override {
-    if (captureId_) SDL_CloseAudioDevice(captureId_);
+    if (captureId_) {
+      SDL_CloseAudioDevice(captureId_);
+      --openCaptures;
+    }
     if (playbackId_) SDL_CloseAudioDevice(playbackId_);
     if (initialised_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
@@ -116,6 +125,7 @@ std::unique_ptr<VoiceAudio> OpenSdlVoiceAudio() {
 }
 
 bool CanOpenCaptureDevice() {
+  if (openCaptures > 0) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want = VoiceSpec(nullptr, nullptr);
   SDL_AudioSpec got{};

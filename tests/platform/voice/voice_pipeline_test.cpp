@@ -67,7 +67,9 @@ TEST_P(VoiceLoss, PlaysThroughLossAndReordering) {
   const LossCase& c = GetParam();
   VoicePipeline sender(false), receiver(false);
   receiver.AddPeer(kSender);
-  LossyLink link{c.dropEvery, c.swapPairs};
+  LossyLink link;
+  link.dropEvery = c.dropEvery;
+  link.swapPairs = c.swapPairs;
   Samples out{};
   float loudest = 0;
   bool speaking = false;
@@ -85,7 +87,9 @@ TEST_P(VoiceLoss, PlaysThroughLossAndReordering) {
   VoicePipeline::PeerCounts counts = receiver.Counts(kSender);
   EXPECT_GT(counts.decoded, kFrames / 2);
   EXPECT_LE(counts.decoded, kFrames);
-  if (c.expectConcealed) EXPECT_GT(counts.concealed, 0);
+  if (c.expectConcealed) {
+    EXPECT_GT(counts.concealed, 0);
+  }
   EXPECT_GT(loudest, 0.05f);
   EXPECT_TRUE(speaking);
 }
