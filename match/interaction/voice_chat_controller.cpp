@@ -1,5 +1,7 @@
 #include "match/interaction/voice_chat_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -121,6 +123,12 @@ void VoiceChatController::SetIpAndPort(const std::string& ip, int32_t port) {
 
 void VoiceChatController::SetVoiceData(const std::vector<UserVoiceDataModel>& userVoiceData) {
   std::vector<Player*> seats = Seats();
+  // Before any snapshot has filled the seats there is no one to pair, rather than a player
+  // missing from the match.
+  if (std::none_of(seats.begin(), seats.end(), [](const Player* p) { return p->Id != 0; })) {
+    eng::Log::Warning("Voice data before the seats are filled; ignored");
+    return;
+  }
   for (const UserVoiceDataModel& entry : userVoiceData) {
     auto it = std::find_if(seats.begin(), seats.end(),
                            [&](const Player* p) { return p->Id == entry.UserId; });

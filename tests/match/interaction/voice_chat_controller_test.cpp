@@ -180,6 +180,10 @@ TEST_F(VoiceChatWithFake, VoiceDataForAMissingSeatStopsThere) {
       {{Seat(1)->Id, "one"}, {999999, "nobody"}, {Seat(2)->Id, "two"}});
   EXPECT_EQ(Seat(1)->VoiceId, "one");
   EXPECT_EQ(Seat(2)->VoiceId, "");
+  // Seats no snapshot has filled yet pair with no one.
+  for (Player* seat : parts.seats) seat->Id = 0;
+  driver->SignalRClient()->UsersVoiceDataReceived.Invoke({{0, "zero"}});
+  for (Player* seat : parts.seats) EXPECT_NE(seat->VoiceId, "zero");
 }
 
 TEST_F(VoiceChatWithFake, SeatMuteMutesItsPeerOnly) {
