@@ -81,7 +81,8 @@ TEST_F(VoiceLoopback, FramesReachTheOthersNotTheSender) {
   EXPECT_FALSE(Speaking(b, "a"));  // the send side starts muted
   a.SetSendMuted(false);
   ASSERT_TRUE(Until([&] { return Speaking(b, "a") && Speaking(c, "a"); }));
-  EXPECT_TRUE(Local(a)->speaking);
+  // The sender's own report comes on its own beat.
+  EXPECT_TRUE(Until([&] { return Local(a) && Local(a)->speaking; }));
   EXPECT_EQ(Local(a)->name, "a");
   EXPECT_FALSE(Find(a, "b")->speaking);
   EXPECT_FALSE(Find(a, "c")->speaking);
