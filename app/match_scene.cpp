@@ -6,6 +6,7 @@
 #include "app/match_autoplay.h"
 #include "app/match_friend_requests.h"
 #include "app/match_talk.h"
+#include "app/match_voice.h"
 #include "app/menu_tables_page.h"
 #include "app/runtime.h"
 #include "engine/core/engine.h"
@@ -103,6 +104,8 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
   for (Player* seat : parts.seats) seat->friendRepo = friends;
   // The end of the match and the table's talk, under the purchase and error popups.
   eng::GameObject* talkLayer = popup_parts::Filler(canvas, "Talk");
+
+  AddMatchVoice(canvas, style, runtime, *driver);
 
   driver->confirmationPopup = BuildConfirmPurchasePopup(canvas, popups);
   NotEnoughCurrency* notEnough = BuildNotEnoughCurrencyPopup(canvas, theme, popups);

@@ -27,6 +27,7 @@
 #include "foundation/ui/popups/panel_controller.h"
 #include "platform/analytics/json_lines_sink.h"
 #include "platform/analytics/recording_sink.h"
+#include "platform/voice/voice_audio.h"
 
 namespace brimble {
 namespace {
@@ -77,7 +78,11 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
 #else
   constexpr auto kLinkRule = platform::device::LinkRule::Release;
 #endif
-  rt->device_ = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_, kLinkRule);
+  auto device = std::make_unique<platform::device::DesktopDevice>(*rt->spawner_, kLinkRule);
+  // The microphone is there when a capture device opens; a headless run's silent one always does.
+  if (!options.headless) device->SetMicrophoneCheck(platform::voice::CanOpenCaptureDevice);
+  rt->device_ = std::move(device);
+  rt->headless_ = options.headless;
   rt->adsSettings_ = platform::ads::LoadAdsSettings(settings);
   // A local run plays against the stand-in, whose ad network answers at "adnetwork/".
   if (!options.serverUrl.empty() && IsLoopbackUrl(options.serverUrl))

@@ -51,6 +51,8 @@ class AppRuntime {
   const platform::ads::AdsSettings& adsSettings() const { return adsSettings_; }
   // The user's data folder of this app; empty when the system gives none.
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  // Drawn offscreen: no window, and the voice chat's sound is silent.
+  bool headless() const { return headless_; }
 
   // The app-wide managers of scene 0: built with the scene, they survive later loads.
   void AddAppManagers(eng::Scene& scene, const PopupStyle& style);
@@ -78,6 +80,7 @@ class AppRuntime {
   std::unique_ptr<platform::device::Device> device_;
   platform::ads::AdsSettings adsSettings_;
   std::unique_ptr<platform::ads::DesktopRewardedAds> ads_;
+  bool headless_ = false;
   std::optional<AppServices::Scope> services_;
 };
 

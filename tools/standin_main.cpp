@@ -10,6 +10,8 @@
 
 #include "standin/hub.h"
 #include "standin/server.h"
+#include "standin/voice/bot_voices.h"
+#include "standin/voice/voice_relay.h"
 #include "standin/world/default_world.h"
 #include "standin/world/faults_world.h"
 #include "standin/world/match_world.h"
@@ -185,6 +187,17 @@ int main(int argc, char** argv) {
       account.hasActiveMatch = false;
     });
   };
+  // The match's voice relay on loopback, and the bots speaking in the match's room.
+  standin::VoiceRelay voiceRelay({options.server.host});
+  standin::BotVoices botVoices(voiceRelay.host(), voiceRelay.port());
+  if (voiceRelay.running()) {
+    matchOptions.voiceHost = voiceRelay.host();
+    matchOptions.voicePort = voiceRelay.port();
+    matchOptions.voiceBots = [&botVoices](const std::string& room,
+                                          const std::vector<std::string>& bots) {
+      botVoices.Join(room, bots);
+    };
+  }
   auto match = standin::RegisterMatchWorld(server, std::move(matchOptions));
   // A ranked search finds the match the game hub serves, a few seconds after it started.
   world.search->SetSeatSource(standin::SeatsOf(*match));

@@ -95,7 +95,9 @@ eng::Task GameplayManager::Connect(double delay) {
   if (!client_) co_return;
   eng::Handle<GameplayManager> self(this);
   client_->OnConnectionStarted = [self] {
-    if (self) self->RequestGameData();
+    if (!self) return;
+    self->RequestGameData();
+    self->HubConnectionStarted.Invoke();
   };
   client_->ConnectionFailed = [self] {
     if (!self) return;
@@ -307,9 +309,11 @@ void GameplayManager::GameUpdatedWithApi(const ApiResultModel<UserGameModel>& re
   ReportMatchStart(model.Game);
   bool first = !isInitialized_;
   isInitialized_ = true;
-  if (model.VoiceServer)
-    eng::Log::Info("voice room " + model.Game.id + " at " + model.VoiceServer->HostAddress + ":" +
-                   std::to_string(model.VoiceServer->Port));
+  if (VoiceRoomLink* voice = voiceChat.get()) {
+    voice->SetGameId(model.Game.id);
+    if (model.VoiceServer)
+      voice->SetIpAndPort(model.VoiceServer->HostAddress, model.VoiceServer->Port);
+  }
   // No opening deal is built: the whole snapshot applies at once.
   GameUpdated(model);
   for (Player* p : Seats())

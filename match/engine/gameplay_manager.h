@@ -26,6 +26,7 @@
 #include "match/engine/match_links.h"
 #include "match/engine/match_models.h"
 #include "match/engine/pending_choice.h"
+#include "match/interaction/voice_room_link.h"
 
 namespace brimble {
 
@@ -120,6 +121,10 @@ class GameplayManager : public eng::Component,
   std::vector<eng::Handle<LottieAnimationController>> lottieAnimationControllers;
   eng::Handle<GiftingController> giftingController;
   std::vector<std::shared_ptr<eng::render::Texture>> burnedAvatars;
+  // The match's voice chat: its room and relay come with the first snapshot.
+  Link<VoiceRoomLink> voiceChat;
+  // Raised each time the game hub's connection starts, after the match fetch is asked for.
+  eng::ui::Event<> HubConnectionStarted;
 
   void Awake() override;
   void Start() override;

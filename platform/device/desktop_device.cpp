@@ -38,4 +38,9 @@ bool DesktopDevice::SetClipboardText(std::string_view text) {
   return eng::render::SetClipboardText(std::string(text));
 }
 
+bool DesktopDevice::HasPermission(std::string_view permission) const {
+  if (permission == kRecordAudioPermission && canCapture_) return canCapture_();
+  return true;
+}
+
 }  // namespace platform::device

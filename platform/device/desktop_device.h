@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/device/device.h"
 #include "platform/device/process_spawner.h"
 #include "platform/device/url_policy.h"
@@ -23,10 +25,15 @@ class DesktopDevice final : public Device {
   OpenUrlResult OpenUrl(std::string_view url) override;
   StartActivityResult StartActivity(const Intent& intent) override;
   bool SetClipboardText(std::string_view text) override;
+  // The microphone's permission is whether `canCapture` says a capture device can be opened;
+  // unset, it counts as granted like every other permission here.
+  bool HasPermission(std::string_view permission) const override;
+  void SetMicrophoneCheck(std::function<bool()> canCapture) { canCapture_ = std::move(canCapture); }
 
  private:
   ProcessSpawner& spawner_;
   LinkRule rule_;
+  std::function<bool()> canCapture_;
 };
 
 }  // namespace platform::device

@@ -35,6 +35,9 @@ struct StartActivityResult {
   std::string failure;
 };
 
+// The Android name of the microphone's permission.
+constexpr std::string_view kRecordAudioPermission = "android.permission.RECORD_AUDIO";
+
 class Device {
  public:
   virtual ~Device() = default;
@@ -51,6 +54,11 @@ class Device {
   // every permission counts as granted and a request does nothing.
   virtual bool HasPermission(std::string_view /*permission*/) const { return true; }
   virtual void RequestPermission(std::string_view /*permission*/) {}
+  // Whether the system would explain a refused permission before asking again; false once the
+  // player has answered (or off Android, where nothing is asked).
+  virtual bool ShouldShowRequestPermissionRationale(std::string_view /*permission*/) const {
+    return false;
+  }
   // Starts the screen an intent names from the app's current activity; off Android there is
   // none to start it from.
   virtual StartActivityResult StartActivity(const Intent& /*intent*/) {

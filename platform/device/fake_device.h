@@ -24,6 +24,8 @@ class FakeDevice final : public Device {
   std::vector<std::string> requestedPermissions;
   // What a request's dialog answers: granted when set (the next HasPermission sees it).
   bool grantOnRequest = false;
+  // What the system says about explaining a refusal, until the test changes it.
+  bool showRationale = false;
   std::vector<Intent> startedIntents;
   StartActivityResult activityResult{true, {}};
   bool hasClipboard = true;
@@ -46,6 +48,9 @@ class FakeDevice final : public Device {
   void RequestPermission(std::string_view permission) override {
     requestedPermissions.emplace_back(permission);
     if (grantOnRequest) grantedPermissions.emplace(permission);
+  }
+  bool ShouldShowRequestPermissionRationale(std::string_view) const override {
+    return showRationale;
   }
   StartActivityResult StartActivity(const Intent& intent) override {
     startedIntents.push_back(intent);

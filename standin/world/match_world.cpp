@@ -184,6 +184,7 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     std::lock_guard lock(mutex_);
     if (!fetched_) {
       fetched_ = true;
+      VoiceOnFirstFetch();
       nextBot_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(options_.botSeconds));
       wake_.notify_all();
@@ -252,7 +253,7 @@ void MatchWorld::Register(Server& server, Hub& hub) {
     Seat* me = asked(Waiting::Turn);
     if (!me || !SpecialDraw(*me)) SendSnapshot();
   });
-  hub.OnInvocation("SetVoiceId", Completion::Void());
+  RegisterVoice(hub);
   RegisterTalk(server, hub);
 }
 
@@ -332,7 +333,7 @@ json MatchWorld::SnapshotLocked(bool camel) const {
                   {"Gifts", GiftsLocked()}}},
                 {"Player", {{"Cards", hand}, {"UsedSpecialDrawCount", used}}},
                 {"GameType", options_.gameType},
-                {"VoiceServer", nullptr}};
+                {"VoiceServer", VoiceServerLocked()}};
   return camel ? Camel(model) : model;
 }
 

@@ -128,6 +128,13 @@ struct MatchWorldOptions {
   std::function<void(int64_t playerId, int32_t place, std::optional<int32_t> coins,
                      int32_t trophies)>
       settle;
+  // The voice relay that the snapshot's "VoiceServer" and "VoiceConnectionNeeded" name; port 0:
+  // the match has no voice. Bots' peer names are "bot-<id>".
+  std::string voiceHost = "127.0.0.1";
+  int32_t voicePort = 0;
+  // Told the match's room and its bots' peer names when the client first fetches the match, so
+  // that the bots can speak there (called under the world's lock).
+  std::function<void(const std::string& room, const std::vector<std::string>& bots)> voiceBots;
 };
 
 // A match between the local player and bots, served on the stand-in's REST routes and game hub.
@@ -290,6 +297,10 @@ class MatchWorld {
   void RunTimer();
 
   void Register(Server& server, Hub& hub);
+  // Voice (match_world_voice.cpp).
+  void RegisterVoice(Hub& hub);
+  json VoiceServerLocked() const;
+  void VoiceOnFirstFetch();
 
   Hub& hub_;
   MatchWorldOptions options_;
@@ -319,6 +330,7 @@ class MatchWorld {
   int32_t gems_ = 0;
   int turnsTaken_ = 0;
   std::string gameId_ = "standin-match-1";
+  std::map<int64_t, std::string> voiceIds_;  // by player, as "SetVoiceId" and the bots gave them
   bool over_ = false;
   int snapshots_ = 0;
   int32_t coins_ = 0;
