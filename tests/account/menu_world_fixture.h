@@ -72,9 +72,9 @@ class MenuWorldFixture : public ::testing::Test {
     engine.scenes().LoadScene(0);
     Frame();
     Frame();  // the REST client's delayed start applies the base
-    Tokens tokens = state->SignIn(accountId, PublishPlatform::Bazaar, "1.0.0");
-    prefs.SetAccessToken(tokens.AccessToken);
-    prefs.SetRefreshToken(tokens.RefreshToken);
+    standin::WorldTokens tokens = state->SignIn(accountId, standin::kBazaar, "1.0.0");
+    prefs.SetAccessToken(tokens.accessToken);
+    prefs.SetRefreshToken(tokens.refreshToken);
     prefs.SetPlayerId(accountId);
     eng::Engine::ConstructionScope building(engine);
     eng::GameObject* root = engine.CreateObject("canvas");

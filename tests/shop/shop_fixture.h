@@ -106,9 +106,9 @@ class ShopFixture : public ::testing::Test {
     engine.scenes().LoadScene(0);
     Frame();
     Frame();  // the REST client's delayed start applies the base
-    Tokens tokens = state->SignIn(accountId, PublishPlatform::Bazaar, "1.0.0");
-    prefs.SetAccessToken(tokens.AccessToken);
-    prefs.SetRefreshToken(tokens.RefreshToken);
+    standin::WorldTokens tokens = state->SignIn(accountId, standin::kBazaar, "1.0.0");
+    prefs.SetAccessToken(tokens.accessToken);
+    prefs.SetRefreshToken(tokens.refreshToken);
   }
 
   static std::shared_ptr<eng::render::Texture> Picture() {

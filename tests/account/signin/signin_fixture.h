@@ -164,11 +164,11 @@ class SigninFixture : public ::testing::Test {
 
   // Signs the device in as `id` (as an earlier sign-in would have left it).
   int64_t SignInAs(int64_t id) {
-    const Tokens tokens = world.state->SignIn(id, PublishPlatform::Bazaar, "1.4.0");
-    issued.push_back(tokens.AccessToken);
-    issued.push_back(tokens.RefreshToken);
-    prefs.SetAccessToken(tokens.AccessToken);
-    prefs.SetRefreshToken(tokens.RefreshToken);
+    const standin::WorldTokens tokens = world.state->SignIn(id, standin::kBazaar, "1.4.0");
+    issued.push_back(tokens.accessToken);
+    issued.push_back(tokens.refreshToken);
+    prefs.SetAccessToken(tokens.accessToken);
+    prefs.SetRefreshToken(tokens.refreshToken);
     return id;
   }
   // The account the stored access token belongs to in the world; 0 for none.
@@ -347,13 +347,13 @@ inline int64_t SigninFixture::AccountWithNumber(const std::string& number,
                                                 const std::string& password) {
   const int64_t id = world.state->AddAccount(standin::WorldAccount{});
   // Through the world's own routes, as that account's device would have done it.
-  const Tokens tokens = world.state->SignIn(id, PublishPlatform::Bazaar, "1.4.0");
-  issued.push_back(tokens.AccessToken);
-  issued.push_back(tokens.RefreshToken);
+  const standin::WorldTokens tokens = world.state->SignIn(id, standin::kBazaar, "1.4.0");
+  issued.push_back(tokens.accessToken);
+  issued.push_back(tokens.refreshToken);
   typed.push_back(password);
   auto post = [&](std::string_view route, const nlohmann::json& body) {
     const platform::HttpResponse reply =
-        Send("POST", Path(route), body.dump(), "application/json", tokens.AccessToken);
+        Send("POST", Path(route), body.dump(), "application/json", tokens.accessToken);
     return nlohmann::json::parse(reply.body, nullptr, false);
   };
   const auto registered = post("Auth/RegisterMobile",
