@@ -1,5 +1,6 @@
 #include "app/match_friend_requests.h"
 
+#include "engine/core/bind_alive.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/ui/error_sink.h"
@@ -25,11 +26,9 @@ void MatchFriendRequests::RequestFriendship(int64_t userId,
                                                              HttpErrorCode code) {
     ErrorSink* sink = ErrorDisplayer::CurrentErrorSink();
     if (!sink) return;
-    sink->ShowErrorMessage(text, code,
-                           [self, userId, result] {
-                             if (self) self->RequestFriendship(userId, result);
-                           },
-                           {});
+    sink->ShowErrorMessage(
+        text, code,
+        eng::BindAlive(self.get(), &MatchFriendRequests::RequestFriendship, userId, result), {});
   };
   RequestHandler::ResultCodeCallback codes = [result](ResultCode code, const std::string&) {
     if (result) result(code);

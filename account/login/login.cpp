@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/net/request_handler.h"
@@ -51,10 +52,7 @@ void ConfigureLogin(Login& login, const AppConfig& config) {
 
 void Login::Start() {
   if (!loginByGoogleButton) return;
-  eng::Handle<Login> self(this);
-  loginByGoogleButton->onClick().AddListener([self] {
-    if (self) self->OpenGoogleLogin();
-  });
+  loginByGoogleButton->onClick().AddListener(eng::BindAlive(this, &Login::OpenGoogleLogin));
 }
 
 ErrorSink* Login::Errors() const {
@@ -171,9 +169,7 @@ eng::Task Login::GuestLogin(std::string route, bool newGuest) {
           if (auto* analytics = Analytics()) analytics->SuccessfullyRegistered();
         }
       };
-  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
-    if (self) self->ShowTransportFailure(text, code);
-  };
+  RequestHandler::FailCallback onFail = eng::BindAlive(this, &Login::ShowTransportFailure);
   RequestGuestLoginModel body{platform, platformVersion, Prefs().GetDeviceId()};
   eng::Task call = handler->PostHttpRequest<RequestGuestLoginModel, Tokens>(
       std::move(route), body, std::move(onReply), std::move(onFail), {}, {});
@@ -288,9 +284,7 @@ eng::Task Login::RequestCode(std::string email) {
       prefs.SaveEmail(email);
     }
   };
-  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
-    if (self) self->ShowTransportFailure(text, code);
-  };
+  RequestHandler::FailCallback onFail = eng::BindAlive(this, &Login::ShowTransportFailure);
   RequestLoginByEmailRequestModel body{email, Prefs().GetDeviceId()};
   eng::Task call = handler->PostHttpRequest<RequestLoginByEmailRequestModel, Reply>(
       RequestLoginByEmailApi, body, std::move(onReply), std::move(onFail), {}, {});
@@ -335,9 +329,7 @@ eng::Task Login::SubmitCode(LoginByEmailRequestModel body) {
     if (auto* analytics = Analytics()) analytics->EmailCodeEnteredSuccessfully();
     self->LoadScene(0);
   };
-  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
-    if (self) self->ShowTransportFailure(text, code);
-  };
+  RequestHandler::FailCallback onFail = eng::BindAlive(this, &Login::ShowTransportFailure);
   eng::Task call = handler->PostHttpRequest<LoginByEmailRequestModel, Tokens>(
       ConfirmLoginByEmailApi, body, std::move(onReply), std::move(onFail), {}, {});
   co_await std::move(call);

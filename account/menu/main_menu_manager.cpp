@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -49,21 +50,11 @@ void MainMenuManager::StartSignalR(std::function<void()> onStart) {
     if (ErrorHandler* errors = self->Errors())
       errors->ShowErrorMessageWithPriority(Names::SignalDisconnectedError());
   };
-  auto count = [self](int32_t players) {
-    if (self) self->UpdateRankedGameSearchingPlayersCount(players);
-  };
-  auto started = [self](GameType type, const std::vector<GameStartPlayerModel>& players) {
-    if (self) self->StartGame(type, players);
-  };
-  auto stopped = [self] {
-    if (self) self->SearchStopped();
-  };
-  auto joined = [self] {
-    if (self) self->JoinedGroup();
-  };
-  auto kicked = [self] {
-    if (self) self->KickedFromGroup();
-  };
+  auto count = eng::BindAlive(this, &MainMenuManager::UpdateRankedGameSearchingPlayersCount);
+  auto started = eng::BindAlive(this, &MainMenuManager::StartGame);
+  auto stopped = eng::BindAlive(this, &MainMenuManager::SearchStopped);
+  auto joined = eng::BindAlive(this, &MainMenuManager::JoinedGroup);
+  auto kicked = eng::BindAlive(this, &MainMenuManager::KickedFromGroup);
   signalRClient_ = std::make_unique<MainHubSignalR>(
       apiData->SignalRMainHubUrl(), Prefs().GetAccessToken(), std::move(closed), std::move(count),
       std::move(started), std::move(stopped), std::move(joined), std::move(kicked));

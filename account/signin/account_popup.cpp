@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/signin/account_request_handler.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/wealth_manager.h"
@@ -88,10 +89,7 @@ void AccountPopup::Awake() {
   Bind(submitEmailButton, *this, &AccountPopup::SubmitGoogleAccount);
   Bind(changeAccountButton, *this, &AccountPopup::OpenChangeAccountPopup);
   if (SubmitPhoneNumberPopup* input = Input()) {
-    eng::Handle<AccountPopup> self(this);
-    input->ForgotPasswordClicked = [self] {
-      if (self) self->ForgotPassowrd();
-    };
+    input->ForgotPasswordClicked = eng::BindAlive(this, &AccountPopup::ForgotPassowrd);
   }
 }
 
@@ -155,9 +153,7 @@ void AccountPopup::OpenEnterPhoneNumberPopup() {
   // A verification of the forgotten-password path is not this flow's.
   ForgetVerification();
   input->SetState(LoginState::EnteringPhoneNumber);
-  input->PhoneNumberSubmitted = [self](const std::string& number) {
-    if (self) self->RequestRegisterPhoneNumber(number);
-  };
+  input->PhoneNumberSubmitted = eng::BindAlive(this, &AccountPopup::RequestRegisterPhoneNumber);
 }
 
 void AccountPopup::RequestRegisterPhoneNumber(const std::string& number) {
@@ -278,10 +274,7 @@ void AccountPopup::ForgotPassowrd() {
   SubmitPhoneNumberPopup* input = Input();
   if (!input) return;
   input->ChangeState(LoginState::EnteringPhoneNumber);
-  eng::Handle<AccountPopup> self(this);
-  input->PhoneNumberSubmitted = [self](const std::string& number) {
-    if (self) self->ForgotPassword(number);
-  };
+  input->PhoneNumberSubmitted = eng::BindAlive(this, &AccountPopup::ForgotPassword);
 }
 
 void AccountPopup::ForgotPassword(const std::string& number) {
@@ -323,13 +316,8 @@ void AccountPopup::OpenChangeAccountPopup() {
   SubmitPhoneNumberPopup* input = Input();
   if (!input) return;
   input->SetState(LoginState::SelectingLoginMethod);
-  eng::Handle<AccountPopup> self(this);
-  input->LoginWithPhoneClicked = [self] {
-    if (self) self->OpenLoginPopup();
-  };
-  input->LoginWithGoogleClicked = [self] {
-    if (self) self->LoginWithGoogle();
-  };
+  input->LoginWithPhoneClicked = eng::BindAlive(this, &AccountPopup::OpenLoginPopup);
+  input->LoginWithGoogleClicked = eng::BindAlive(this, &AccountPopup::LoginWithGoogle);
 }
 
 void AccountPopup::OpenLoginPopup() {
@@ -348,10 +336,7 @@ void AccountPopup::LoginWithGoogle() {
   if (!google) return;
   // Switching signs in; it does not bind.
   google->InitiateLoginByGoogle(false);
-  eng::Handle<AccountPopup> self(this);
-  google->OnTokenReceived.AddListener([self](const Tokens& tokens) {
-    if (self) self->GetTokens(tokens);
-  });
+  google->OnTokenReceived.AddListener(eng::BindAlive(this, &AccountPopup::GetTokens));
 }
 
 void AccountPopup::SubmitGoogleAccount() {
@@ -359,14 +344,11 @@ void AccountPopup::SubmitGoogleAccount() {
   if (!google) return;
   google->InitiateLoginByGoogle(true);
   eng::Handle<AccountPopup> self(this);
-  google->OnTokenReceived.AddListener([self](const Tokens& tokens) {
-    if (self) self->GetTokens(tokens);
-  });
+  google->OnTokenReceived.AddListener(eng::BindAlive(this, &AccountPopup::GetTokens));
   google->OnBoundToAnotherAccount = [self] {
     if (!self) return;
-    self->AskToSwitch(Names::GoogleAccountOfAnotherAccount(), [self] {
-      if (self) self->LoginWithGoogle();
-    });
+    self->AskToSwitch(Names::GoogleAccountOfAnotherAccount(),
+                      eng::BindAlive(self.get(), &AccountPopup::LoginWithGoogle));
   };
 }
 

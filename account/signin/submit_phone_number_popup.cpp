@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
@@ -135,12 +136,10 @@ eng::Task SubmitPhoneNumberPopup::AnimateTo(LoginState state) {
 void SubmitPhoneNumberPopup::CodeSent() {
   if (resendCode) resendCode->SetInteractable(false);
   StopTask(activeCountDown_);
-  eng::Handle<SubmitPhoneNumberPopup> self(this);
   const auto remaining =
       std::chrono::duration_cast<TimeSpan>(std::chrono::duration<double>(kResendSeconds));
-  activeCountDown_ = StartTask(UiExtensions::BeginCountDown(resendCodeText, remaining, [self] {
-    if (self) self->ResendTimedOut();
-  }));
+  activeCountDown_ = StartTask(UiExtensions::BeginCountDown(
+      resendCodeText, remaining, eng::BindAlive(this, &SubmitPhoneNumberPopup::ResendTimedOut)));
 }
 
 void SubmitPhoneNumberPopup::ResendTimedOut() {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
@@ -273,10 +274,7 @@ eng::TaskHandle GameDataManager::AddAssets(eng::Handle<eng::ui::RectTransform> s
   }
   ChangeBalance(GameData.AccountDetails, type, amount);
   Store();
-  eng::Handle<GameDataManager> self(this);
-  auto arrived = [self] {
-    if (self) self->WriteBalances();
-  };
+  auto arrived = eng::BindAlive(this, &GameDataManager::WriteBalances);
   if (!controller) {
     arrived();
     return {};

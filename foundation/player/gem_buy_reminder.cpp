@@ -1,5 +1,6 @@
 #include "foundation/player/gem_buy_reminder.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 
@@ -7,10 +8,7 @@ namespace brimble {
 
 void GemBuyReminder::Start() {
   if (goToShopButton) {
-    eng::Handle<GemBuyReminder> self(this);
-    goToShopButton->onClick().AddListener([self] {
-      if (self) self->GoToShop();
-    });
+    goToShopButton->onClick().AddListener(eng::BindAlive(this, &GemBuyReminder::GoToShop));
   }
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->GemReminderOpened();
 }

@@ -4,6 +4,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
@@ -82,9 +83,8 @@ void LevelupAnimation::Claimed() {
           eng::Log::Error("Level-up claim: " + text);
           return;
         }
-        errors->ShowErrorMessage(text, code, {}, [self] {
-          if (self) self->HidePanel();
-        });
+        errors->ShowErrorMessage(text, code, {},
+                                 eng::BindAlive(self.get(), &LevelupAnimation::HidePanel));
       },
       {},
       [self, sink](ResultCode code, const std::string& message) {

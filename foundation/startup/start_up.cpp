@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -164,11 +165,7 @@ eng::Task StartUp::Run() {
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->Initialize();
 
   eng::Log::Info("start got called");
-  eng::Handle<StartUp> self(this);
-  if (loadBar)
-    loadBar->Loaded = [self] {
-      if (self) self->Finish();
-    };
+  if (loadBar) loadBar->Loaded = eng::BindAlive(this, &StartUp::Finish);
   eng::Task toFifty = MoveBar(loadBar, 50);
   co_await std::move(toFifty);
 
@@ -302,10 +299,7 @@ eng::Task StartUp::CheckForTokens() {
     ContinueOtherStartUps();
     co_return;
   }
-  eng::Handle<StartUp> self(this);
-  assets->Started = [self] {
-    if (self) self->ContinueOtherStartUps();
-  };
+  assets->Started = eng::BindAlive(this, &StartUp::ContinueOtherStartUps);
   assets->StartAddressable();
 }
 
@@ -346,10 +340,7 @@ eng::Task StartUp::RequestTokens(bool& stop) {
                         platform::json::ToJson(body), reply);
   co_await std::move(call);
   if (reply.failed) {
-    eng::Handle<StartUp> self(this);
-    auto quitApp = [self] {
-      if (self) self->Quit();
-    };
+    auto quitApp = eng::BindAlive(this, &StartUp::Quit);
     if (ErrorSink* sink = Errors()) {
       sink->ShowErrorMessage(reply.failText, reply.code, {}, quitApp);
     } else {
@@ -373,10 +364,7 @@ eng::Task StartUp::RequestTokens(bool& stop) {
 
 void StartUp::ContinueOtherStartUps() {
   eng::Log::Info("ContinueOtherStartUps");
-  eng::Handle<StartUp> self(this);
-  auto applied = [self] {
-    if (self) self->GameDataApplied();
-  };
+  auto applied = eng::BindAlive(this, &StartUp::GameDataApplied);
   if (!gameDataManager) {
     applied();
     return;
@@ -394,19 +382,14 @@ void StartUp::GameDataApplied() {
       self->MainHubConnected();
       co_return;
     }
-    self->links.startSignalR([self] {
-      if (self) self->MainHubConnected();
-    });
+    self->links.startSignalR(eng::BindAlive(self.get(), &StartUp::MainHubConnected));
   };
   StartTask(startHub(self, loadBar));
 }
 
 void StartUp::MainHubConnected() {
   moveToNinety_ = StartTask(MoveBar(loadBar, 90));
-  eng::Handle<StartUp> self(this);
-  auto loaded = [self] {
-    if (self) self->ShopLoaded();
-  };
+  auto loaded = eng::BindAlive(this, &StartUp::ShopLoaded);
   if (links.initializeShop) {
     links.initializeShop(loaded);
   } else {

@@ -1,6 +1,7 @@
 // The match driver's handling of each server event.
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/player/wealth_manager.h"
@@ -18,25 +19,12 @@ namespace brimble {
 GameHubCallbacks GameplayManager::Callbacks() {
   eng::Handle<GameplayManager> self(this);
   GameHubCallbacks c;
-  c.GameUpdated = [self](const UserGameModel& m) {
-    if (self) self->GameUpdated(m);
-  };
-  c.GameResulted = [self](const GameResultModel& r) {
-    if (self) self->GameResulted(r);
-  };
-  c.GameRemoved = [self](const std::string& reason) {
-    if (self) self->GameRemoved(reason);
-  };
-  c.CardPlayed = [self](int64_t id, const Card& card, std::optional<int64_t> target,
-                        std::optional<float> time, bool onlyAnimation) {
-    if (self) self->CardPlayed(id, card, target, time, onlyAnimation);
-  };
-  c.CardDrawn = [self](int64_t id, const Card& card) {
-    if (self) self->CardDrawn(id, card);
-  };
-  c.DrawnFromBottom = [self](int64_t id, const Card& card) {
-    if (self) self->DrawnFromBottom(id, card);
-  };
+  c.GameUpdated = eng::BindAlive(this, &GameplayManager::GameUpdated);
+  c.GameResulted = eng::BindAlive(this, &GameplayManager::GameResulted);
+  c.GameRemoved = eng::BindAlive(this, &GameplayManager::GameRemoved);
+  c.CardPlayed = eng::BindAlive(this, &GameplayManager::CardPlayed);
+  c.CardDrawn = eng::BindAlive(this, &GameplayManager::CardDrawn);
+  c.DrawnFromBottom = eng::BindAlive(this, &GameplayManager::DrawnFromBottom);
   c.BombPlaced = [self](int64_t id, std::optional<int32_t>) {
     if (self) self->BombPlaced(id);
   };
@@ -47,51 +35,21 @@ GameHubCallbacks GameplayManager::Callbacks() {
     if (card.Type) defuse = card;
     self->BombResulted(id, defuse, duration);
   };
-  c.GaveForFavor = [self](int64_t giver, int64_t taker, const Card& card) {
-    if (self) self->GaveForFavor(giver, taker, card);
-  };
-  c.FutureSeen = [self](int64_t id, const std::vector<Card>& cards) {
-    if (self) self->FutureSeen(id, cards);
-  };
-  c.CardsObserved = [self](int64_t id, const std::vector<Card>& cards) {
-    if (self) self->CardsObserved(id, cards);
-  };
-  c.PickedAfterSee = [self](int64_t id, const Card& card) {
-    if (self) self->PickedAfterObserve(id, card);
-  };
-  c.SpyPlayed = [self](int64_t id, int64_t target, const std::vector<Card>& cards) {
-    if (self) self->SpyPlayed(id, target, cards);
-  };
-  c.SwapPlayed = [self](int64_t id, int64_t target, const std::vector<PlayerCardModel>& hands) {
-    if (self) self->SwapPlayed(id, target, hands);
-  };
-  c.TornadoPlayed = [self](const std::vector<PlayerCardModel>& hands) {
-    if (self) self->TornadoPlayed(hands);
-  };
-  c.SpinnerPlayed = [self](const std::vector<PlayerCardModel>& hands) {
-    if (self) self->SpinnerPlayed(hands);
-  };
-  c.BurnSamePlayed = [self](int64_t id, int64_t target, const std::vector<Card>& cards) {
-    if (self) self->BurnSamePlayed(id, target, cards);
-  };
-  c.SpecialCardDrawn = [self](int64_t id, const Card& card, int32_t cost) {
-    if (self) self->SpecialCardDrawn(id, card, cost);
-  };
-  c.Connected = [self](int64_t id) {
-    if (self) self->Connected(id);
-  };
-  c.Disconnected = [self](int64_t id) {
-    if (self) self->Disconnected(id);
-  };
-  c.StickerReceived = [self](int64_t id, int32_t sticker) {
-    if (self) self->StickerReceived(id, sticker);
-  };
-  c.MessageReceived = [self](int64_t id, const std::string& message) {
-    if (self) self->MessageReceived(id, message);
-  };
-  c.GiftReceived = [self](int64_t from, int64_t to, GiftType gift) {
-    if (self) self->GiftSent(from, to, gift);
-  };
+  c.GaveForFavor = eng::BindAlive(this, &GameplayManager::GaveForFavor);
+  c.FutureSeen = eng::BindAlive(this, &GameplayManager::FutureSeen);
+  c.CardsObserved = eng::BindAlive(this, &GameplayManager::CardsObserved);
+  c.PickedAfterSee = eng::BindAlive(this, &GameplayManager::PickedAfterObserve);
+  c.SpyPlayed = eng::BindAlive(this, &GameplayManager::SpyPlayed);
+  c.SwapPlayed = eng::BindAlive(this, &GameplayManager::SwapPlayed);
+  c.TornadoPlayed = eng::BindAlive(this, &GameplayManager::TornadoPlayed);
+  c.SpinnerPlayed = eng::BindAlive(this, &GameplayManager::SpinnerPlayed);
+  c.BurnSamePlayed = eng::BindAlive(this, &GameplayManager::BurnSamePlayed);
+  c.SpecialCardDrawn = eng::BindAlive(this, &GameplayManager::SpecialCardDrawn);
+  c.Connected = eng::BindAlive(this, &GameplayManager::Connected);
+  c.Disconnected = eng::BindAlive(this, &GameplayManager::Disconnected);
+  c.StickerReceived = eng::BindAlive(this, &GameplayManager::StickerReceived);
+  c.MessageReceived = eng::BindAlive(this, &GameplayManager::MessageReceived);
+  c.GiftReceived = eng::BindAlive(this, &GameplayManager::GiftSent);
   return c;
 }
 
@@ -295,10 +253,7 @@ void GameplayManager::ObservedFrom(int64_t playerId, const std::vector<Card>& ca
     eng::Log::Info("cards observed by seat " + std::to_string(seat->VisualSeat));
     return;
   }
-  eng::Handle<GameplayManager> self(this);
-  view->ObserveAndPick(*seat, cards, [self](int32_t cardId) {
-    if (self) self->ObservedCardChoosen(cardId);
-  });
+  view->ObserveAndPick(*seat, cards, eng::BindAlive(this, &GameplayManager::ObservedCardChoosen));
 }
 
 void GameplayManager::PickedAfterObserve(int64_t playerId, const Card& card) {

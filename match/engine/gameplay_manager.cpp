@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/net/http_request_service.h"
@@ -259,9 +260,7 @@ eng::Task GameplayManager::FetchGame() {
   if (!handler) co_return;
   eng::Handle<GameplayManager> self(this);
   RequestHandler::EnvelopeCallback<UserGameModel> onReply =
-      [self](const ApiResultModel<UserGameModel>& reply) {
-        if (self) self->GameUpdatedWithApi(reply);
-      };
+      eng::BindAlive(this, &GameplayManager::GameUpdatedWithApi);
   RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
     if (!self) return;
     ErrorSink* sink = self->Errors();
@@ -272,9 +271,7 @@ eng::Task GameplayManager::FetchGame() {
     // The match must come: every failure offers a way on. A refused token restarts (back to
     // the menu); anything else fetches again, also where the failure's own popup would only
     // close.
-    auto again = [self] {
-      if (self) self->RequestGameData();
-    };
+    auto again = eng::BindAlive(self.get(), &GameplayManager::RequestGameData);
     if (code == HttpErrorCode::ServerError || code == HttpErrorCode::UnknownError) {
       sink->ShowErrorMessage(text, ErrorType::TryAgain, again);
     } else {
@@ -294,12 +291,10 @@ void GameplayManager::GameUpdatedWithApi(const ApiResultModel<UserGameModel>& re
   }
   if (reply.Code != ResultCode::Ok) {
     eng::Log::Warning("Match fetch answered " + ResultCodeName(reply.Code));
-    eng::Handle<GameplayManager> self(this);
     std::string text = std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code);
     if (ErrorSink* sink = Errors()) {
-      sink->ShowErrorMessage(text, ErrorType::TryAgain, [self] {
-        if (self) self->RequestGameData();
-      });
+      sink->ShowErrorMessage(text, ErrorType::TryAgain,
+                             eng::BindAlive(this, &GameplayManager::RequestGameData));
     } else {
       eng::Log::Error(text);
     }

@@ -2,6 +2,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/net/http_request_service.h"
@@ -172,10 +173,7 @@ eng::Task GameplayManager::Leave() {
     self->leaving_ = false;
     if (ErrorSink* sink = self->Errors()) {
       sink->ShowErrorMessage(text, code,
-                             [self] {
-                               if (self) self->RequestLeaveGame();
-                             },
-                             {});
+                             eng::BindAlive(self.get(), &GameplayManager::RequestLeaveGame), {});
     } else {
       eng::Log::Error("Leave: " + text);
     }

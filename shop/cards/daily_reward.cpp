@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
@@ -9,12 +10,9 @@
 namespace brimble {
 
 void DailyReward::Start() {
-  eng::Handle<DailyReward> self(this);
   for (CustomButton* b : {button.get(), secondaryButton.get()}) {
     if (!b) continue;
-    b->onClick().AddListener([self] {
-      if (self) self->Clicked();
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &DailyReward::Clicked));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "shop/cards/special_offer.h"
 
+#include "engine/core/bind_alive.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "shop/catalogue/shop_clock.h"
 
@@ -16,10 +17,7 @@ void SpecialOffer::Setup(const platform::DateTime& end,
 
 void SpecialOffer::Start() {
   if (!detailsButton) return;
-  eng::Handle<SpecialOffer> self(this);
-  detailsButton->onClick().AddListener([self] {
-    if (self) self->DetailsClicked();
-  });
+  detailsButton->onClick().AddListener(eng::BindAlive(this, &SpecialOffer::DetailsClicked));
 }
 
 void SpecialOffer::DetailsClicked() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/loggable_url.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
@@ -72,13 +73,10 @@ ErrorSink* ShopController::Errors() const {
 void ShopController::Start() {
   eng::Handle<ShopController> self(this);
   if (bottomBar)
-    bottomBar->OnPageChanged.AddListener([self](int page) {
-      if (self) self->MenuPageChanged(page);
-    });
+    bottomBar->OnPageChanged.AddListener(eng::BindAlive(this, &ShopController::MenuPageChanged));
   if (openStarterpackPopupButton)
-    openStarterpackPopupButton->onClick().AddListener([self] {
-      if (self) self->ShowStarterPacksPopup();
-    });
+    openStarterpackPopupButton->onClick().AddListener(
+        eng::BindAlive(this, &ShopController::ShowStarterPacksPopup));
   if (openSpecialpackPopupButton)
     openSpecialpackPopupButton->onClick().AddListener([self] {
       if (self) self->ShowSpecialOfferPopup();
@@ -89,13 +87,8 @@ void ShopController::Start() {
       if (self) self->levelupRewardClaimed_ = true;
     });
   rewardedAdHandler = std::make_unique<RewardedAdHandler>(
-      adService, adSettings,
-      [self] {
-        if (self) self->VideoAdRewarded();
-      },
-      [self](const std::string& text) {
-        if (self) self->VideoAdError(text);
-      });
+      adService, adSettings, eng::BindAlive(this, &ShopController::VideoAdRewarded),
+      eng::BindAlive(this, &ShopController::VideoAdError));
 }
 
 void ShopController::Initialize(std::function<void()> callback) {
@@ -168,13 +161,10 @@ void ShopController::BuildDailyRewards(const Catalogue& catalogue) {
   };
   const Catalogue::DailyRewardModel* claimable = find(catalogue.DailyRewardClaimableDay);
   const Catalogue::DailyRewardModel* lastClaimed = find(catalogue.DailyRewardLastClaimedDay);
-  eng::Handle<ShopController> self(this);
   for (const auto& day : days) {
     // Only the claimable cell takes taps.
     shopView->CreateDailyReward(day, GetDailyRewardState(day, claimable, lastClaimed),
-                                [self, day](eng::ui::RectTransform& cell) {
-                                  if (self) self->DailyRewardTapped(day, cell);
-                                });
+                                eng::BindAlive(this, &ShopController::DailyRewardTapped, day));
   }
   if (claimable && dailyRewardHint) dailyRewardHint->Activate(std::string(Names::DailyReward()));
 }
@@ -188,10 +178,8 @@ void ShopController::BuildVideoAds(const Catalogue& catalogue) {
 void ShopController::CreateVideoAd(const std::optional<Catalogue::VideoAdModel::TypeModel>& model,
                                    ShopType shopType) {
   if (!model) return;
-  eng::Handle<ShopController> self(this);
-  shopView->CreateVideoAd(*model, shopType, [self, shopType](eng::ui::RectTransform& card) {
-    if (self) self->VideoAdTapped(shopType, card);
-  });
+  shopView->CreateVideoAd(*model, shopType,
+                          eng::BindAlive(this, &ShopController::VideoAdTapped, shopType));
 }
 
 void ShopController::BuildAvatars() {
@@ -254,10 +242,7 @@ void ShopController::StartRotationCountdowns() {
         if (text) text->SetText(UiExtensions::ConvertToPersian(TimeSpan::zero()));
       eng::Log::Info("shop: the daily rotation is due already; asking for it");
       // Next frame: the catalogue call that built these avatars may still be in flight.
-      eng::Handle<ShopController> self(this);
-      UiExtensions::DelayTask(*this, [self] {
-        if (self) self->UpdateRotationals();
-      });
+      UiExtensions::DelayTask(*this, eng::BindAlive(this, &ShopController::UpdateRotationals));
       return;
     }
     // This rotation has arrived: count to the next one.
@@ -265,10 +250,7 @@ void ShopController::StartRotationCountdowns() {
   }
   ExternalCoroutineStarter* starter = ExternalCoroutineStarter::InstanceOrNull();
   if (!starter) return;
-  eng::Handle<ShopController> self(this);
-  auto rotate = [self] {
-    if (self) self->UpdateRotationals();
-  };
+  auto rotate = eng::BindAlive(this, &ShopController::UpdateRotationals);
   avatarCountdown_ =
       starter->StartTask(UiExtensions::BeginCountDown(avatarUpdateTime, left, rotate));
   emoteCountdown_ = starter->StartTask(UiExtensions::BeginCountDown(emoteUpdateTime, left, rotate));

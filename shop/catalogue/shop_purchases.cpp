@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
@@ -67,12 +68,9 @@ void ShopController::AvatarTapped(int32_t id, eng::ui::RectTransform& card) {
   if (GameAnalyticsManager* analytics = Analytics()) analytics->ShopAvatarClicked(row->Avatar);
   if (!confirmAvatarPurchasePopup) return;
   auto* item = card.gameObject().GetComponent<PurchasableItem>();
-  eng::Handle<ShopController> self(this);
-  confirmAvatarPurchasePopup->OpenPopup(*price, item && item->icon ? item->icon->sprite() : nullptr,
-                                        [self, price = *price, id] {
-                                          if (self) self->RequestAvatarPurchase(price, id);
-                                        },
-                                        {});
+  confirmAvatarPurchasePopup->OpenPopup(
+      *price, item && item->icon ? item->icon->sprite() : nullptr,
+      eng::BindAlive(this, &ShopController::RequestAvatarPurchase, *price, id), {});
 }
 
 void ShopController::RequestAvatarPurchase(const PriceModel& price, int32_t avatarId) {
@@ -101,12 +99,9 @@ void ShopController::EmoteTapped(int32_t id, eng::ui::RectTransform& card) {
   clickedItem = &card;
   if (!confirmEmotePurchasePopup) return;
   const std::string* json = animations ? animations->GetAnimationJson(row->EmoteId) : nullptr;
-  eng::Handle<ShopController> self(this);
-  confirmEmotePurchasePopup->OpenPopup(*price, json ? *json : std::string(),
-                                       [self, price = *price, id] {
-                                         if (self) self->RequestEmotePurchase(price, id);
-                                       },
-                                       {});
+  confirmEmotePurchasePopup->OpenPopup(
+      *price, json ? *json : std::string(),
+      eng::BindAlive(this, &ShopController::RequestEmotePurchase, *price, id), {});
 }
 
 void ShopController::RequestEmotePurchase(const PriceModel& price, int32_t emoteId) {
@@ -135,14 +130,10 @@ void ShopController::EmojiTapped(int32_t id, eng::ui::RectTransform& card) {
   clickedItem = &card;
   if (!confirmEmojiPurchasePopup) return;
   auto* item = card.gameObject().GetComponent<PurchasableItem>();
-  eng::Handle<ShopController> self(this);
   const int32_t emojis = row->Emojis;
-  confirmEmojiPurchasePopup->OpenPopup(*price, item && item->icon ? item->icon->sprite() : nullptr,
-                                       emojis,
-                                       [self, price = *price, id, emojis] {
-                                         if (self) self->RequestEmojiPurchase(price, id, emojis);
-                                       },
-                                       {});
+  confirmEmojiPurchasePopup->OpenPopup(
+      *price, item && item->icon ? item->icon->sprite() : nullptr, emojis,
+      eng::BindAlive(this, &ShopController::RequestEmojiPurchase, *price, id, emojis), {});
 }
 
 void ShopController::RequestEmojiPurchase(const PriceModel& price, int32_t shopItemId,
@@ -178,13 +169,9 @@ void ShopController::LimitedOfferTapped(int32_t id, eng::ui::RectTransform& card
   const std::string message =
       std::string(Names::ConfirmLimitedOfferPurchase()) + "\n\n" + std::to_string(price->Cost) +
       std::string(price->Currency == Currency::Gem ? Names::GemIcon() : Names::CoinIcon());
-  eng::Handle<ShopController> self(this);
   confirmationPopup->OpenConfirmationPopup(
       message, Names::Confirm(),
-      [self, offer = *row, price = *price] {
-        if (self) self->PurchaseLimitedTimeOffer(offer, price);
-      },
-      true);
+      eng::BindAlive(this, &ShopController::PurchaseLimitedTimeOffer, *row, *price), true);
 }
 
 void ShopController::PurchaseLimitedTimeOffer(const Catalogue::LimitedTimeOfferModel& offer,

@@ -2,6 +2,7 @@
 // added only from the server's Ok to the claim or the report.
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/names.h"
@@ -11,10 +12,8 @@ namespace brimble {
 
 void ShopController::DailyRewardTapped(const Catalogue::DailyRewardModel& row,
                                        eng::ui::RectTransform& cell) {
-  eng::Handle<ShopController> self(this);
-  shopRequestHandler->ClaimDailyReward([self, row] {
-    if (self) self->DailyRewardClaimed(row);
-  });
+  shopRequestHandler->ClaimDailyReward(
+      eng::BindAlive(this, &ShopController::DailyRewardClaimed, row));
   clickedItem = &cell;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -122,7 +123,6 @@ void ShopView::ScrollToObject(eng::GameObject* target, float duration) {
   ++scrollsStarted_;
   DisableScrollRect();
   eng::Handle<eng::ui::ScrollRect> s(scroll);
-  eng::Handle<ShopView> self(this);
   scrollTween_ = engine()
                      .tweens()
                      .To<eng::Vec2>(
@@ -137,9 +137,7 @@ void ShopView::ScrollToObject(eng::GameObject* target, float duration) {
                      .SetEase(eng::EaseType::OutSine)
                      .SetTarget(scroll)
                      .SetLink(scroll->AliveToken())
-                     .OnComplete([self] {
-                       if (self) self->EnableScrollRect();
-                     });
+                     .OnComplete(eng::BindAlive(this, &ShopView::EnableScrollRect));
 }
 
 void ShopView::DisableScrollRect() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/startup/singleton.h"
@@ -18,10 +19,7 @@ ErrorSink* ConfirmLossResetPanel::Errors() const {
 
 void ConfirmLossResetPanel::Awake() {
   if (CustomButton* button = resetButton.get()) {
-    eng::Handle<ConfirmLossResetPanel> self(this);
-    button->onClick().AddListener([self] {
-      if (self) self->RequestReset();
-    });
+    button->onClick().AddListener(eng::BindAlive(this, &ConfirmLossResetPanel::RequestReset));
   }
 }
 
@@ -43,30 +41,21 @@ void ConfirmLossResetPanel::RequestReset() {
     return;
   }
   eng::Handle<ConfirmLossResetPanel> self(this);
-  auto result = [self](ResultCode code, const std::string& message) {
-    if (self) self->OnResult(code, message);
-  };
+  auto result = eng::BindAlive(this, &ConfirmLossResetPanel::OnResult);
   auto fail = [self](const std::string& text, HttpErrorCode code) {
     if (!self) return;
-    RaiseError(
-        self->Errors(), text, code,
-        [self] {
-          if (self) self->RequestReset();
-        },
-        [self] {
-          if (self) self->ClosePopup();
-        });
+    RaiseError(self->Errors(), text, code,
+               eng::BindAlive(self.get(), &ConfirmLossResetPanel::RequestReset),
+               eng::BindAlive(self.get(), &ConfirmLossResetPanel::ClosePopup));
   };
   starter->StartTask(rest->PostHttpRequest(resetApi, std::optional<int32_t>{}, std::move(fail), {},
                                            std::move(result)));
 }
 
 void ConfirmLossResetPanel::OnResult(ResultCode code, const std::string& message) {
-  eng::Handle<ConfirmLossResetPanel> self(this);
   if (code != ResultCode::Ok) {
-    RaiseError(Errors(), message, ErrorType::Close, {}, [self] {
-      if (self) self->ClosePopup();
-    });
+    RaiseError(Errors(), message, ErrorType::Close, {},
+               eng::BindAlive(this, &ConfirmLossResetPanel::ClosePopup));
     return;
   }
   brimble::Notice* board = notice.get();

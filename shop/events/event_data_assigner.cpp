@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -121,10 +122,8 @@ void EventDataAssigner::StartCountdown(const EventModel::CurrentEventData& curre
     EventEnded(id);
     return;
   }
-  eng::Handle<EventDataAssigner> self(this);
-  StartTask(UiExtensions::BeginCountDown(remainingTimeDisplayer, current.RemainingTime, [self, id] {
-    if (self) self->EventEnded(id);
-  }));
+  StartTask(UiExtensions::BeginCountDown(remainingTimeDisplayer, current.RemainingTime,
+                                         eng::BindAlive(this, &EventDataAssigner::EventEnded, id)));
 }
 
 void EventDataAssigner::EventEnded(int32_t eventId) {
@@ -160,10 +159,7 @@ void EventDataAssigner::ShowResetButton(const EventModel::CurrentEventData& data
         true);
   }
   if (ConfirmLossResetPanel* panel = confirmLossResetPanel.get()) {
-    eng::Handle<EventDataAssigner> self(this);
-    panel->ContinueCostPaid = [self, cost, type] {
-      if (self) self->CostPaid(cost, type);
-    };
+    panel->ContinueCostPaid = eng::BindAlive(this, &EventDataAssigner::CostPaid, cost, type);
   }
   if (eng::ui::Text* amount = continueCostAmount.get()) amount->SetText(std::to_string(cost));
   if (eng::ui::Image* icon = continueCostIcon.get()) icon->SetSprite(picture);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/model/records.h"
 #include "foundation/net/request_handler.h"
@@ -21,16 +22,11 @@ ErrorSink* EventRequestHandler::Errors() const {
 }
 
 void EventRequestHandler::Start() {
-  eng::Handle<EventRequestHandler> self(this);
   if (EventDataAssigner* page = dataAssigner.get()) {
-    page->OnEventEnd.AddListener([self] {
-      if (self) self->RequestData();
-    });
+    page->OnEventEnd.AddListener(eng::BindAlive(this, &EventRequestHandler::RequestData));
   }
   if (BottomBarBehaviour* bar = bottomBarBehaviour.get()) {
-    bar->OnPageChanged.AddListener([self](int page) {
-      if (self) self->PageChanged(page);
-    });
+    bar->OnPageChanged.AddListener(eng::BindAlive(this, &EventRequestHandler::PageChanged));
   }
 }
 
@@ -61,39 +57,28 @@ void EventRequestHandler::RequestData() {
   }
   eng::Handle<EventRequestHandler> self(this);
   starter->StartTask(rest->GetHttpRequest<std::optional<EventReplyModel>>(
-      getEventApi, {},
-      [self](const Reply& envelope) {
-        if (self) self->GetEventModel(envelope);
-      },
+      getEventApi, {}, eng::BindAlive(this, &EventRequestHandler::GetEventModel),
       [self](const std::string& text, HttpErrorCode code) {
         if (!self) return;
-        RaiseError(
-            self->Errors(), text, code,
-            [self] {
-              if (self) self->RequestData();
-            },
-            [self] {
-              if (self) self->LeavePage();
-            });
+        RaiseError(self->Errors(), text, code,
+                   eng::BindAlive(self.get(), &EventRequestHandler::RequestData),
+                   eng::BindAlive(self.get(), &EventRequestHandler::LeavePage));
       },
       {}));
 }
 
 void EventRequestHandler::GetEventModel(const Reply& envelope) {
-  eng::Handle<EventRequestHandler> self(this);
   if (envelope.Code != ResultCode::Ok) {
-    RaiseError(Errors(), Names::UnexpectedError(), ErrorType::Close, {}, [self] {
-      if (self) self->LeavePage();
-    });
+    RaiseError(Errors(), Names::UnexpectedError(), ErrorType::Close, {},
+               eng::BindAlive(this, &EventRequestHandler::LeavePage));
     return;
   }
   std::string fault;
   std::optional<EventModel> model = ConvertToEventModel(envelope, fault);
   if (!model) {
     eng::Log::Warning("The event reply cannot be shown: " + fault);
-    RaiseError(Errors(), Names::UnexpectedError(), ErrorType::TryAgain, [self] {
-      if (self) self->RequestData();
-    });
+    RaiseError(Errors(), Names::UnexpectedError(), ErrorType::TryAgain,
+               eng::BindAlive(this, &EventRequestHandler::RequestData));
     return;
   }
   AssignEventData(*model);
@@ -120,16 +105,10 @@ void EventRequestHandler::StartSearchingForMatch() {
     eng::Log::Error("No REST client for the event search");
     return;
   }
-  eng::Handle<EventRequestHandler> self(this);
-  starter->StartTask(rest->PostHttpRequest(
-      startSearchApi, std::optional<int32_t>{},
-      [self](const std::string& text, HttpErrorCode code) {
-        if (self) self->OnRequestFail(text, code);
-      },
-      {},
-      [self](ResultCode code, const std::string& message) {
-        if (self) self->OnStartResult(code, message);
-      }));
+  starter->StartTask(
+      rest->PostHttpRequest(startSearchApi, std::optional<int32_t>{},
+                            eng::BindAlive(this, &EventRequestHandler::OnRequestFail), {},
+                            eng::BindAlive(this, &EventRequestHandler::OnStartResult)));
 }
 
 void EventRequestHandler::OnStartResult(ResultCode code, const std::string& message) {
@@ -146,12 +125,8 @@ void EventRequestHandler::OnStartResult(ResultCode code, const std::string& mess
 }
 
 void EventRequestHandler::OnRequestFail(const std::string& text, HttpErrorCode code) {
-  eng::Handle<EventRequestHandler> self(this);
   RaiseError(Errors(), text, code,
-             [self] {
-               if (self) self->StartSearchingForMatch();
-             },
-             {});
+             eng::BindAlive(this, &EventRequestHandler::StartSearchingForMatch), {});
 }
 
 void EventRequestHandler::LeavePage() {

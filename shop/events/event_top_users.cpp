@@ -1,5 +1,6 @@
 #include "shop/events/event_top_users.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
@@ -30,16 +31,9 @@ void EventTopUsers::RequestLeaderboard() {
     if (!rest) eng::Log::Error("No REST client for the event's top users");
     return;
   }
-  eng::Handle<EventTopUsers> self(this);
   StartTask(rest->GetHttpRequest<EventReplyModel::LeaderboardModel>(
-      topUsersApi, {},
-      [self](const ApiResultModel<EventReplyModel::LeaderboardModel>& envelope) {
-        if (self) self->GetLeaderboard(envelope);
-      },
-      [self](const std::string& text, HttpErrorCode code) {
-        if (self) self->OnRequestFail(text, code);
-      },
-      {}));
+      topUsersApi, {}, eng::BindAlive(this, &EventTopUsers::GetLeaderboard),
+      eng::BindAlive(this, &EventTopUsers::OnRequestFail), {}));
 }
 
 void EventTopUsers::GetLeaderboard(
@@ -53,15 +47,8 @@ void EventTopUsers::GetLeaderboard(
 }
 
 void EventTopUsers::OnRequestFail(const std::string& text, HttpErrorCode code) {
-  eng::Handle<EventTopUsers> self(this);
-  RaiseError(
-      Errors(), text, code,
-      [self] {
-        if (self) self->RequestLeaderboard();
-      },
-      [self] {
-        if (self) self->Hide();
-      });
+  RaiseError(Errors(), text, code, eng::BindAlive(this, &EventTopUsers::RequestLeaderboard),
+             eng::BindAlive(this, &EventTopUsers::Hide));
 }
 
 }  // namespace brimble

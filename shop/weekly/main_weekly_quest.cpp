@@ -1,5 +1,6 @@
 #include "shop/weekly/main_weekly_quest.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/extensions/ui_extensions.h"
@@ -36,11 +37,8 @@ void MainWeeklyQuest::AssignMainQuestData(const WeeklyQuestModel& quest, QuestCl
         [self, onClaim, id, from] {
           MainWeeklyQuest* chest = self.get();
           if (!chest || !onClaim) return;
-          onClaim(
-              [self] {
-                if (self) self->PlayClaimedAnimation();
-              },
-              id, chest->rewardMap_, from);
+          onClaim(eng::BindAlive(self.get(), &MainWeeklyQuest::PlayClaimedAnimation), id,
+                  chest->rewardMap_, from);
         },
         true);
   }

@@ -1,5 +1,6 @@
 #include "shop/weekly/weekly_quest_hint_panel.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -8,15 +9,11 @@
 namespace brimble {
 
 void WeeklyQuestHintPanel::Awake() {
-  eng::Handle<WeeklyQuestHintPanel> self(this);
   if (firstPanelButton)
-    firstPanelButton->onClick().AddListener([self] {
-      if (self) self->ActivateSecondPanel();
-    });
+    firstPanelButton->onClick().AddListener(
+        eng::BindAlive(this, &WeeklyQuestHintPanel::ActivateSecondPanel));
   if (secondPanelButton)
-    secondPanelButton->onClick().AddListener([self] {
-      if (self) self->HintSeen();
-    });
+    secondPanelButton->onClick().AddListener(eng::BindAlive(this, &WeeklyQuestHintPanel::HintSeen));
 }
 
 void WeeklyQuestHintPanel::Lift(eng::GameObject* node, eng::GameObject* into) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
@@ -71,9 +72,7 @@ void WeeklyQuestManager::RequestWeeklyQuests() {
   RequestHandler* rest = RequestHandler::Instance();
   if (!rest) return;
   eng::Handle<WeeklyQuestManager> self(this);
-  auto again = [self] {
-    if (self) self->RequestWeeklyQuests();
-  };
+  auto again = eng::BindAlive(this, &WeeklyQuestManager::RequestWeeklyQuests);
   auto reply = [self, again](const Envelope& envelope) {
     WeeklyQuestManager* page = self.get();
     if (!page) return;
@@ -88,9 +87,8 @@ void WeeklyQuestManager::RequestWeeklyQuests() {
   };
   auto fail = [self, again](const std::string& text, HttpErrorCode code) {
     if (!self) return;
-    RaiseError(self->Errors(), text, code, again, [self] {
-      if (self) self->Close();
-    });
+    RaiseError(self->Errors(), text, code, again,
+               eng::BindAlive(self.get(), &WeeklyQuestManager::Close));
   };
   StartTask(rest->GetHttpRequest<std::optional<WeeklyQuestApiModel>>(
       getWeeklyQuestsApi, {}, std::move(reply), std::move(fail), {}));
@@ -119,13 +117,8 @@ void WeeklyQuestManager::GetWeeklyQuests(const WeeklyQuestApiModel& model) {
     rows[i]->gameObject().SetActive(true);
   }
   if (!Prefs().IsWeeklyTaskHintSeen()) {
-    eng::Handle<WeeklyQuestManager> self(this);
-    UiExtensions::DelayTask(
-        *this,
-        [self] {
-          if (self) self->ShowWeeklyTaskHint();
-        },
-        kHintDelay);
+    UiExtensions::DelayTask(*this, eng::BindAlive(this, &WeeklyQuestManager::ShowWeeklyTaskHint),
+                            kHintDelay);
   }
 }
 
@@ -197,9 +190,8 @@ std::function<void(const std::string&, HttpErrorCode)> WeeklyQuestManager::Claim
     if (!self) return;
     // Asked again, the claim first reads the quests: a claim the server took is not sent twice.
     RaiseError(self->Errors(), text, code,
-               [self, onClaim, id, rewards, spawnPosition] {
-                 if (self) self->ReconcileClaim(onClaim, id, rewards, spawnPosition);
-               },
+               eng::BindAlive(self.get(), &WeeklyQuestManager::ReconcileClaim, onClaim, id, rewards,
+                              spawnPosition),
                {});
   };
 }

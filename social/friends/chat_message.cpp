@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/persian_date.h"
@@ -87,11 +88,8 @@ void ChatMessage::SetPlayerOptionsPopup(eng::Handle<PlayerOptionsPopup> popup,
 }
 
 void ChatMessage::Start() {
-  eng::Handle<ChatMessage> self(this);
   if (CustomButton* button = friendButton.get())
-    button->onClick().AddListener([self] {
-      if (self) self->OpenOptions();
-    });
+    button->onClick().AddListener(eng::BindAlive(this, &ChatMessage::OpenOptions));
 }
 
 void ChatMessage::OpenOptions() {

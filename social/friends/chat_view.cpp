@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -14,18 +15,14 @@ namespace brimble {
 void ChatView::Start() {
   eng::Handle<ChatView> self(this);
   if (CustomButton* b = deleteChatButton.get())
-    b->onClick().AddListener([self] {
-      if (self) self->OpenDeleteConfirmation();
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &ChatView::OpenDeleteConfirmation));
   if (CustomButton* b = chatButton.get())
     b->onClick().AddListener([self] {
       if (!self) return;
       if (ChatBox* box = self->chatBox.get()) box->gameObject().SetActive(true);
     });
   if (CustomButton* b = closeButton.get())
-    b->onClick().AddListener([self] {
-      if (self) self->Hide();
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &ChatView::Hide));
   BindRows();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/audio/audio_clip_manager.h"
@@ -42,20 +43,16 @@ void FriendsController::ShowCodeError(ResultCode code) {
 }
 
 void FriendsController::Start() {
-  eng::Handle<FriendsController> self(this);
   const std::pair<CustomButton*, FriendsTab> tabs[] = {
       {chatTabButton.get(), FriendsTab::Chat},
       {friendsTabButton.get(), FriendsTab::FriendsList},
       {requestsTabButton.get(), FriendsTab::PendingRequests}};
   for (const auto& [button, tab] : tabs)
     if (button)
-      button->onClick().AddListener([self, tab = tab] {
-        if (self) self->TabClicked(tab);
-      });
+      button->onClick().AddListener(eng::BindAlive(this, &FriendsController::TabClicked, tab));
   if (BottomBarBehaviour* bar = bottomBar.get())
-    pageListener_ = bar->OnPageChanged.AddListener([self](int page) {
-      if (self) self->MenuPageChanged(page);
-    });
+    pageListener_ =
+        bar->OnPageChanged.AddListener(eng::BindAlive(this, &FriendsController::MenuPageChanged));
 }
 
 void FriendsController::OnDestroy() {
@@ -68,38 +65,25 @@ void FriendsController::Initialize(const GameDataResponseModel& gameData) {
   if (!wired_) {
     wired_ = true;
     if (SearchView* search = searchView.get()) {
-      search->Initialize(
-          [self](const std::string& text) {
-            if (self) self->SearchUsers(text);
-          },
-          [self](int64_t userId) {
-            if (self) self->AddFriend(userId);
-          },
-          [self](int64_t userId, std::optional<int32_t> avatar) {
-            if (self) self->OpenUserProfile(userId, avatar);
-          });
+      search->Initialize(eng::BindAlive(this, &FriendsController::SearchUsers),
+                         eng::BindAlive(this, &FriendsController::AddFriend),
+                         eng::BindAlive(this, &FriendsController::OpenUserProfile));
     }
     if (ChatListView* chats = chatListView.get())
-      chats->OnChatClicked.AddListener([self](int64_t userId, const std::string& name) {
-        if (self) self->RequestChatMessages(userId, name);
-      });
+      chats->OnChatClicked.AddListener(
+          eng::BindAlive(this, &FriendsController::RequestChatMessages));
     if (FriendsListView* friends = friendsListView.get())
       friends->OnFriendClicked.AddListener(
-          [self](int64_t userId, int32_t avatar, float x, float y, const std::string& name) {
-            if (self) self->OpenFriendOptions(userId, avatar, x, y, name);
-          });
+          eng::BindAlive(this, &FriendsController::OpenFriendOptions));
     if (PendingRequestsView* requests = pendingRequestsView.get())
-      requests->OnAcceptOrRejectClicked.AddListener([self](int64_t userId, bool accepted) {
-        if (self) self->ResolvePendingRequest(userId, accepted);
-      });
+      requests->OnAcceptOrRejectClicked.AddListener(
+          eng::BindAlive(this, &FriendsController::ResolvePendingRequest));
     if (CustomButton* b = searchButton.get())
       b->onClick().AddListener([self] {
         if (self && self->searchView) self->searchView->gameObject().SetActive(true);
       });
     if (CustomButton* b = copyButton.get())
-      b->onClick().AddListener([self] {
-        if (self) self->CopyCode();
-      });
+      b->onClick().AddListener(eng::BindAlive(this, &FriendsController::CopyCode));
     if (ChatView* chat = chatView.get())
       chat->onReport = [self](const ChatMessageModel& message) {
         if (self) self->ReportMessage(message.MessageId);
@@ -125,31 +109,21 @@ void FriendsController::SetSignalR(MainHubSignalR& mainHub) {
   onMessagesSeen_ = [hub](int64_t userId) {
     if (MainHubSignalR* h = hub.get()) h->MarkMessagesAsSeen(userId);
   };
-  eng::Handle<FriendsController> self(this);
   HubListeners ids;
-  ids.messagesSeen = mainHub.MessagesSeen.AddListener([self](int64_t viewer) {
-    if (self) self->MessagesSeen(viewer);
-  });
+  ids.messagesSeen =
+      mainHub.MessagesSeen.AddListener(eng::BindAlive(this, &FriendsController::MessagesSeen));
   ids.messageReceived = mainHub.MessageReceived.AddListener(
-      [self](int64_t sender, int64_t id, const std::string& text, const platform::DateTime& at) {
-        if (self) self->MessageReceived(sender, id, text, at);
-      });
-  ids.chatDeleted = mainHub.ChatDeleted.AddListener([self](int64_t partner) {
-    if (self) self->ChatDeleted(partner);
-  });
-  ids.friendshipAccepted = mainHub.FriendshipAccepted.AddListener([self](int64_t id) {
-    if (self) self->FriendshipAccepted(id);
-  });
+      eng::BindAlive(this, &FriendsController::MessageReceived));
+  ids.chatDeleted =
+      mainHub.ChatDeleted.AddListener(eng::BindAlive(this, &FriendsController::ChatDeleted));
+  ids.friendshipAccepted = mainHub.FriendshipAccepted.AddListener(
+      eng::BindAlive(this, &FriendsController::FriendshipAccepted));
   ids.messageEdited =
-      mainHub.MessageEdited.AddListener([self](int64_t id, const std::string& text) {
-        if (self) self->MessageEdited(id, text);
-      });
-  ids.messageDeleted = mainHub.MessageDeleted.AddListener([self](int64_t id) {
-    if (self) self->MessageDeleted(id);
-  });
-  ids.friendshipRequestReceived = mainHub.FriendshipRequestReceived.AddListener([self] {
-    if (self) self->FriendshipRequestReceived();
-  });
+      mainHub.MessageEdited.AddListener(eng::BindAlive(this, &FriendsController::MessageEdited));
+  ids.messageDeleted =
+      mainHub.MessageDeleted.AddListener(eng::BindAlive(this, &FriendsController::MessageDeleted));
+  ids.friendshipRequestReceived = mainHub.FriendshipRequestReceived.AddListener(
+      eng::BindAlive(this, &FriendsController::FriendshipRequestReceived));
   hubListeners_ = ids;
 }
 
@@ -342,17 +316,10 @@ void FriendsController::RequestChatMessages(int64_t userId, const std::string& u
         if (!self || reply.Code != ResultCode::Ok) return;
         ChatView* chat = self->chatView.get();
         if (!chat) return;
-        chat->OpenChat(
-            reply.Model, userId, userName,
-            [self](const std::string& text, int64_t partner) {
-              if (self) self->SendMessage(text, partner);
-            },
-            [self](int64_t partner) {
-              if (self) self->DeleteChat(partner);
-            },
-            [self](int64_t partner, int32_t page) {
-              if (self) self->RequestOlderMessages(partner, page);
-            });
+        chat->OpenChat(reply.Model, userId, userName,
+                       eng::BindAlive(self.get(), &FriendsController::SendMessage),
+                       eng::BindAlive(self.get(), &FriendsController::DeleteChat),
+                       eng::BindAlive(self.get(), &FriendsController::RequestOlderMessages));
         // Seen marks go for what is on screen.
         if (self->FriendsPageShown()) {
           self->unreadInOpenChat_ = false;
@@ -361,9 +328,7 @@ void FriendsController::RequestChatMessages(int64_t userId, const std::string& u
           self->unreadInOpenChat_ = true;
         }
       },
-      [self] {
-        if (self) self->CloseChatPanel();
-      });
+      eng::BindAlive(this, &FriendsController::CloseChatPanel));
 }
 
 void FriendsController::RequestOlderMessages(int64_t partnerId, int32_t page) {
@@ -388,19 +353,12 @@ void FriendsController::OpenFriendOptions(int64_t userId, int32_t avatar, float 
                                           const std::string& playerName) {
   PlayerOptionsPopup* popup = playerOptions.get();
   if (!popup) return;
-  eng::Handle<FriendsController> self(this);
   std::vector<Option> options(3);
-  options[0] = {[self, userId, playerName] {
-                  if (self) self->RequestChatMessages(userId, playerName);
-                },
+  options[0] = {eng::BindAlive(this, &FriendsController::RequestChatMessages, userId, playerName),
                 std::string(Names::SendMessage()), FeedbackType::Neutral};
-  options[1] = {[self, userId] {
-                  if (self) self->RemoveFriend(userId);
-                },
+  options[1] = {eng::BindAlive(this, &FriendsController::RemoveFriend, userId),
                 std::string(Names::RemoveFriend()), FeedbackType::Negative};
-  options[2] = {[self, userId, avatar] {
-                  if (self) self->OpenUserProfile(userId, avatar);
-                },
+  options[2] = {eng::BindAlive(this, &FriendsController::OpenUserProfile, userId, avatar),
                 std::string(Names::Profile()), FeedbackType::Neutral};
   // The popup shows its title as written.
   popup->OpenUserOptions(options, x, y, playerName);

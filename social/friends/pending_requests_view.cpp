@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "social/friends/friend_rows.h"
@@ -50,12 +51,8 @@ float PendingRequestsView::AssignDataToRequestFriendShipItem(int index,
   eng::Handle<PendingRequestsView> self(this);
   const int64_t id = f.Id;
   if (CustomButton* b = row.button.get())
-    UiExtensions::AddListener(
-        b->onClick(),
-        [self, id] {
-          if (self) self->OpenProfile(id);
-        },
-        true);
+    UiExtensions::AddListener(b->onClick(),
+                              eng::BindAlive(this, &PendingRequestsView::OpenProfile, id), true);
   for (bool accepted : {true, false}) {
     CustomButton* b = (accepted ? row.acceptButton : row.rejectButton).get();
     if (!b) continue;

@@ -1,5 +1,6 @@
 #include "social/groups/badge_editing.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/startup/app_services.h"
@@ -73,12 +74,7 @@ void BadgeEditing::Build() {
     }
   }
   if (CustomButton* submit = submitButton.get()) {
-    UiExtensions::AddListener(
-        submit->onClick(),
-        [self] {
-          if (self) self->Submit();
-        },
-        true);
+    UiExtensions::AddListener(submit->onClick(), eng::BindAlive(this, &BadgeEditing::Submit), true);
   }
   initialized_ = true;
 }

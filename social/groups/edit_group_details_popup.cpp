@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/startup/app_services.h"
@@ -51,9 +52,7 @@ void EditGroupDetailsPopup::Awake() {
   held(decreaseMinScoreButton, &EditGroupDetailsPopup::DecreaseMinScore);
   held(increaseJoinStatusButton, &EditGroupDetailsPopup::IncreaseJoinStatus);
   held(decreaseJoinStatusButton, &EditGroupDetailsPopup::DecreaseJoinStatus);
-  auto openEditor = [self] {
-    if (self) self->OpenBadgeEditor();
-  };
+  auto openEditor = eng::BindAlive(this, &EditGroupDetailsPopup::OpenBadgeEditor);
   Bind(editBadgeButton, openEditor);
   Bind(badgeButton, openEditor);
 }
@@ -65,9 +64,7 @@ void EditGroupDetailsPopup::Setup(
   onSubmitCreate_ = std::move(onSubmitCreate);
   eng::Handle<EditGroupDetailsPopup> self(this);
   if (hasGroup) {
-    Bind(submitButton, [self] {
-      if (self) self->SubmitEdit();
-    });
+    Bind(submitButton, eng::BindAlive(this, &EditGroupDetailsPopup::SubmitEdit));
   } else {
     int32_t price = 0;
     if (auto stored = Prefs().GetStoredGameData<GameDataResponseModel>())
@@ -78,9 +75,7 @@ void EditGroupDetailsPopup::Setup(
       if (self && self->CanSubmit() && self->creationConfirmationPopup)
         self->creationConfirmationPopup->SetActive(true);
     });
-    Bind(confirmButton, [self] {
-      if (self) self->SubmitCreate();
-    });
+    Bind(confirmButton, eng::BindAlive(this, &EditGroupDetailsPopup::SubmitCreate));
   }
   if (eng::GameObject* price = priceDisplayerObject.get()) price->SetActive(!hasGroup);
   if (eng::GameObject* label = submitButtonText.get()) label->SetActive(hasGroup);
@@ -171,10 +166,7 @@ void EditGroupDetailsPopup::OpenBadgeEditor() {
   if (!editor) return;
   const Badge* shown = badge.get();
   editor->SetDefaultBadge(shown && shown->BadgeModel ? *shown->BadgeModel : kDefaultBadge);
-  eng::Handle<EditGroupDetailsPopup> self(this);
-  editor->OnBadgeSubmitted = [self](const BadgeModel& model) {
-    if (self) self->ShowBadge(model);
-  };
+  editor->OnBadgeSubmitted = eng::BindAlive(this, &EditGroupDetailsPopup::ShowBadge);
   editor->gameObject().SetActive(true);
 }
 

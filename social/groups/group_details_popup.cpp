@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -33,19 +34,11 @@ void SetText(const eng::Handle<eng::ui::Text>& field, std::string text) {
 void GroupDetailsPopup::Awake() {
   eng::Handle<GroupDetailsPopup> self(this);
   if (CustomButton* copy = copyUniqueIdButton.get())
-    UiExtensions::AddListener(
-        copy->onClick(),
-        [self] {
-          if (self) self->CopyUniqueId();
-        },
-        true);
+    UiExtensions::AddListener(copy->onClick(),
+                              eng::BindAlive(this, &GroupDetailsPopup::CopyUniqueId), true);
   if (CustomButton* submit = joinRequestSubmit.get()) {
-    UiExtensions::AddListener(
-        submit->onClick(),
-        [self] {
-          if (self) self->SubmitJoinRequest();
-        },
-        true);
+    UiExtensions::AddListener(submit->onClick(),
+                              eng::BindAlive(this, &GroupDetailsPopup::SubmitJoinRequest), true);
     submit->SetInteractable(false);
   }
   if (eng::ui::InputField* field = joinRequestText.get())
@@ -54,12 +47,8 @@ void GroupDetailsPopup::Awake() {
         self->joinRequestSubmit->SetInteractable(!TrimmedText(text).empty());
     });
   if (CustomButton* join = joinButton.get())
-    UiExtensions::AddListener(
-        join->onClick(),
-        [self] {
-          if (self) self->OnJoinClicked();
-        },
-        true);
+    UiExtensions::AddListener(join->onClick(),
+                              eng::BindAlive(this, &GroupDetailsPopup::OnJoinClicked), true);
 }
 
 void GroupDetailsPopup::Setup(bool hasGroup, std::function<void(int64_t)> joinGroupListener,
@@ -262,13 +251,8 @@ void GroupDetailsPopup::CopyUniqueId() {
   if (!device || !device->SetClipboardText(groupData_->UniqueId))
     eng::Log::Info("no clipboard to copy to");
   SetText(uniqueId, std::string(Names::CopiedSuccessfully()));
-  eng::Handle<GroupDetailsPopup> self(this);
-  copyFeedback_ = UiExtensions::DelayTask(
-      *this,
-      [self] {
-        if (self) self->ShowCode();
-      },
-      kCopyFeedbackSeconds);
+  copyFeedback_ = UiExtensions::DelayTask(*this, eng::BindAlive(this, &GroupDetailsPopup::ShowCode),
+                                          kCopyFeedbackSeconds);
 }
 
 }  // namespace brimble

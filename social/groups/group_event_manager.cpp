@@ -1,4 +1,5 @@
 #include "social/groups/group_event_manager.h"
+#include "engine/core/bind_alive.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,12 +49,8 @@ void GroupEventManager::GetFullEvent(const std::vector<GroupEventModel>& history
       (history.empty() || history.back().Event.has_value()))
     events_->insert(events_->begin(), GroupEventModel{});
   if (ExpandableObjectPoolingForScroll* list = objectPooler.get()) {
-    eng::Handle<GroupEventManager> self(this);
-    list->Initialize<GroupEvent>(
-        [self](int index, GroupEvent& item) {
-          if (self) self->FillItem(index, item);
-        },
-        static_cast<int>(events_->size()));
+    list->Initialize<GroupEvent>(eng::BindAlive(this, &GroupEventManager::FillItem),
+                                 static_cast<int>(events_->size()));
   }
 }
 

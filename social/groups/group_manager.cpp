@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/profile/profile.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/api_data.h"
 #include "foundation/player/game_data_manager.h"
@@ -79,10 +80,7 @@ auto GroupManager::Bound(Member member) {
 void GroupManager::Start() {
   if (eng::GameObject* badge = unseenMessagesObject.get()) badge->SetActive(false);
   if (BottomBarBehaviour* bar = bottomBarBehaviour.get(); bar && !subscribed_) {
-    eng::Handle<GroupManager> self(this);
-    bar->OnPageChanged.AddListener([self](int page) {
-      if (self) self->OnPageChanged(page);
-    });
+    bar->OnPageChanged.AddListener(eng::BindAlive(this, &GroupManager::OnPageChanged));
     subscribed_ = true;
   }
 }
@@ -104,10 +102,7 @@ void GroupManager::Initialize(bool hasGroup, std::function<void()> onComplete) {
   state_ = State::Connecting;
   eng::Handle<GroupManager> self(this);
   HandleSignalR([self] {
-    if (self)
-      self->GetGroupData([self] {
-        if (self) self->Complete();
-      });
+    if (self) self->GetGroupData(eng::BindAlive(self.get(), &GroupManager::Complete));
   });
 }
 
@@ -288,11 +283,8 @@ void GroupManager::GroupLoaded(const GroupDataResponseModel& data) {
 void GroupManager::MarkUnavailable() {
   if (state_ == State::NoGroup) return;
   state_ = State::Unavailable;
-  eng::Handle<GroupManager> self(this);
   if (GroupMainPage* page = groupMainPage.get())
-    page->ShowUnavailable([self] {
-      if (self) self->TryAgain();
-    });
+    page->ShowUnavailable(eng::BindAlive(this, &GroupManager::TryAgain));
   Complete();
 }
 
@@ -302,10 +294,7 @@ void GroupManager::TryAgain() {
   SetupPanels(true);
   eng::Handle<GroupManager> self(this);
   HandleSignalR([self] {
-    if (self)
-      self->GetGroupData([self] {
-        if (self) self->Complete();
-      });
+    if (self) self->GetGroupData(eng::BindAlive(self.get(), &GroupManager::Complete));
   });
 }
 
@@ -349,11 +338,9 @@ void GroupManager::KickedFromGroup() {
 
 void GroupManager::JoinRequestAccepted() {
   Initialize(true, {});
-  eng::Handle<GroupManager> self(this);
   if (Notification* toast = notification.get())
-    toast->ShowNotification(Names::GroupRequestAccepted(), NotificationType::Positive, [self] {
-      if (self) self->ShowGroup();
-    });
+    toast->ShowNotification(Names::GroupRequestAccepted(), NotificationType::Positive,
+                            eng::BindAlive(this, &GroupManager::ShowGroup));
 }
 
 void GroupManager::GroupDeleted(const std::string& message) {
@@ -639,19 +626,13 @@ void GroupManager::RequestUserRoleChange(GroupRole role, int64_t userId) {
 void GroupManager::AccpetJoinRequest(int64_t eventId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests || !groupData_ || !HasEvent(*groupData_, eventId)) return;
-  eng::Handle<GroupManager> self(this);
-  requests->SetJoinResult(eventId, true, [self](int64_t id) {
-    if (self) self->JoinRequestSettled(id);
-  });
+  requests->SetJoinResult(eventId, true, eng::BindAlive(this, &GroupManager::JoinRequestSettled));
 }
 
 void GroupManager::RejectJoinRequest(int64_t eventId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests || !groupData_ || !HasEvent(*groupData_, eventId)) return;
-  eng::Handle<GroupManager> self(this);
-  requests->SetJoinResult(eventId, false, [self](int64_t id) {
-    if (self) self->JoinRequestSettled(id);
-  });
+  requests->SetJoinResult(eventId, false, eng::BindAlive(this, &GroupManager::JoinRequestSettled));
 }
 
 void GroupManager::JoinRequestSettled(int64_t eventId) {

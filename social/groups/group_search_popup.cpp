@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/ui_tweens.h"
@@ -130,10 +131,8 @@ void GroupSearchPopup::GetSearchResult(const std::vector<SearchGroupResponseMode
 
 float GroupSearchPopup::AssignGroup(int index, GroupHolder& row) {
   if (index >= 1 && index <= static_cast<int>(groups_.size())) {
-    eng::Handle<GroupSearchPopup> self(this);
-    row.FillData(groups_[static_cast<size_t>(index - 1)], [self](int64_t id) {
-      if (self) self->OnClickGroup(id);
-    });
+    row.FillData(groups_[static_cast<size_t>(index - 1)],
+                 eng::BindAlive(this, &GroupSearchPopup::OnClickGroup));
   }
   return RowHeight(row.gameObject());
 }

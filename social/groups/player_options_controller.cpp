@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -51,18 +52,13 @@ void PlayerOptionsController::ShowPlayerOptions(const GroupPlayerData& data,
   const MemberActions allowed = AllowedMemberActions(myRole, data, Prefs().GetPlayerId());
   GroupPlayerOptions* popup = playerOptionsPopup.get();
   if (!popup) return;
-  eng::Handle<PlayerOptionsController> self(this);
   // The message buttons act on the message this opening is about.
   std::function<void()> onDelete, onReport;
   const int64_t messageId = data.MessageId.value_or(0);
   if (allowed.deleteMessage)
-    onDelete = [self, messageId] {
-      if (self) self->DeleteMessage(messageId);
-    };
+    onDelete = eng::BindAlive(this, &PlayerOptionsController::DeleteMessage, messageId);
   if (allowed.report)
-    onReport = [self, messageId] {
-      if (self) self->ReportMessage(messageId);
-    };
+    onReport = eng::BindAlive(this, &PlayerOptionsController::ReportMessage, messageId);
   eng::ui::Vec2 at{0, 0};
   if (eng::ui::RectTransform* tapped = data.transform.get()) {
     const eng::ui::Vec3 position = tapped->position();

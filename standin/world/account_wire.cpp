@@ -27,14 +27,16 @@ Reply NotSignedIn() {
   return Refuse(kInvalidToken, "invalid token");
 }
 
+Reply TokensReply(const WorldTokens& tokens) {
+  return Reply::Envelope(kOk, "",
+                         {{"AccessToken", tokens.accessToken},
+                          {"RefreshToken", tokens.refreshToken},
+                          {"Expire", tokens.expire}});
+}
+
 Reply SignedIn(WorldState& state, int64_t accountId, const nlohmann::json& body) {
-  const auto platform = static_cast<brimble::PublishPlatform>(Number(body, "Platform").value_or(0));
-  const brimble::Tokens tokens = state.SignIn(accountId, platform, Text(body, "PlatformVersion"));
-  nlohmann::ordered_json model;
-  model["AccessToken"] = tokens.AccessToken;
-  model["Expire"] = tokens.Expire;
-  model["RefreshToken"] = tokens.RefreshToken;
-  return Reply::Envelope(0, "", std::move(model));
+  const auto platform = static_cast<int32_t>(Number(body, "Platform").value_or(kNoPlatform));
+  return TokensReply(state.SignIn(accountId, platform, Text(body, "PlatformVersion")));
 }
 
 void Tell(const WorldState& state, const std::string& line) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "standin/http_types.h"
+#include "standin/world/wire_codes.h"
 #include "standin/world/world_state.h"
 
 // The phone-number and Google sign-in routes of the default world speak the wire in the
@@ -12,10 +13,7 @@
 // writes another name is refused instead of understood.
 namespace standin::account_wire {
 
-// Result codes as the wire carries them.
-inline constexpr int kInvalidToken = 5;
-inline constexpr int kRequestLoginError = 55;
-inline constexpr int kBoundToAnotherAccount = 61;
+using namespace ::standin::result;
 
 // The request's JSON object; none when the body is not one.
 std::optional<nlohmann::json> Body(const Request& request);
@@ -27,6 +25,8 @@ std::optional<int64_t> Number(const nlohmann::json& body, std::string_view name)
 Reply Refuse(int code, std::string message);
 // Every signed-in route's answer to a request without a live access token.
 Reply NotSignedIn();
+// The envelope of a token reply: {"AccessToken", "RefreshToken", "Expire"}.
+Reply TokensReply(const WorldTokens& tokens);
 // The token reply of a new sign-in of `accountId`, on the platform and version of `body`.
 Reply SignedIn(WorldState& state, int64_t accountId, const nlohmann::json& body);
 // Where a line for the person running the stand-in goes (an SMS it would have sent, a

@@ -1,35 +1,21 @@
 // Sign-in of the default world: the device's guest account, new guests, e-mail codes and the
 // token refresh; the phone-number account and Google sign-in live beside it.
 //
-// A device without a guest account is answered with ResultCode::NotFound (2), the explicit
+// A device without a guest account is answered with NotFound (2), the explicit
 // "no such account" that lets the client register a new guest; any other failure means the
 // client must not replace the device's account.
 #include <algorithm>
 #include <cctype>
 #include <string>
 
-#include "account/login/login_models.h"
-#include "foundation/model/records.h"
-#include "foundation/net/net_records.h"
-#include "foundation/net/result_codes.h"
-#include "platform/json/fields.h"
-#include "platform/json/json.h"
 #include "standin/server.h"
+#include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
 
 namespace standin {
 namespace {
 
-using brimble::ResultCode;
-
-using brimble::GuestAccountResponseModel;
-using brimble::LoginByEmailRequestModel;
-using brimble::RequestLoginByEmailRequestModel;
-using brimble::RequestLoginByEmailResponseModel;
-
-Reply Refuse(ResultCode code, std::string message) {
-  return Reply::Envelope(static_cast<int>(code), std::move(message));
-}
+using namespace account_wire;
 
 // Percent escapes only: an encrypted identifier may carry "+", which is not a space here.
 std::string PercentDecode(std::string_view text) {
@@ -90,53 +76,65 @@ void RegisterAccountWorld(Server& server, std::shared_ptr<WorldState> state) {
 
   server.Route("GET", api + routes::kGuestAccount, [state](const Request& request) {
     std::optional<WorldAccount> guest = state->GuestOf(QueryValue(request, "encryptedDeviceId"));
-    if (!guest) return Refuse(ResultCode::NotFound, "no such account");
-    return ModelReply(GuestAccountResponseModel{guest->avatar, guest->displayName, guest->level});
+    if (!guest) return Refuse(kNotFound, "no such account");
+    return Reply::Envelope(
+        kOk, "",
+        {{"Avatar", guest->avatar}, {"DisplayName", guest->displayName}, {"Level", guest->level}});
   });
 
+  // Both guest sign-ins: {"Platform", "PlatformVersion", "EncryptedDeviceId"}.
   server.Route("POST", api + routes::kLoginAsGuest, [state](const Request& request) {
-    auto body = platform::json::FromJson<brimble::RequestGuestLoginModel>(request.body);
-    if (!body) return Refuse(ResultCode::GeneralError, "bad request");
-    std::optional<WorldAccount> guest = state->GuestOf(body->EncryptedDeviceId);
-    if (!guest) return Refuse(ResultCode::NotFound, "no such account");
-    return ModelReply(state->SignIn(guest->id, body->Platform, body->PlatformVersion));
+    std::optional<nlohmann::json> body = Body(request);
+    if (!body) return Refuse(kGeneralError, "bad request");
+    std::optional<WorldAccount> guest = state->GuestOf(Text(*body, "EncryptedDeviceId"));
+    if (!guest) return Refuse(kNotFound, "no such account");
+    return SignedIn(*state, guest->id, *body);
   });
 
   server.Route("POST", api + routes::kLoginAsNewGuest, [state](const Request& request) {
-    auto body = platform::json::FromJson<brimble::RequestGuestLoginModel>(request.body);
-    if (!body || body->EncryptedDeviceId.empty())
-      return Refuse(ResultCode::GeneralError, "bad request");
+    std::optional<nlohmann::json> body = Body(request);
+    const std::string deviceId = body ? Text(*body, "EncryptedDeviceId") : std::string();
+    if (deviceId.empty()) return Refuse(kGeneralError, "bad request");
     // The device's earlier guest, if any, is replaced: it keeps its data but no device.
-    if (std::optional<WorldAccount> old = state->GuestOf(body->EncryptedDeviceId))
+    if (std::optional<WorldAccount> old = state->GuestOf(deviceId))
       state->Update(old->id, [](WorldAccount& a) { a.deviceId.clear(); });
-    const int64_t id = AddNamed(*state, NewGuest(body->EncryptedDeviceId));
-    return ModelReply(state->SignIn(id, body->Platform, body->PlatformVersion));
+    return SignedIn(*state, AddNamed(*state, NewGuest(deviceId)), *body);
   });
 
+  // {"RefreshToken", "Platform", "PlatformVersion", "EncryptedDeviceId"}.
   server.Route("POST", api + routes::kRefreshTokens, [state](const Request& request) {
-    auto body = platform::json::FromJson<brimble::RequestTokensModel>(request.body);
-    std::optional<brimble::Tokens> tokens;
-    if (body) tokens = state->Refresh(body->RefreshToken, body->Platform, body->PlatformVersion);
-    if (!tokens) return Refuse(ResultCode::InvalidRefreshToken, "invalid refresh token");
-    return ModelReply(*tokens);
+    std::optional<nlohmann::json> body = Body(request);
+    std::optional<WorldTokens> tokens;
+    if (body) {
+      const auto platform = static_cast<int32_t>(Number(*body, "Platform").value_or(kNoPlatform));
+      tokens =
+          state->Refresh(Text(*body, "RefreshToken"), platform, Text(*body, "PlatformVersion"));
+    }
+    if (!tokens) return Refuse(kInvalidRefreshToken, "invalid refresh token");
+    return TokensReply(*tokens);
   });
 
+  // {"Email", "EncryptedDeviceId"}, answered {"LoginId"}.
   server.Route("POST", api + routes::kRequestLoginByEmail, [state](const Request& request) {
-    auto body = platform::json::FromJson<RequestLoginByEmailRequestModel>(request.body);
-    if (!body || !LooksLikeEmail(body->Email))
-      return Refuse(ResultCode::RequestLoginError, "این ایمیل معتبر نیست");
+    std::optional<nlohmann::json> body = Body(request);
+    const std::string email = body ? Text(*body, "Email") : std::string();
+    if (!LooksLikeEmail(email)) return Refuse(kRequestLoginError, "این ایمیل معتبر نیست");
     std::string code;
-    const int64_t loginId = state->StartEmailLogin(body->Email, body->EncryptedDeviceId, code);
+    const int64_t loginId = state->StartEmailLogin(email, Text(*body, "EncryptedDeviceId"), code);
     // Nothing is mailed: the code goes to the stand-in's own output.
-    state->Mail("brimble-standin: e-mail code for " + body->Email + ": " + code);
-    return ModelReply(RequestLoginByEmailResponseModel{loginId});
+    state->Mail("brimble-standin: e-mail code for " + email + ": " + code);
+    return Reply::Envelope(kOk, "", {{"LoginId", loginId}});
   });
 
+  // {"Code", "EncryptedDeviceId", "LoginId", "Platform", "PlatformVersion"}.
   server.Route("POST", api + routes::kConfirmLoginByEmail, [state](const Request& request) {
-    auto body = platform::json::FromJson<LoginByEmailRequestModel>(request.body);
+    std::optional<nlohmann::json> body = Body(request);
     std::optional<std::string> email;
-    if (body) email = state->FinishEmailLogin(body->LoginId, body->Code);
-    if (!email) return Refuse(ResultCode::LoginByEmailError, "کد وارد شده درست نیست");
+    if (body) {
+      if (std::optional<int64_t> loginId = Number(*body, "LoginId"))
+        email = state->FinishEmailLogin(*loginId, Text(*body, "Code"));
+    }
+    if (!email) return Refuse(kLoginByEmailError, "کد وارد شده درست نیست");
     int64_t id = 0;
     if (std::optional<WorldAccount> known = state->AccountByEmail(*email)) {
       id = known->id;
@@ -145,7 +143,7 @@ void RegisterAccountWorld(Server& server, std::shared_ptr<WorldState> state) {
       account.email = *email;
       id = AddNamed(*state, std::move(account));
     }
-    return ModelReply(state->SignIn(id, body->Platform, body->PlatformVersion));
+    return SignedIn(*state, id, *body);
   });
 
   RegisterMobileWorld(server, state);

@@ -7,6 +7,7 @@
 #include "standin/world/match_world.h"
 #include "standin/world/search_world.h"
 #include "standin/world/shop_world_stock.h"
+#include "standin/world/wire_codes.h"
 #include "standin/world/world_clock.h"
 
 namespace standin {
@@ -17,7 +18,7 @@ using shop_stock::Date;
 using shop_stock::kTicksPerDay;
 using shop_stock::kTicksPerHour;
 
-constexpr int kInvalidToken = 5;
+using result::kInvalidToken;
 constexpr size_t kTopUsers = 10;
 
 struct Bot {

@@ -15,34 +15,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "standin/world/card_kinds.h"
 #include "standin/world/profile_world.h"
 
 namespace standin {
 
 class Hub;
 class Server;
-
-// Card kinds by the numbers the client knows.
-enum class MatchCard : int32_t {
-  Bomb = 0,
-  Defuse = 1,
-  Attack = 2,
-  Favor = 3,
-  SeeTheFuture = 4,
-  Skip = 5,
-  Shuffle = 6,
-  DrawFromBottom = 7,
-  TargetedAttack = 8,
-  Reverse = 9,
-  SuperSkip = 10,
-  ObserveAndPick = 12,
-  Copy = 13,
-  Tornado = 14,
-  Spy = 15,
-  Spinner = 16,
-  BurnSame = 17,
-  Swap = 18,
-};
 
 // One thing a scripted bot does when it is next asked to act. Moves that answer a question
 // (give, pick, place, defuse) are used only when that question is asked of the bot; a turn move

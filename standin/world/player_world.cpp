@@ -1,9 +1,8 @@
 // The player's data in the default world and the level-up reward to claim. Both need a live
-// access token; without one they answer ResultCode::InvalidToken, as the real servers do.
+// access token; without one they answer InvalidToken, as the real servers do.
 #include <string>
 
-#include "foundation/net/result_codes.h"
-#include "foundation/player/game_data_models.h"
+#include "platform/json/iso_date_time.h"
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
 #include "standin/world/default_world.h"
@@ -12,47 +11,62 @@
 namespace standin {
 namespace {
 
-using account_wire::NotSignedIn;
-using brimble::ResultCode;
+using json = nlohmann::ordered_json;
+using namespace account_wire;
 
-brimble::GameDataResponseModel GameDataOf(const WorldAccount& a, const WorldOptions& options,
-                                          const EventGate& events, const SocialCounts& social) {
-  brimble::GameDataResponseModel data;
-  brimble::AccountModel& d = data.AccountDetails;
-  d.Id = a.id;
-  d.DisplayName = a.displayName;
-  d.Avatar = a.avatar;
-  d.AvatarInventory = {a.avatar};
-  d.CrownId = a.crownId;
-  d.Level = a.level;
-  d.Experience = a.experience;
-  d.ExperienceCapacity = a.experienceCapacity;
-  d.Coins = a.coins;
-  d.Gems = a.gems;
-  d.GiftCoins = a.giftCoins;
-  d.GiftGems = a.giftGems;
-  d.Score = a.score;
-  d.UniqueCode = "BR" + std::to_string(a.id);
-  d.LevelUpCoinReward = a.levelUpCoinReward;
-  d.Email = a.email;
-  d.Gmail = a.gmail;
-  d.PhoneNumber = a.phoneNumber;
-  d.HasPassword = !a.passwordHash.empty();
-  d.IsRulesAccepted = a.rulesAccepted;
-  d.Rate = a.askRating;
-  data.Settings.EventRequiredLevel = events.requiredLevel;
-  auto date = [](int64_t utc) { return platform::DateTime(utc, platform::DateTimeKind::Utc); };
-  if (events.startUtc) data.ActiveEventStartDate = date(*events.startUtc);
-  if (events.endUtc) data.ActiveEventEndDate = date(*events.endUtc);
-  data.Settings.BuyingRenameCoin = kRenamePrice;
-  data.Settings.CreatingGroupGemCost = 50;
-  data.Settings.RegisterMobileCoinReward = options.mobileCoinReward;
-  data.Settings.RegisterEmailGemReward = options.googleGemReward;
-  data.HasActiveMatch = a.hasActiveMatch;
-  data.FriendshipRequestCount = social.friendshipRequests;
-  data.UnseenChatCount = social.unseenChats;
-  d.HasGroup = a.groupId.has_value();
-  return data;
+json Optional(const std::optional<int32_t>& value) {
+  return value ? json(*value) : json();
+}
+
+json Date(const std::optional<int64_t>& utc) {
+  if (!utc) return nullptr;
+  return platform::FormatIso8601(platform::DateTime(*utc, platform::DateTimeKind::Utc));
+}
+
+// {"AccountDetails", "Settings", "AbTestGroup", ...}, every member written, in the wire's order.
+json GameDataOf(const WorldAccount& a, const WorldOptions& options, const EventGate& events,
+                const SocialCounts& social, const std::vector<int32_t>& claimableQuests) {
+  json account = {{"ClaimableQuestIds", claimableQuests},
+                  {"Avatar", a.avatar},
+                  {"AvatarInventory", json::array({a.avatar})},
+                  {"Coins", a.coins},
+                  {"GiftCoins", a.giftCoins},
+                  {"DisplayName", a.displayName},
+                  {"Experience", a.experience},
+                  {"ExperienceCapacity", a.experienceCapacity},
+                  {"Gems", a.gems},
+                  {"GiftGems", a.giftGems},
+                  {"IsRulesAccepted", a.rulesAccepted},
+                  {"Level", a.level},
+                  {"NewInboxMessageCount", 0},
+                  {"NotificationToken", ""},
+                  {"Rate", a.askRating},
+                  {"Score", a.score},
+                  {"StickerCount", 0},
+                  {"Id", a.id},
+                  {"UniqueCode", "BR" + std::to_string(a.id)},
+                  {"LevelUpCoinReward", Optional(a.levelUpCoinReward)},
+                  {"CrownId", Optional(a.crownId)},
+                  {"HasGroup", a.groupId.has_value()},
+                  {"Email", a.email},
+                  {"Gmail", a.gmail},
+                  {"PhoneNumber", a.phoneNumber},
+                  {"HasPassword", !a.passwordHash.empty()}};
+  json settings = {{"BuyingRenameCoin", kRenamePrice},
+                   {"RegisterEmailCoinReward", nullptr},
+                   {"RegisterEmailGemReward", options.googleGemReward},
+                   {"RegisterMobileCoinReward", options.mobileCoinReward},
+                   {"RegisterMobileGemReward", nullptr},
+                   {"EventRequiredLevel", events.requiredLevel},
+                   {"CreatingGroupGemCost", 50}};
+  return {{"AccountDetails", std::move(account)},
+          {"Settings", std::move(settings)},
+          {"AbTestGroup", {{"Shop", 0}, {"Art", 0}}},
+          {"HasActiveMatch", a.hasActiveMatch},
+          {"ActiveEventStartDate", Date(events.startUtc)},
+          {"ActiveEventEndDate", Date(events.endUtc)},
+          {"UnseenChatCount", social.unseenChats},
+          {"FriendshipRequestCount", social.friendshipRequests}};
 }
 
 }  // namespace
@@ -68,11 +82,10 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state,
     if (!account) return NotSignedIn();
     // Without an events world, events open at a level no account reaches, so the client waits
     // for no event date.
-    brimble::GameDataResponseModel data =
+    return Reply::Envelope(
+        kOk, "",
         GameDataOf(*account, state->options(), events ? events() : EventGate{},
-                   state->SocialCountsOf(account->id));
-    data.AccountDetails.ClaimableQuestIds = state->ClaimableQuests(account->id);
-    return ModelReply(data);
+                   state->SocialCountsOf(account->id), state->ClaimableQuests(account->id)));
   });
 
   server.Route("POST", api + routes::kClaimLevelup, [state](const Request& request) {
@@ -85,9 +98,8 @@ void RegisterPlayerWorld(Server& server, std::shared_ptr<WorldState> state,
       a.levelUpCoinReward.reset();
       claimed = true;
     });
-    if (!claimed)
-      return Reply::Envelope(static_cast<int>(ResultCode::NotFound), "nothing to claim");
-    return Reply::Envelope(0);
+    if (!claimed) return Refuse(kNotFound, "nothing to claim");
+    return Reply::Envelope(kOk);
   });
 }
 

@@ -4,13 +4,14 @@
 #include <utility>
 
 #include "standin/server.h"
+#include "standin/world/wire_codes.h"
 
 namespace standin {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kInvalidToken = 5;
+using result::kInvalidToken;
 constexpr size_t kShortestName = 3, kLongestName = 20;  // in characters
 
 std::optional<int64_t> ParseId(const std::string& text) {

@@ -4,6 +4,7 @@
 
 #include "platform/json/iso_date_time.h"
 #include "standin/server.h"
+#include "standin/world/wire_codes.h"
 #include "standin/world/world_clock.h"
 
 namespace standin {
@@ -11,7 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kInvalidToken = 5;
+using result::kInvalidToken;
 constexpr int64_t kTicksPerSecond = 10'000'000;
 
 Json Item(int64_t secondsAgo, const char* title, const char* text, const char* link,
@@ -40,7 +41,8 @@ Json PromptsWorld::Inbox() {
            "", 500, std::nullopt));
   items.push_back(Item(40 * 60 + 30, "لیگ هفتگی شروع شد",
                        "در لیگ این هفته بازی کن و جایزه نفرات برتر را ببر. جدول لیگ هر روز "
-                       "تازه می‌شود و تا پایان هفته فرصت داری رتبه‌ات را بالا "
+                       "تازه می‌شود و تا پایان هفته فرصت داری رتبه‌ات را "
+                       "بالا "
                        "ببری.",
                        "https://example.com/brimble/news/weekly-league", std::nullopt, 20));
   items.push_back(Item(5 * 3600, "رویداد آخر هفته",

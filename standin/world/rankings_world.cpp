@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "standin/server.h"
+#include "standin/world/wire_codes.h"
 
 namespace standin {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kInvalidToken = 5;
+using result::kInvalidToken;
 constexpr int kMadeUpIds = 900000;
 
 constexpr std::array<const char*, 16> kFirstNames{"آرش",  "سارا",  "نیما", "مهسا", "رضا",  "لیلا",

@@ -6,8 +6,6 @@
 #include <optional>
 #include <utility>
 
-#include "foundation/net/result_codes.h"
-#include "platform/json/json.h"
 #include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/world/account_wire.h"
@@ -17,9 +15,7 @@
 namespace standin {
 namespace {
 
-using account_wire::NotSignedIn;
-using brimble::GameStartPlayerModel;
-using brimble::ResultCode;
+using namespace account_wire;
 
 constexpr int32_t kRankedGame = 0;   // GameType::Ranked on the wire
 constexpr int32_t kEventGame = 3;    // GameType::Event
@@ -39,9 +35,9 @@ std::optional<int32_t> TableTypeOf(const std::string& body) {
   return std::nullopt;
 }
 
-std::vector<GameStartPlayerModel> PlayerAndBots(const WorldAccount& player) {
+std::vector<WorldSeat> PlayerAndBots(const WorldAccount& player) {
   static const char* const kNames[] = {"ربات ۱", "ربات ۲", "ربات ۳"};
-  std::vector<GameStartPlayerModel> seats{{player.avatar, player.displayName, player.id, 1}};
+  std::vector<WorldSeat> seats{{player.avatar, player.displayName, player.id, 1}};
   for (int32_t i = 0; i < kBotsWaiting; ++i) seats.push_back({3 + i, kNames[i], 2001 + i, 2 + i});
   return seats;
 }
@@ -72,10 +68,8 @@ void SearchWorld::Register(Server& server, const std::shared_ptr<SearchWorld>& s
     const std::optional<int32_t> type = TableTypeOf(request.body);
     std::lock_guard lock(world->mutex_);
     auto entry = type ? world->entries_.find(*type) : world->entries_.end();
-    if (entry == world->entries_.end())
-      return Reply::Envelope(static_cast<int>(ResultCode::NotFound), "no such table");
-    if (account->coins < entry->second)
-      return Reply::Envelope(static_cast<int>(ResultCode::GeneralError), "not enough coins");
+    if (entry == world->entries_.end()) return Refuse(kNotFound, "no such table");
+    if (account->coins < entry->second) return Refuse(kGeneralError, "not enough coins");
     // A new start replaces the player's search under way.
     world->searches_[account->id] = Search{entry->first, entry->second, 0};
     return Reply::Envelope(0);
@@ -144,9 +138,12 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
     return false;
   }
   nlohmann::json seats = nlohmann::json::array();
-  for (const GameStartPlayerModel& seat : SeatsFor(*player))
-    seats.push_back(
-        nlohmann::json::parse(platform::json::ToJson(seat, platform::json::JsonCase::Camel)));
+  // Hub payloads travel with camel-case member names.
+  for (const WorldSeat& seat : SeatsFor(*player))
+    seats.push_back({{"avatar", seat.avatar},
+                     {"displayName", seat.displayName},
+                     {"id", seat.id},
+                     {"seat", seat.seat}});
   const int32_t gameType = search.event ? kEventGame : kRankedGame;
   for (const std::string& id : ConnectionsOf(mainHub_, *state_, accountId))
     mainHub_.Invoke(id, "GameStarted", nlohmann::json::array({gameType, seats}));
@@ -155,7 +152,7 @@ bool SearchWorld::StartMatch(int64_t accountId, const Search& search) {
   return true;
 }
 
-std::vector<GameStartPlayerModel> SearchWorld::SeatsFor(const WorldAccount& player) const {
+std::vector<WorldSeat> SearchWorld::SeatsFor(const WorldAccount& player) const {
   return seats_ ? seats_(player) : PlayerAndBots(player);
 }
 
@@ -203,11 +200,11 @@ std::shared_ptr<SearchWorld> RegisterSearchWorld(Server& server, std::shared_ptr
 SeatSource SeatsOf(MatchWorld& match) {
   return [&match](const WorldAccount& player) {
     match.NewMatch(player.id, player.displayName, player.avatar);
-    std::vector<GameStartPlayerModel> seats;
+    std::vector<WorldSeat> seats;
     const nlohmann::json snapshot = match.Snapshot();
-    for (const nlohmann::json& p : snapshot["Game"]["Players"]) {
-      if (auto seat = platform::json::FromJson<GameStartPlayerModel>(p)) seats.push_back(*seat);
-    }
+    for (const nlohmann::json& p : snapshot["Game"]["Players"])
+      seats.push_back({p.value("Avatar", 0), p.value("DisplayName", std::string()),
+                       p.value("Id", int64_t{0}), p.value("Seat", 0)});
     return seats;
   };
 }

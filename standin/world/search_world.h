@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/model/records.h"
 #include "standin/world/step_timer.h"
 #include "standin/world/tables_world.h"
 #include "standin/world/world_state.h"
@@ -18,9 +17,16 @@ class Hub;
 class MatchWorld;
 class Server;
 
+// One seat of a match that is starting, as "GameStarted" carries it.
+struct WorldSeat {
+  int32_t avatar = 0;
+  std::string displayName;
+  int64_t id = 0;
+  int32_t seat = 0;  // 1 to 4
+};
+
 // The seats of a match found for `player`, in seat order, the player among them.
-using SeatSource =
-    std::function<std::vector<brimble::GameStartPlayerModel>(const WorldAccount& player)>;
+using SeatSource = std::function<std::vector<WorldSeat>(const WorldAccount& player)>;
 
 // The ranked search of the default world. A search started at a table is answered Ok (or
 // refused when the player cannot pay the entry fee) and goes through steps: the first reports
@@ -76,7 +82,7 @@ class SearchWorld {
   // All under mutex_.
   void SendCount();
   bool StartMatch(int64_t accountId, const Search& search);
-  std::vector<brimble::GameStartPlayerModel> SeatsFor(const WorldAccount& player) const;
+  std::vector<WorldSeat> SeatsFor(const WorldAccount& player) const;
 
   std::shared_ptr<WorldState> state_;
   Hub& mainHub_;

@@ -7,6 +7,7 @@
 #include "standin/world/assets_pictures.h"
 #include "standin/world/assets_png.h"
 #include "standin/world/shop_world_stock.h"
+#include "standin/world/wire_codes.h"
 #include "standin/world/world_clock.h"
 
 namespace standin {
@@ -15,7 +16,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 using namespace shop_stock;
 
-constexpr int kInvalidToken = 5;
+using result::kInvalidToken;
 constexpr int64_t kAdWait = kTicksPerHour / 2;
 
 int64_t NowUtc() {

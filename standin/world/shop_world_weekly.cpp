@@ -4,13 +4,14 @@
 #include <string>
 
 #include "standin/server.h"
+#include "standin/world/wire_codes.h"
 
 namespace standin {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr int kInvalidToken = 5;
+using result::kInvalidToken;
 
 Json Wire(const WeeklyQuestWorld::Quest& q) {
   Json out{{"Id", q.id},

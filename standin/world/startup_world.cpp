@@ -1,6 +1,6 @@
 #include <string>
 
-#include "foundation/net/net_records.h"
+#include "platform/json/iso_date_time.h"
 #include "standin/server.h"
 #include "standin/world/default_world.h"
 #include "standin/world/world_clock.h"
@@ -13,17 +13,16 @@ void RegisterStartupWorld(Server& server, std::shared_ptr<WorldState> state) {
   const std::string path = state->options().apiVersion + routes::kStartup;
   server.Route("GET", path, [state](const Request& request) {
     const WorldOptions options = state->options();
-    brimble::StartupDataResponseModel data;
-    data.MinVersion = options.minVersion;
-    data.TargetVersion = options.targetVersion;
-    data.ServerTime = UtcNow();
-    data.UpdateLink = options.updateLink;
-    data.UpdateMessage = options.updateMessage;
-    if (std::optional<WorldSession> session = state->Authorized(request)) {
-      data.TokenPlatform = session->platform;
-      data.TokenVersion = session->platformVersion;
-    }
-    return ModelReply(data);
+    const std::optional<WorldSession> session = state->Authorized(request);
+    nlohmann::ordered_json data = {
+        {"MinVersion", options.minVersion},
+        {"ServerTime", platform::FormatIso8601(UtcNow())},
+        {"TargetVersion", options.targetVersion},
+        {"TokenVersion", session ? session->platformVersion : std::string()},
+        {"TokenPlatform", session ? nlohmann::ordered_json(session->platform) : nullptr},
+        {"UpdateLink", options.updateLink},
+        {"UpdateMessage", options.updateMessage}};
+    return Reply::Envelope(result::kOk, "", std::move(data));
   });
 }
 

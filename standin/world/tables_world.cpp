@@ -4,14 +4,14 @@
 #include <optional>
 #include <utility>
 
-#include "foundation/model/card_type.h"
 #include "standin/server.h"
+#include "standin/world/card_kinds.h"
 
 namespace standin {
 namespace {
 
-using Card = brimble::CardType;
-using enum brimble::CardType;
+using Card = MatchCard;
+using enum MatchCard;
 
 // A kind without a count travels with a null count.
 nlohmann::ordered_json Deck(std::initializer_list<std::pair<Card, std::optional<int>>> cards) {

@@ -140,8 +140,7 @@ std::string WorldState::NewSecret() {
   return out;
 }
 
-brimble::Tokens WorldState::SignIn(int64_t accountId, brimble::PublishPlatform platform,
-                                   std::string platformVersion) {
+WorldTokens WorldState::SignIn(int64_t accountId, int32_t platform, std::string platformVersion) {
   std::lock_guard lock(mutex_);
   WorldSession session;
   session.accountId = accountId;
@@ -153,12 +152,11 @@ brimble::Tokens WorldState::SignIn(int64_t accountId, brimble::PublishPlatform p
       std::chrono::steady_clock::now() + std::chrono::seconds(options_.tokenLifetimeSeconds);
   sessions_.push_back(session);
   Save();
-  return brimble::Tokens(session.accessToken, session.refreshToken, options_.tokenLifetimeSeconds);
+  return WorldTokens{session.accessToken, session.refreshToken, options_.tokenLifetimeSeconds};
 }
 
-std::optional<brimble::Tokens> WorldState::Refresh(std::string_view refreshToken,
-                                                   brimble::PublishPlatform platform,
-                                                   std::string platformVersion) {
+std::optional<WorldTokens> WorldState::Refresh(std::string_view refreshToken, int32_t platform,
+                                               std::string platformVersion) {
   int64_t accountId = 0;
   {
     std::lock_guard lock(mutex_);

@@ -10,10 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/model/game_enums.h"
-#include "foundation/model/records.h"
 #include "platform/json/json.h"
 #include "standin/http_types.h"
+#include "standin/world/wire_codes.h"
 
 namespace standin {
 
@@ -79,21 +78,28 @@ struct WorldAccount {
   std::optional<int64_t> groupId;
   int32_t groupRole = 2;
   int64_t groupSeenEventId = 0;
-  std::string phoneNumber;   // the bound mobile number; empty for none
-  std::string passwordHash;  // of the phone-number sign-in, salted; empty for none
-  std::string gmail;         // the bound Google account; empty for none
+  std::string phoneNumber;    // the bound mobile number; empty for none
+  std::string passwordHash;   // of the phone-number sign-in, salted; empty for none
+  std::string gmail;          // the bound Google account; empty for none
   bool rulesAccepted = true;  // the terms
   bool askRating = false;     // the client is to ask for a rating
 };
 
-// The tokens of one sign-in.
+// The tokens of one sign-in; `platform` is the store number the sign-in's request carried.
 struct WorldSession {
   int64_t accountId = 0;
   std::string accessToken;
   std::string refreshToken;
-  brimble::PublishPlatform platform = brimble::PublishPlatform::NoPlatform;
+  int32_t platform = kNoPlatform;
   std::string platformVersion;
   std::chrono::steady_clock::time_point accessExpiry;
+};
+
+// What a sign-in hands out: the two tokens and the access token's lifetime in seconds.
+struct WorldTokens {
+  std::string accessToken;
+  std::string refreshToken;
+  int32_t expire = 0;
 };
 
 // What the player's data says of friends and chats.
@@ -135,13 +141,11 @@ class WorldState {
   std::vector<int32_t> ClaimableQuests(int64_t accountId) const;
 
   // Sign-ins.
-  brimble::Tokens SignIn(int64_t accountId, brimble::PublishPlatform platform,
-                         std::string platformVersion);
+  WorldTokens SignIn(int64_t accountId, int32_t platform, std::string platformVersion);
   // New tokens for a refresh token this world issued (the old pair stops working); none for
   // an unknown one.
-  std::optional<brimble::Tokens> Refresh(std::string_view refreshToken,
-                                         brimble::PublishPlatform platform,
-                                         std::string platformVersion);
+  std::optional<WorldTokens> Refresh(std::string_view refreshToken, int32_t platform,
+                                     std::string platformVersion);
   // The session of a live access token.
   std::optional<WorldSession> SessionOf(std::string_view accessToken) const;
   // The session of the "Authorization: Bearer" header of `request`.

@@ -16,7 +16,7 @@ struct StoredSession {
   int64_t accountId = 0;
   std::string accessToken;
   std::string refreshToken;
-  brimble::PublishPlatform platform = brimble::PublishPlatform::NoPlatform;
+  int32_t platform = kNoPlatform;
   std::string platformVersion;
   int64_t accessExpiryUnixSeconds = 0;
 };

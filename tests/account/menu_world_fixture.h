@@ -31,6 +31,7 @@
 #include "standin/world/prompts_world.h"
 #include "standin/world/rankings_world.h"
 #include "standin/world/world_state.h"
+#include "support/rest_rig.h"
 
 namespace brimble::testing {
 
@@ -38,9 +39,11 @@ namespace brimble::testing {
 // stand-in's rankings and prompts worlds over real loopback sockets with a signed-in player,
 // the REST road, the app-wide task starter, an event system and a canvas of the reference size,
 // and a server clock whose device clock moves with the engine's clock from a settable instant.
-class MenuWorldFixture : public ::testing::Test {
+class MenuWorldFixture : public RestRig {
  public:
   static constexpr double kTransportTimeout = 0.3;
+
+  MenuWorldFixture() { deviceClockFollowsEngine = true; }
 
   void SetUp() override {
     state = std::make_shared<standin::WorldState>(standin::WorldOptions{});
@@ -53,28 +56,15 @@ class MenuWorldFixture : public ::testing::Test {
     account.level = 7;
     accountId = state->AddAccount(account);
 
-    engine.clock().SetMaximumDelta(5);
-    engine.scenes().Register(0, [](eng::Scene&) {});
-    api.mainIp = api.mainUrl = server.url() + "/";
-    api.apiVersion = "api/v1/";
-    eng::GameObject* managers = engine.CreateObject("managers");
-    auto* pump = managers->AddComponent<HttpPump>();
-    pump->settings.apiData = &api;
-    pump->settings.errorSink = [this] { return &errors; };
-    pump->settings.postTimeoutSeconds = kTransportTimeout;
-    pump->settings.getTimeoutSeconds = kTransportTimeout;
-    managers->AddComponent<RequestHandler>()->apiData = &api;
-    managers->AddComponent<LoadingScreen>();
-    runner = managers->AddComponent<ExternalCoroutineStarter>();
-    eng::GameObject* es = engine.CreateObject("EventSystem");
-    events = es->AddComponent<eng::ui::EventSystem>();
-    events->SetScreen(eng::ui::ScreenInfo::Full(1080, 2520));
-    engine.scenes().LoadScene(0);
-    Frame();
-    Frame();  // the REST client's delayed start applies the base
-    Tokens tokens = state->SignIn(accountId, PublishPlatform::Bazaar, "1.0.0");
-    prefs.SetAccessToken(tokens.AccessToken);
-    prefs.SetRefreshToken(tokens.RefreshToken);
+    StartRoad({.scene = 0,
+               .refreshRoute = false,
+               .transportTimeout = kTransportTimeout,
+               .beforeLoad = [this](eng::GameObject&) {
+                 eng::GameObject* es = engine.CreateObject("EventSystem");
+                 events = es->AddComponent<eng::ui::EventSystem>();
+                 events->SetScreen(eng::ui::ScreenInfo::Full(1080, 2520));
+               }});
+    SignInAs(*state, accountId);
     prefs.SetPlayerId(accountId);
     eng::Engine::ConstructionScope building(engine);
     eng::GameObject* root = engine.CreateObject("canvas");
@@ -86,27 +76,6 @@ class MenuWorldFixture : public ::testing::Test {
 
   eng::GameObject& Canvas() { return canvas->gameObject(); }
 
-  void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
-  // Steps the clocks for `seconds` in frames of `step`.
-  void Run(double seconds, double step = 0.05) {
-    for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
-  }
-  // Pumps frames against the real sockets until `condition` holds (bounded).
-  bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
-    return standin::WaitUntil(condition, timeoutSeconds, [this] {
-      http.WaitForActivity(2);
-      Frame();
-    });
-  }
-  bool RunCalls() {
-    return RunUntil([] { return RequestHandler::Instance()->ActiveRequestCount() == 0; });
-  }
-  std::vector<standin::Request> Requests(std::string_view method, std::string_view route) const {
-    return server.requests(method, "/api/v1/" + std::string(route));
-  }
-  size_t Count(std::string_view method, std::string_view route) const {
-    return Requests(method, route).size();
-  }
   // Answers `route` so from now on (a later route replaces the world's).
   void Answer(std::string_view method, std::string_view route, standin::Reply reply) {
     server.Route(std::string(method), "api/v1/" + std::string(route), std::move(reply));
@@ -116,30 +85,12 @@ class MenuWorldFixture : public ::testing::Test {
   void SetNow(const platform::CivilDateTime& civil) { SetNow(platform::TicksFromCivil(civil)); }
   void SetNow(int64_t ticks) { deviceStart = ticks - EngineTicks(); }
   platform::DateTime Now() const { return localTime.GetServerTime(); }
-  int64_t EngineTicks() const {
-    return static_cast<int64_t>(engine.clock().time() * platform::kTicksPerSecond);
-  }
 
-  standin::Server server;
   standin::RankingsWorld::Options rankingsOptions;
   std::shared_ptr<standin::WorldState> state;
   std::shared_ptr<standin::RankingsWorld> rankings;
   std::shared_ptr<standin::PromptsWorld> prompts;
   int64_t accountId = 0;
-  platform::HttpClient http;
-  eng::MemoryKeyValueStore store;
-  eng::Engine engine;
-  int64_t deviceStart = LocalTime::SystemLocalNow().Ticks();
-  LocalTime localTime{[this] {
-    return platform::DateTime(deviceStart + EngineTicks(), platform::DateTimeKind::Local);
-  }};
-  PlayerPrefsManager prefs{store, localTime,
-                           CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
-                           [] { return std::string("device-0"); }};
-  ErrorLog errors;
-  ApiData api;
-  AppServices::Scope services{AppServices{&engine, &prefs, &localTime, &http}};
-  ExternalCoroutineStarter* runner = nullptr;
   eng::ui::EventSystem* events = nullptr;
   eng::ui::Canvas* canvas = nullptr;
   // Shapes, so that pictures made from them (row backgrounds, buttons) tell apart.

@@ -86,8 +86,9 @@ class AppRun {
     if (account.displayName.empty()) account.displayName = "Sara";
     account.deviceId = prefs().GetDeviceId();
     const int64_t id = state().AddAccount(account);
-    Tokens tokens = state().SignIn(id, PublishPlatform::Bazaar, std::move(version));
-    StoreTokens(prefs(), runtime->localTime(), ResultCode::Ok, tokens);
+    standin::WorldTokens tokens = state().SignIn(id, standin::kBazaar, std::move(version));
+    StoreTokens(prefs(), runtime->localTime(), ResultCode::Ok,
+                Tokens(tokens.accessToken, tokens.refreshToken, tokens.expire));
     return id;
   }
 

@@ -32,42 +32,20 @@
 #include "standin/wait.h"
 #include "standin/world/shop_world.h"
 #include "standin/world/world_state.h"
+#include "support/rest_rig.h"
 #include "support/source_tree.h"
 
 namespace brimble::testing {
 
-// Errors as the popup would show them, with the actions of their buttons.
-struct ShopErrors : ErrorSink {
-  struct Shown {
-    std::string message;
-    std::optional<ErrorType> type;         // the ErrorType form
-    std::optional<HttpErrorCode> failure;  // the transport form
-    std::function<void()> onTryAgain;
-  };
-  std::vector<Shown> shown;
-
-  void ShowErrorMessage(std::string_view message, ErrorType errorType,
-                        std::function<void()> onTryAgain, std::function<void()>) override {
-    shown.push_back({std::string(message), errorType, std::nullopt, std::move(onTryAgain)});
-  }
-  void ShowErrorMessage(std::string_view message, HttpErrorCode httpError,
-                        std::function<void()> onTryAgain, std::function<void()>) override {
-    shown.push_back({std::string(message), std::nullopt, httpError, std::move(onTryAgain)});
-  }
-  // The button the popup would offer: a transport failure's follows its class.
-  bool OffersTryAgain(const Shown& s) const {
-    if (s.type) return *s.type == ErrorType::TryAgain;
-    return *s.failure == HttpErrorCode::ConnectionError && s.onTryAgain;
-  }
-};
-
 // The shop's neighbourhood: the stand-in's shop world over real loopback sockets with a signed-in
 // player, the REST road, the app-wide task starter, the remote pictures as built-in ones (each
 // id its own texture) and a server clock whose device clock moves with the engine's clock.
-class ShopFixture : public ::testing::Test {
+class ShopFixture : public RestRig {
  public:
   static constexpr int kAvatars = 12;
   static constexpr double kTransportTimeout = 0.3;
+
+  ShopFixture() { deviceClockFollowsEngine = true; }
 
   void SetUp() override {
     state = std::make_shared<standin::WorldState>(standin::WorldOptions{});
@@ -84,31 +62,18 @@ class ShopFixture : public ::testing::Test {
     friendAccount.displayName = "Nima";
     friendId = state->AddAccount(friendAccount);
 
-    engine.clock().SetMaximumDelta(5);
-    engine.scenes().Register(0, [](eng::Scene&) {});
-    api.mainIp = api.mainUrl = server.url() + "/";
-    api.apiVersion = "api/v1/";
-    eng::GameObject* managers = engine.CreateObject("managers");
-    auto* pump = managers->AddComponent<HttpPump>();
-    pump->settings.apiData = &api;
-    pump->settings.errorSink = [this] { return &errors; };
     // A dropped reply fails as a lost connection soon. (A connection closed without a reply
     // does not: the HTTP client sends again once on a fresh connection.)
-    pump->settings.postTimeoutSeconds = kTransportTimeout;
-    pump->settings.getTimeoutSeconds = kTransportTimeout;
-    managers->AddComponent<RequestHandler>()->apiData = &api;
-    managers->AddComponent<LoadingScreen>();
-    runner = managers->AddComponent<ExternalCoroutineStarter>();
-    assets = managers->AddComponent<AddressableManager>();
-    for (int i = 0; i < kAvatars; ++i) assets->rawAvatars.push_back(Picture());
-    for (int32_t id : standin::ShopWorld::PictureIds())
-      assets->rawShopItems.push_back({id, Picture()});
-    engine.scenes().LoadScene(0);
-    Frame();
-    Frame();  // the REST client's delayed start applies the base
-    Tokens tokens = state->SignIn(accountId, PublishPlatform::Bazaar, "1.0.0");
-    prefs.SetAccessToken(tokens.AccessToken);
-    prefs.SetRefreshToken(tokens.RefreshToken);
+    StartRoad({.scene = 0,
+               .refreshRoute = false,
+               .transportTimeout = kTransportTimeout,
+               .beforeLoad = [this](eng::GameObject& managers) {
+                 assets = managers.AddComponent<AddressableManager>();
+                 for (int i = 0; i < kAvatars; ++i) assets->rawAvatars.push_back(Picture());
+                 for (int32_t id : standin::ShopWorld::PictureIds())
+                   assets->rawShopItems.push_back({id, Picture()});
+               }});
+    SignInAs(*state, accountId);
   }
 
   static std::shared_ptr<eng::render::Texture> Picture() {
@@ -148,27 +113,8 @@ class ShopFixture : public ::testing::Test {
     return look;
   }
 
-  void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
   // Steps the clocks for `seconds` in frames of `step`.
-  void Run(double seconds, double step = 0.1) {
-    for (double t = 0; t < seconds - 1e-9; t += step) Frame(step);
-  }
-  // Pumps frames against the real sockets until `condition` holds (bounded).
-  bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
-    return standin::WaitUntil(condition, timeoutSeconds, [this] {
-      http.WaitForActivity(2);
-      Frame();
-    });
-  }
-  bool RunCalls() {
-    return RunUntil([] { return RequestHandler::Instance()->ActiveRequestCount() == 0; });
-  }
-  size_t Count(std::string_view method, std::string_view route) const {
-    return server.requests(method, "/api/v1/" + std::string(route)).size();
-  }
-  std::vector<standin::Request> Requests(std::string_view method, std::string_view route) const {
-    return server.requests(method, "/api/v1/" + std::string(route));
-  }
+  void Run(double seconds, double step = 0.1) { RestRig::Run(seconds, step); }
   standin::WorldAccount Account() const { return *state->Account(accountId); }
 
   // The world's catalogue as the client reads it.
@@ -191,28 +137,10 @@ class ShopFixture : public ::testing::Test {
     localTime.SetLocalTimeDifference(static_cast<int64_t>(seconds * platform::kTicksPerSecond));
   }
 
-  standin::Server server;
   std::shared_ptr<standin::WorldState> state;
   std::shared_ptr<standin::ShopWorld> world;
   int64_t accountId = 0;
   int64_t friendId = 0;
-  platform::HttpClient http;
-  eng::MemoryKeyValueStore store;
-  eng::Engine engine;
-  // The device clock starts at the machine's local now and moves with the engine's clock.
-  const int64_t deviceStart = LocalTime::SystemLocalNow().Ticks();
-  LocalTime localTime{[this] {
-    return platform::DateTime(
-        deviceStart + static_cast<int64_t>(engine.clock().time() * platform::kTicksPerSecond),
-        platform::DateTimeKind::Local);
-  }};
-  PlayerPrefsManager prefs{store, localTime,
-                           CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
-                           [] { return std::string("device-0"); }};
-  ShopErrors errors;
-  ApiData api;
-  AppServices::Scope services{AppServices{&engine, &prefs, &localTime, &http}};
-  ExternalCoroutineStarter* runner = nullptr;
   AddressableManager* assets = nullptr;
 };
 

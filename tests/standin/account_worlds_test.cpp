@@ -38,7 +38,7 @@ class AccountWorlds : public ::testing::Test {
     world = RegisterDefaultWorld(server, options);
     ASSERT_TRUE(server.Start());
     const int64_t id = world.state->AddAccount(WorldAccount{});
-    token = world.state->SignIn(id, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    token = world.state->SignIn(id, standin::kBazaar, "1.0.0").accessToken;
   }
   nlohmann::json Post(std::string_view route, const nlohmann::json& body) {
     platform::HttpRequest request;

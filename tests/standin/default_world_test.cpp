@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/net/result_codes.h"
 #include "platform/http/http_client.h"
 #include "standin/server.h"
 #include "standin/wait.h"
@@ -15,8 +14,6 @@
 
 namespace standin {
 namespace {
-
-using brimble::ResultCode;
 
 class DefaultWorldTest : public ::testing::Test {
  protected:
@@ -53,9 +50,9 @@ class DefaultWorldTest : public ::testing::Test {
 TEST_F(DefaultWorldTest, AnUnknownDeviceIsExplicitlyNotFoundUntilItRegisters) {
   const std::string device = "dev+ice/1==";  // enciphered identifiers carry "+", "/" and "="
   const std::string lookup = "api/v1/Auth/GetGuestAccount?encryptedDeviceId=dev%2Bice%2F1%3D%3D";
-  EXPECT_EQ(Code(Call("GET", lookup)), static_cast<int>(ResultCode::NotFound));
+  EXPECT_EQ(Code(Call("GET", lookup)), standin::result::kNotFound);
   EXPECT_EQ(Code(Call("POST", "api/v1/Auth/LoginAsGuest", GuestBody(device))),
-            static_cast<int>(ResultCode::NotFound));
+            standin::result::kNotFound);
 
   nlohmann::json tokens = Call("POST", "api/v1/Auth/LoginAsNewGuest", GuestBody(device));
   ASSERT_EQ(Code(tokens), 0);
@@ -74,20 +71,20 @@ TEST_F(DefaultWorldTest, AnUnknownDeviceIsExplicitlyNotFoundUntilItRegisters) {
 
 TEST_F(DefaultWorldTest, ARefreshRotatesTheTokensAndRefusesUnknownOnes) {
   const int64_t id = world.state->AddAccount({});
-  brimble::Tokens first = world.state->SignIn(id, brimble::PublishPlatform::Bazaar, "1.0.0");
-  nlohmann::json body = {{"RefreshToken", first.RefreshToken},
+  standin::WorldTokens first = world.state->SignIn(id, standin::kBazaar, "1.0.0");
+  nlohmann::json body = {{"RefreshToken", first.refreshToken},
                          {"Platform", 1},
                          {"PlatformVersion", "1.1.0"},
                          {"EncryptedDeviceId", "d"}};
   nlohmann::json next = Call("POST", "api/v1/Auth/RefreshTokens", body);
   ASSERT_EQ(Code(next), 0);
   const std::string access = next["Model"]["AccessToken"];
-  EXPECT_NE(access, first.AccessToken);
+  EXPECT_NE(access, first.accessToken);
   // The old pair stops working, both ways.
   EXPECT_EQ(Code(Call("POST", "api/v1/Auth/RefreshTokens", body)),
-            static_cast<int>(ResultCode::InvalidRefreshToken));
-  EXPECT_EQ(Code(Call("GET", "api/v1/Users/GetGameData", nullptr, first.AccessToken)),
-            static_cast<int>(ResultCode::InvalidToken));
+            standin::result::kInvalidRefreshToken);
+  EXPECT_EQ(Code(Call("GET", "api/v1/Users/GetGameData", nullptr, first.accessToken)),
+            standin::result::kInvalidToken);
   EXPECT_EQ(Code(Call("GET", "api/v1/Users/GetGameData", nullptr, access)), 0);
   // The start-up data names the build the live token was issued for.
   nlohmann::json startup = Call("GET", "api/v1/Startup/GetStartupData?platform=1", nullptr, access);
@@ -102,26 +99,25 @@ TEST_F(DefaultWorldTest, TheLevelUpRewardIsPaidOnce) {
   account.coins = 500;
   account.levelUpCoinReward = 100;
   const int64_t id = world.state->AddAccount(account);
-  const std::string token =
-      world.state->SignIn(id, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+  const std::string token = world.state->SignIn(id, standin::kBazaar, "1.0.0").accessToken;
   nlohmann::json data = Call("GET", "api/v1/Users/GetGameData", nullptr, token);
   EXPECT_EQ(data["Model"]["AccountDetails"]["LevelUpCoinReward"], 100);
   EXPECT_EQ(
       Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object(), token)), 0);
   EXPECT_EQ(
       Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object(), token)),
-      static_cast<int>(ResultCode::NotFound));
+      standin::result::kNotFound);
   data = Call("GET", "api/v1/Users/GetGameData", nullptr, token);
   EXPECT_EQ(data["Model"]["AccountDetails"]["Coins"], 600);
   EXPECT_TRUE(data["Model"]["AccountDetails"]["LevelUpCoinReward"].is_null());
   EXPECT_EQ(Code(Call("POST", "api/v1/Rewards/ClaimLevelupReward", nlohmann::json::object())),
-            static_cast<int>(ResultCode::InvalidToken));
+            standin::result::kInvalidToken);
 }
 
 TEST_F(DefaultWorldTest, AnEmailCodeIsWrittenOutNotMailedAndSignsInOnce) {
   EXPECT_EQ(Code(Call("POST", "api/v1/Auth/RequestLoginByEmail",
                       {{"Email", "no-at-sign"}, {"EncryptedDeviceId", "d"}})),
-            static_cast<int>(ResultCode::RequestLoginError));
+            standin::result::kRequestLoginError);
   nlohmann::json sent = Call("POST", "api/v1/Auth/RequestLoginByEmail",
                              {{"Email", "sara@example.org"}, {"EncryptedDeviceId", "d"}});
   ASSERT_EQ(Code(sent), 0);
@@ -134,11 +130,11 @@ TEST_F(DefaultWorldTest, AnEmailCodeIsWrittenOutNotMailedAndSignsInOnce) {
                             {"Platform", 1},
                             {"PlatformVersion", "1.0.0"}};
   EXPECT_EQ(Code(Call("POST", "api/v1/Auth/ConfirmLoginByEmail", confirm)),
-            static_cast<int>(ResultCode::LoginByEmailError));
+            standin::result::kLoginByEmailError);
   confirm["Code"] = code;
   EXPECT_EQ(Code(Call("POST", "api/v1/Auth/ConfirmLoginByEmail", confirm)), 0);
   EXPECT_EQ(Code(Call("POST", "api/v1/Auth/ConfirmLoginByEmail", confirm)),
-            static_cast<int>(ResultCode::LoginByEmailError));
+            standin::result::kLoginByEmailError);
   EXPECT_TRUE(world.state->AccountByEmail("sara@example.org"));
 }
 

@@ -27,7 +27,7 @@ class FriendsWorldTest : public ::testing::Test {
     world = RegisterDefaultWorld(server);
     ASSERT_TRUE(server.Start());
     me = Account("me");
-    token = world.state->SignIn(me, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    token = world.state->SignIn(me, standin::kBazaar, "1.0.0").accessToken;
   }
 
   int64_t Account(const std::string& name) {
@@ -173,8 +173,7 @@ TEST_F(FriendsWorldTest, AScriptedPlayerAcceptsAStepLaterAndThenSomeoneElseAsks)
 TEST_F(FriendsWorldTest, RequestsAnswersAndRemovalsAnswerOkOnlyForWhatExists) {
   Connect();
   const int64_t other = Account("other");
-  const std::string otherToken =
-      world.state->SignIn(other, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+  const std::string otherToken = world.state->SignIn(other, standin::kBazaar, "1.0.0").accessToken;
   Get("Users/GetFriends");  // the seeded requests are there from now on
   struct Case {
     const char* route;

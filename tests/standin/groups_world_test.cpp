@@ -43,7 +43,7 @@ class GroupsWorldTest : public ::testing::Test {
     account.displayName = name;
     account.gems = 80;
     const int64_t id = world.state->AddAccount(account);
-    bearer = world.state->SignIn(id, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    bearer = world.state->SignIn(id, standin::kBazaar, "1.0.0").accessToken;
     return id;
   }
   json Call(const std::string& method, const std::string& path, const json& body,

@@ -32,7 +32,7 @@ class ProfileWorldTest : public ::testing::Test {
     return world.state->AddAccount(account);
   }
   std::string SignIn(int64_t id) {
-    return world.state->SignIn(id, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    return world.state->SignIn(id, standin::kBazaar, "1.0.0").accessToken;
   }
   json Call(const std::string& method, const std::string& path, const json& body,
             const std::string& bearer) {

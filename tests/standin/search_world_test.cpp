@@ -37,7 +37,7 @@ class SearchWorldTest : public ::testing::Test {
     account.avatar = 6;
     account.coins = 1000;
     me = world.state->AddAccount(account);
-    token = world.state->SignIn(me, brimble::PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    token = world.state->SignIn(me, standin::kBazaar, "1.0.0").accessToken;
   }
 
   json Post(const std::string& path, json body, const std::string& bearer) {
@@ -59,8 +59,8 @@ class SearchWorldTest : public ::testing::Test {
   void Connect() {
     platform::HubOptions options;
     options.headers = {{"Authorization", "Bearer " + token}};
-    hub =
-        std::make_unique<platform::HubConnection>(server.url("hubs/main"), options, actions.Executor());
+    hub = std::make_unique<platform::HubConnection>(server.url("hubs/main"), options,
+                                                    actions.Executor());
     for (const char* target :
          {"RankedGameSearchingPlayerCountUpdated", "GameStarted", "RankedGameSearchStopped"})
       hub->On(target, [this, target](const json& args) { heard.push_back({target, args}); });

@@ -9,8 +9,6 @@
 namespace standin {
 namespace {
 
-using brimble::PublishPlatform;
-
 struct WorldStateFile : ::testing::Test {
   WorldOptions Options() const {
     WorldOptions options;
@@ -22,7 +20,7 @@ struct WorldStateFile : ::testing::Test {
 
 TEST_F(WorldStateFile, AccountsAndSignInsSurviveARestart) {
   int64_t id = 0;
-  brimble::Tokens tokens;
+  standin::WorldTokens tokens;
   {
     WorldState first(Options());
     WorldAccount guest;
@@ -30,18 +28,18 @@ TEST_F(WorldStateFile, AccountsAndSignInsSurviveARestart) {
     guest.displayName = "Guest";
     guest.coins = 345;
     id = first.AddAccount(guest);
-    tokens = first.SignIn(id, PublishPlatform::Bazaar, "1.0.0");
+    tokens = first.SignIn(id, standin::kBazaar, "1.0.0");
   }
   WorldState second(Options());
   ASSERT_TRUE(second.GuestOf("device-1"));
   EXPECT_EQ(second.GuestOf("device-1")->coins, 345);
-  ASSERT_TRUE(second.SessionOf(tokens.AccessToken));
-  EXPECT_EQ(second.SessionOf(tokens.AccessToken)->accountId, id);
+  ASSERT_TRUE(second.SessionOf(tokens.accessToken));
+  EXPECT_EQ(second.SessionOf(tokens.accessToken)->accountId, id);
   // A new account does not reuse a stored id.
   EXPECT_GT(second.AddAccount(WorldAccount{}), id);
   // The refresh token issued before the restart still refreshes, once.
-  EXPECT_TRUE(second.Refresh(tokens.RefreshToken, PublishPlatform::Bazaar, "1.0.0"));
-  EXPECT_FALSE(second.Refresh(tokens.RefreshToken, PublishPlatform::Bazaar, "1.0.0"));
+  EXPECT_TRUE(second.Refresh(tokens.refreshToken, standin::kBazaar, "1.0.0"));
+  EXPECT_FALSE(second.Refresh(tokens.refreshToken, standin::kBazaar, "1.0.0"));
 }
 
 TEST_F(WorldStateFile, ADamagedFileStartsAnEmptyWorld) {

@@ -1,15 +1,13 @@
 #include "account/signin/development/google_sign_in_handler.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 
 namespace brimble {
 
 void GoogleSignInHandler::Awake() {
   if (!signInButton) return;
-  eng::Handle<GoogleSignInHandler> self(this);
-  signInButton->onClick().AddListener([self] {
-    if (self) self->HAHA();
-  });
+  signInButton->onClick().AddListener(eng::BindAlive(this, &GoogleSignInHandler::HAHA));
 }
 
 void GoogleSignInHandler::HAHA() {

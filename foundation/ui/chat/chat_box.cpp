@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -31,9 +32,7 @@ void ChatBox::Start() {
     });
     if (auto* button = SubmitButton.get()) button->SetInteractable(!field->text().empty());
     if (!customWindowIsActive) {
-      field->onSubmit().AddListener([self](const std::string& text) {
-        if (self) self->Submit(text);
-      });
+      field->onSubmit().AddListener(eng::BindAlive(this, &ChatBox::Submit));
       field->onDeselect().AddListener([self](const std::string&) {
         if (self) self->Close();
       });

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/text/persian_digits.h"
 #include "engine/ui/canvas_group.h"
@@ -121,9 +122,7 @@ class FeedDemo : public eng::Component {
         self->messages.push_back({static_cast<int64_t>(self->messages.size()) + 1, "من", text});
         self->feed->AddNewObject();
       };
-      c->OnKeyboardSizeChanged().AddListener([self](float height) {
-        if (self) self->KeepAbove(height);
-      });
+      c->OnKeyboardSizeChanged().AddListener(eng::BindAlive(this, &FeedDemo::KeepAbove));
     }
     KeepAbove(0);
   }

@@ -80,7 +80,7 @@ TEST_F(LoginFixture, GuestLoginTransportFailureShowsItsClassWithoutActions) {
   login->RequestGuestLogin();
   ASSERT_TRUE(Settle());
   ASSERT_EQ(errors.shown.size(), 1u);
-  EXPECT_EQ(errors.shown[0].http, HttpErrorCode::ConnectionError);
+  EXPECT_EQ(errors.shown[0].failure, HttpErrorCode::ConnectionError);
   EXPECT_FALSE(errors.shown[0].onTryAgain);
   EXPECT_TRUE(scenesLoaded.empty());
 }

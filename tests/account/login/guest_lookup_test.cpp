@@ -63,7 +63,7 @@ TEST_P(LookupOutcome, LeavesItsStateAndOnlyAFailureAsksToTryAgain) {
 
   ASSERT_EQ(errors.shown.size(), c.tryAgainOffered ? 1u : 0u);
   if (!c.tryAgainOffered) return;
-  const ShownErrors::Shown& popup = errors.shown[0];
+  const ErrorLog::Shown& popup = errors.shown[0];
   EXPECT_EQ(popup.type, ErrorType::TryAgain);
   ASSERT_TRUE(popup.onTryAgain);
   popup.onTryAgain();  // start-up runs the lookup again in a fresh scene 0

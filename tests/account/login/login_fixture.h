@@ -26,27 +26,9 @@
 #include "platform/http/http_client.h"
 #include "standin/server.h"
 #include "standin/wait.h"
+#include "support/rest_rig.h"
 
 namespace brimble::testing {
-
-// Errors the scene's popup would show, with the actions its buttons would run.
-struct ShownErrors : ErrorSink {
-  struct Shown {
-    std::string message;
-    std::optional<ErrorType> type;      // the queued form
-    std::optional<HttpErrorCode> http;  // the transport form
-    std::function<void()> onTryAgain;
-  };
-  std::vector<Shown> shown;
-  void ShowErrorMessage(std::string_view message, ErrorType errorType,
-                        std::function<void()> onTryAgain, std::function<void()>) override {
-    shown.push_back({std::string(message), errorType, std::nullopt, std::move(onTryAgain)});
-  }
-  void ShowErrorMessage(std::string_view message, HttpErrorCode code,
-                        std::function<void()> onTryAgain, std::function<void()>) override {
-    shown.push_back({std::string(message), std::nullopt, code, std::move(onTryAgain)});
-  }
-};
 
 // A token reply with code `code`.
 inline standin::Reply TokenReply(int code, std::string access = "access-9",
@@ -64,23 +46,17 @@ class LoginFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(server.Start());
-    engine.clock().SetMaximumDelta(3600);
-    engine.scenes().Register(0, [](eng::Scene&) {});
-    engine.scenes().Register(1, [](eng::Scene&) {});
-    api.mainIp = api.mainUrl = server.url() + "/";
-    api.apiVersion = "api/v1/";
-
-    eng::GameObject* managers = engine.CreateObject("managers");
-    pump = managers->AddComponent<HttpPump>();
-    pump->settings.apiData = &api;
-    pump->settings.errorSink = [this] { return &errors; };
-    handler = managers->AddComponent<RequestHandler>();
-    handler->apiData = &api;
-    shared = managers->AddComponent<ExternalCoroutineStarter>();
-    analytics = managers->AddComponent<GameAnalyticsManager>(sink, "");
-    engine.scenes().LoadScene(1);
-    Frame();
-    Frame();  // the REST client's delayed start applies the base
+    const RestRoad road =
+        StartRestRoad(engine, api, server.url(), errors,
+                      {.maximumDelta = 3600,
+                       .loadingScreen = false,
+                       .refreshRoute = false,
+                       .beforeLoad = [this](eng::GameObject& managers) {
+                         analytics = managers.AddComponent<GameAnalyticsManager>(sink, "");
+                       }});
+    pump = road.pump;
+    handler = road.handler;
+    shared = road.runner;
     analytics->Initialize();
     ASSERT_TRUE(sink.CompleteGameAnalyticsInitialization());
     sink.Clear();
@@ -100,10 +76,7 @@ class LoginFixture : public ::testing::Test {
   void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
   // Pumps frames against the real sockets until `condition` holds (bounded).
   bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
-    return standin::WaitUntil(condition, timeoutSeconds, [this] {
-      http.WaitForActivity(2);
-      Frame();
-    });
+    return testing::RunUntil(engine, http, condition, timeoutSeconds);
   }
   // Runs frames until no request is in flight and no task of the screen or the starter runs.
   bool Settle() {
@@ -155,7 +128,7 @@ class LoginFixture : public ::testing::Test {
   PlayerPrefsManager prefs{store, localTime,
                            CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
                            [] { return std::string("raw-device"); }};
-  ShownErrors errors;
+  ErrorLog errors;
   platform::analytics::RecordingAnalyticsSink sink;
   ApiData api;
   eng::Engine engine;

@@ -22,7 +22,7 @@ class RankedRoadTest : public MenuFixture {
     account.avatar = kMyAvatar;
     account.coins = 1500;
     player = state->AddAccount(account);
-    prefs.SetAccessToken(state->SignIn(player, PublishPlatform::Bazaar, "1.0.0").AccessToken);
+    prefs.SetAccessToken(state->SignIn(player, standin::kBazaar, "1.0.0").accessToken);
     prefs.SetPlayerId(player);
     search = standin::RegisterSearchWorld(server, state, world);
   }

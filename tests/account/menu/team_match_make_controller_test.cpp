@@ -49,7 +49,7 @@ class TeamControllerTest : public LobbyFixture {
     standin::WorldAccount account;
     account.displayName = "من";
     me = worlds.state->AddAccount(account);
-    prefs.SetAccessToken(worlds.state->SignIn(me, PublishPlatform::Bazaar, "1.0.0").AccessToken);
+    prefs.SetAccessToken(worlds.state->SignIn(me, standin::kBazaar, "1.0.0").accessToken);
     prefs.SetPlayerId(me);
     worlds.state->Update(me, [](standin::WorldAccount& a) { a.avatar = kMyAvatar; });
     api.signalRMainHubUrl = "hubs/main";

@@ -37,6 +37,7 @@
 #include "standin/wait.h"
 #include "standin/wire.h"
 #include "standin/world/default_world.h"
+#include "support/rest_rig.h"
 
 namespace brimble::testing {
 
@@ -66,25 +67,6 @@ class RecordingStore final : public eng::KeyValueStore {
   std::map<std::string, Value, std::less<>> values_;
 };
 
-// Errors as the popup would show them, with the actions of their buttons.
-struct SeenErrors : ErrorSink {
-  struct Shown {
-    std::string message;
-    std::optional<ErrorType> type;
-    std::optional<HttpErrorCode> failure;
-    std::function<void()> onTryAgain;
-  };
-  std::vector<Shown> shown;
-  void ShowErrorMessage(std::string_view message, ErrorType type, std::function<void()> again,
-                        std::function<void()>) override {
-    shown.push_back({std::string(message), type, std::nullopt, std::move(again)});
-  }
-  void ShowErrorMessage(std::string_view message, HttpErrorCode failure,
-                        std::function<void()> again, std::function<void()>) override {
-    shown.push_back({std::string(message), std::nullopt, failure, std::move(again)});
-  }
-};
-
 // The menu's account popups against the in-process stand-in's default world: the REST client
 // and the shared starter, the analytics facade, the player data store, the notice, the Google
 // handler with a development device (so the stand-in's own sign-in page opens), and a signed-in
@@ -98,24 +80,16 @@ class SigninFixture : public ::testing::Test {
     options.mailOut = [this](const std::string& line) { OnMail(line); };
     world = standin::RegisterDefaultWorld(server, std::move(options));
     ASSERT_TRUE(server.Start());
-    engine.clock().SetMaximumDelta(3600);
-    engine.scenes().Register(0, [](eng::Scene&) {});
-    engine.scenes().Register(1, [](eng::Scene&) {});
-    api.mainIp = api.mainUrl = server.url() + "/";
-    api.apiVersion = "api/v1/";
-    api.refreshTokensApi = "Auth/RefreshTokens";
-
-    eng::GameObject* managers = engine.CreateObject("managers");
-    pump = managers->AddComponent<HttpPump>();
-    pump->settings.apiData = &api;
-    pump->settings.errorSink = [this] { return &errors; };
-    handler = managers->AddComponent<RequestHandler>();
-    handler->apiData = &api;
-    shared = managers->AddComponent<ExternalCoroutineStarter>();
-    analytics = managers->AddComponent<GameAnalyticsManager>(sink, "");
-    engine.scenes().LoadScene(1);
-    Frame();
-    Frame();  // the REST client's delayed start applies the base
+    const RestRoad road =
+        StartRestRoad(engine, api, server.url(), errors,
+                      {.maximumDelta = 3600,
+                       .loadingScreen = false,
+                       .beforeLoad = [this](eng::GameObject& managers) {
+                         analytics = managers.AddComponent<GameAnalyticsManager>(sink, "");
+                       }});
+    pump = road.pump;
+    handler = road.handler;
+    shared = road.runner;
     analytics->Initialize();
     ASSERT_TRUE(sink.CompleteGameAnalyticsInitialization());
     sink.Clear();
@@ -164,11 +138,11 @@ class SigninFixture : public ::testing::Test {
 
   // Signs the device in as `id` (as an earlier sign-in would have left it).
   int64_t SignInAs(int64_t id) {
-    const Tokens tokens = world.state->SignIn(id, PublishPlatform::Bazaar, "1.4.0");
-    issued.push_back(tokens.AccessToken);
-    issued.push_back(tokens.RefreshToken);
-    prefs.SetAccessToken(tokens.AccessToken);
-    prefs.SetRefreshToken(tokens.RefreshToken);
+    const standin::WorldTokens tokens = world.state->SignIn(id, standin::kBazaar, "1.4.0");
+    issued.push_back(tokens.accessToken);
+    issued.push_back(tokens.refreshToken);
+    prefs.SetAccessToken(tokens.accessToken);
+    prefs.SetRefreshToken(tokens.refreshToken);
     return id;
   }
   // The account the stored access token belongs to in the world; 0 for none.
@@ -206,10 +180,7 @@ class SigninFixture : public ::testing::Test {
   }
   // Pumps frames against the real sockets until `condition` holds (bounded).
   bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
-    return standin::WaitUntil(condition, timeoutSeconds, [this] {
-      http.WaitForActivity(2);
-      Frame();
-    });
+    return testing::RunUntil(engine, http, condition, timeoutSeconds);
   }
   // Runs until no request is in flight and the input popup's window has settled.
   bool Settle() {
@@ -302,7 +273,7 @@ class SigninFixture : public ::testing::Test {
   PlayerPrefsManager prefs{store, localTime,
                            CipherSettings{"abcdefgh12345678", "ijklmnop87654321", "Alpha_Bravos"},
                            [] { return std::string("raw-device"); }};
-  SeenErrors errors;
+  ErrorLog errors;
   platform::analytics::RecordingAnalyticsSink sink;
   platform::device::FakeDevice device;
   ApiData api;
@@ -347,13 +318,13 @@ inline int64_t SigninFixture::AccountWithNumber(const std::string& number,
                                                 const std::string& password) {
   const int64_t id = world.state->AddAccount(standin::WorldAccount{});
   // Through the world's own routes, as that account's device would have done it.
-  const Tokens tokens = world.state->SignIn(id, PublishPlatform::Bazaar, "1.4.0");
-  issued.push_back(tokens.AccessToken);
-  issued.push_back(tokens.RefreshToken);
+  const standin::WorldTokens tokens = world.state->SignIn(id, standin::kBazaar, "1.4.0");
+  issued.push_back(tokens.accessToken);
+  issued.push_back(tokens.refreshToken);
   typed.push_back(password);
   auto post = [&](std::string_view route, const nlohmann::json& body) {
     const platform::HttpResponse reply =
-        Send("POST", Path(route), body.dump(), "application/json", tokens.AccessToken);
+        Send("POST", Path(route), body.dump(), "application/json", tokens.accessToken);
     return nlohmann::json::parse(reply.body, nullptr, false);
   };
   const auto registered = post("Auth/RegisterMobile",

@@ -30,6 +30,7 @@
 #include "platform/http/http_client.h"
 #include "standin/server.h"
 #include "standin/wait.h"
+#include "support/rest_rig.h"
 #include "tests/match/engine/match_view_fixture.h"
 
 namespace brimble::testing {
@@ -198,10 +199,7 @@ class DriverFixture : public ::testing::Test {
   void Frame(double seconds = 1.0 / 60.0) { engine.Step(seconds); }
   // Pumps frames against the real sockets until `condition` holds (bounded).
   bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10) {
-    return standin::WaitUntil(condition, timeoutSeconds, [this] {
-      http.WaitForActivity(2);
-      Frame();
-    });
+    return testing::RunUntil(engine, http, condition, timeoutSeconds);
   }
   // The same with the clock held still: what arrives from the server is applied, and no
   // animation or timer moves on however long the wait takes.

@@ -35,8 +35,7 @@ class FriendsFixture : public LobbyFixture {
     standin::WorldAccount account;
     account.displayName = "من";
     me = worlds.state->AddAccount(account);
-    const std::string token =
-        worlds.state->SignIn(me, PublishPlatform::Bazaar, "1.0.0").AccessToken;
+    const std::string token = worlds.state->SignIn(me, standin::kBazaar, "1.0.0").accessToken;
     prefs.SetAccessToken(token);
     prefs.SetPlayerId(me);
 
@@ -71,7 +70,8 @@ class FriendsFixture : public LobbyFixture {
       eng::GameObject* profileNode = eng::ui::CreateUiObject(*root, "Profile");
       profileNode->SetActive(false);
       profile = profileNode->AddComponent<Profile>();
-      profile->avatar = eng::ui::CreateUiObject(*profileNode, "Avatar")->AddComponent<AvatarHolder>();
+      profile->avatar =
+          eng::ui::CreateUiObject(*profileNode, "Avatar")->AddComponent<AvatarHolder>();
       friends->profile = profile;
       friends->pendingRequestsView->profile = profile;
     }

@@ -34,8 +34,8 @@ class GroupsFixture : public MenuFixture {
     account.avatar = 6;
     account.gems = 120;
     me = state->AddAccount(account);
-    Tokens tokens = state->SignIn(me, PublishPlatform::NoPlatform, "1.0.0");
-    prefs.SetAccessToken(tokens.AccessToken);
+    standin::WorldTokens tokens = state->SignIn(me, standin::kNoPlatform, "1.0.0");
+    prefs.SetAccessToken(tokens.accessToken);
     prefs.SetPlayerId(me);
     data->GameData.AccountDetails.Gems = 120;
     data->GameData.Settings.CreatingGroupGemCost = 50;
