@@ -270,7 +270,7 @@ bool Read(od::value value, T& out, int depth) {
     return ReadInteger(value, out);
   } else if constexpr (std::is_floating_point_v<T>) {
     double number;
-    if (value.get_double().get(number)) return false;
+    if (value.get_double().get(number) || !FitsFloat<T>(number)) return false;
     out = static_cast<T>(number);
     return true;
   } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -290,7 +290,9 @@ bool Read(od::value value, T& out, int depth) {
       out.assign(text);
       return true;
     } else if constexpr (IsOptional<T>::value) {
-      if (!out) out.emplace();
+      // Assigned, not emplaced: clang 14 cannot tell that a nested model is default
+      // constructible while its enclosing model is still being declared.
+      if (!out) out = typename T::value_type{};
       return Read(value, *out, depth);
     } else if constexpr (IsVector<T>::value) {
       od::array array;
@@ -339,9 +341,9 @@ bool Read(od::value value, T& out, int depth) {
 }
 
 // A hub message's positional arguments into `out`; missing ones read as null, extra ones are
-// validated and ignored.
+// validated and ignored. `count` gets how many there were.
 template <class... Args>
-bool ReadArguments(od::array& arguments, std::tuple<Args...>& out) {
+bool ReadArguments(od::array& arguments, std::tuple<Args...>& out, size_t* count = nullptr) {
   size_t index = 0;
   for (auto element : arguments) {
     od::value v;
@@ -358,6 +360,7 @@ bool ReadArguments(od::array& arguments, std::tuple<Args...>& out) {
     if (!ok) return false;
     ++index;
   }
+  if (count) *count = index;
   bool ok = true;
   [&]<size_t... I>(std::index_sequence<I...>) {
     ((I >= index ? (ok = ok && ReadNull(std::get<I>(out))) : false), ...);

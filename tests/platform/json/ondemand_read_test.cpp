@@ -48,6 +48,14 @@ TEST(OnDemandRead, ReadsWhatTheHelpersReadAndGivesUpOnlyOnTheUnusual) {
   }
 }
 
+TEST(OnDemandRead, NumbersBeyondAFloatsRangeAreLeftToTheHelpers) {
+  for (const char* text : {R"({"duration":1e39})", R"({"delay":-3.5e38})", R"({"wide":1e309})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ExpectSameReading<Measures>(text));
+  }
+  EXPECT_TRUE(ExpectSameReading<Measures>(R"({"duration":3.4028234663852886e38,"wide":1e308})"));
+}
+
 TEST(OnDemandRead, NearMissesOfAValidTextNeverReadOtherwiseThanTheHelpers) {
   int fast = 0;
   const std::vector<std::string> texts = Mutations(kTable);
