@@ -369,12 +369,30 @@ bool ReadArguments(od::array& arguments, std::tuple<Args...>& out, size_t* count
   return ok;
 }
 
+template <class T>
+struct OptionalValue {
+  using type = T;
+};
+template <class T>
+struct OptionalValue<std::optional<T>> {
+  using type = T;
+};
+
 // A whole JSON text as one value of T; `text` must be followed by simdjson::SIMDJSON_PADDING
 // readable bytes (a padded_string does that).
 template <class T>
 bool ReadText(od::parser& parser, simdjson::padded_string_view text, T& out) {
   od::document doc;
   if (parser.iterate(text).get(doc)) return false;
+  // A root value is read as one inside a container, which simdjson takes on trust: a scalar
+  // root, or a container read as another kind, would break it. Those are left to the helpers.
+  od::json_type type;
+  if (doc.type().get(type)) return false;
+  using Plain = typename OptionalValue<T>::type;
+  const bool fits = type == od::json_type::object  ? Model<Plain> || IsTextMap<Plain>::value
+                    : type == od::json_type::array ? IsVector<Plain>::value
+                                                   : false;
+  if (!fits) return false;
   od::value value;
   if (doc.get_value().get(value) || !Read(value, out, 0)) return false;
   return AtEnd(doc);
