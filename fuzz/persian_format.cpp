@@ -85,8 +85,9 @@ void CheckDates(FuzzedDataProvider& in) {
           "a day number names a day of the calendar");
   if (date.Year > sh::kFirstYear && date.Year < sh::kLastYear)
     Require(sh::ToDayNumber(date) == day, "a Persian date names its day number again");
-  (void)sh::AddMonths(date, in.ConsumeIntegral<int>());
-  (void)sh::DayOfWeek(in.ConsumeIntegral<int64_t>());
+  // Day numbers and month steps as far as instants reach, and beyond.
+  (void)sh::AddMonths(date, in.ConsumeIntegralInRange<int>(-1'000'000, 1'000'000));
+  (void)sh::DayOfWeek(in.ConsumeIntegralInRange<int64_t>(-10'000'000, 10'000'000));
 }
 
 void CheckTexts(FuzzedDataProvider& in) {
