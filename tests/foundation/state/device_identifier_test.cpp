@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "engine/storage/sqlite_key_value_store.h"
 #include "support/temp_folder.h"
@@ -16,8 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return eng::ReadSmallFile(file, 1024).value_or("(unreadable)");
 }
 
 class InstallId : public ::testing::Test {
