@@ -88,8 +88,8 @@ void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   prefs_->onEmailSaved = [] {
     if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->EmailCodeRequested();
   };
-  managers->AddComponent<MobileServicesManager>(
-      *analyticsSink_, kAppVersion, DeviceIdentifier::Get(*store_), analyticsSettings_.UserIdSalt);
+  managers->AddComponent<MobileServicesManager>(*analyticsSink_, kAppVersion, InstallId(),
+                                                analyticsSettings_.UserIdSalt);
   auto* assets = managers->AddComponent<AddressableManager>();
   assets->apiData = &apiData_;
   assets->defaultTexture =

@@ -20,6 +20,7 @@
 #include "foundation/startup/set_fps.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/state/cipher_settings.h"
+#include "foundation/state/device_identifier.h"
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/loading_screen.h"
@@ -69,7 +70,8 @@ std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOpt
     rt->store_ =
         std::make_unique<eng::SqliteKeyValueStore>(folder / eng::SqliteKeyValueStore::kFileName);
   }
-  rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher);
+  rt->prefs_ = std::make_unique<PlayerPrefsManager>(*rt->store_, rt->localTime_, *cipher,
+                                                    [rt = rt.get()] { return rt->InstallId(); });
   rt->http_ = std::make_unique<platform::HttpClient>();
   rt->spawner_ = std::make_unique<platform::device::PosixProcessSpawner>();
 #ifdef BRIMBLE_DEVELOPMENT
@@ -108,6 +110,13 @@ void AppRuntime::StartAnalytics() {
   // Once per run, before the first scene: it must see whether an earlier run completed a
   // first start, which scene 0 records.
   RevenueAnalyticsActivator::Activate(*analyticsSink_, analyticsSettings_.RevenueAppKey);
+}
+
+std::string AppRuntime::InstallId() {
+  if (dataFolder_.empty()) return DeviceIdentifier::Get(*store_);
+  std::error_code ec;
+  std::filesystem::create_directories(dataFolder_, ec);
+  return DeviceIdentifier::Get(*store_, dataFolder_ / DeviceIdentifier::kFileName);
 }
 
 AppRuntime::~AppRuntime() = default;

@@ -64,6 +64,8 @@ class AppRuntime {
   AppRuntime() = default;
   // The analytics services' sink, and the revenue service's activation.
   void StartAnalytics();
+  // The install's own identifier, kept beside the store.
+  std::string InstallId();
   // Analytics, remote pictures, audio and wealth: built once per run.
   void AddRunManagers(eng::Scene& scene, const PopupStyle& style);
 

@@ -1,18 +1,39 @@
 #include "foundation/state/device_identifier.h"
 
+#include <optional>
 #include <random>
+
+#include "engine/core/log.h"
+#include "engine/storage/atomic_file.h"
 
 #include "platform/crypto/crypto.h"
 
 namespace brimble {
 
-std::string DeviceIdentifier::Get(eng::KeyValueStore& store) {
+std::string DeviceIdentifier::Get(eng::KeyValueStore& store, const std::filesystem::path& file) {
+  if (!file.empty()) {
+    std::optional<std::string> kept = eng::ReadSmallFile(file, kMaxBytes);
+    if (kept && IsUsable(*kept)) {
+      if (store.GetString(kKey) != *kept) store.SetString(kKey, *kept);
+      return *kept;
+    }
+  }
   std::string id = store.GetString(kKey);
-  if (id.empty()) {
+  if (!IsUsable(id)) {
     id = NewUuid();
     store.SetString(kKey, id);
   }
+  std::string failure;
+  if (!file.empty() && !eng::WriteFileAtomically(file, id, &failure))
+    eng::Log::Warning("the install id is kept in the store only (" + failure + ")");
   return id;
+}
+
+bool DeviceIdentifier::IsUsable(std::string_view text) {
+  if (text.empty() || text.size() > kMaxBytes) return false;
+  for (char c : text)
+    if (c <= ' ' || c > '~') return false;
+  return true;
 }
 
 std::string DeviceIdentifier::NewUuid() {

@@ -44,6 +44,12 @@ int64_t FirstSaturday(int gregorianYear) {
   return jan1 + (6 - sh::DayOfWeek(jan1) + 7) % 7;
 }
 
+// Past the calendar's last year its dates stand still, so a period there has no next start:
+// it lasts to the end of time rather than ending before it began.
+DateTime After(const DateTime& t, const DateTime& next) {
+  return next.Ticks() > t.Ticks() ? next : DateTime(platform::kMaxTicks, t.Kind());
+}
+
 }  // namespace
 
 DateTime PersianDate::NextPersianDay(const DateTime& t) {
@@ -59,13 +65,13 @@ DateTime PersianDate::NextPersianWeek(const DateTime& t) {
 
 DateTime PersianDate::NextPersianMonth(const DateTime& t) {
   sh::Date p = PersianOf(t);
-  return StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, p.Month, 1}, 1)), t);
+  return After(t, StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, p.Month, 1}, 1)), t));
 }
 
 DateTime PersianDate::NextPersianSeason(const DateTime& t) {
   sh::Date p = PersianOf(t);
   int season = GetPersianSeason(t);
-  return StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, 3 * season, 1}, 1)), t);
+  return After(t, StartOf(sh::ToDayNumber(sh::AddMonths({p.Year, 3 * season, 1}, 1)), t));
 }
 
 int64_t PersianDate::RemainingTimeTillNextPersianWeek(const DateTime& t) {

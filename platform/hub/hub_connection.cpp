@@ -1,5 +1,6 @@
 #include "platform/hub/hub_connection.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -22,6 +23,23 @@ const char* ToString(HubState state) {
   }
   return "Disconnected";
 }
+
+namespace {
+
+// Method names as hubs match them: without regard to case.
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+      const char x = json::fast::LowerAscii(a[i]), y = json::fast::LowerAscii(b[i]);
+      if (x != y) return x < y;
+    }
+    return a.size() < b.size();
+  }
+};
+
+}  // namespace
 
 // What posted callbacks share with the connection. It outlives the connection while callbacks
 // wait in the executor; `alive` turns them into no-ops once the connection is gone. Everything
@@ -102,7 +120,7 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
   Batch graves;
   Batch dead;  // worker thread only: graves being retired, kept for its storage
   std::mutex mutex;
-  std::map<std::string, std::shared_ptr<const detail::HubHandler>, std::less<>> handlers;
+  std::map<std::string, std::shared_ptr<const detail::HubHandler>, NameLess> handlers;
   std::shared_ptr<const ClosedCallback> closed;
 };
 

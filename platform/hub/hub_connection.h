@@ -53,8 +53,9 @@ class HubConnection {
   HubState state() const;
   bool connected() const { return state() == HubState::Connected; }
 
-  // Handlers by target name, called on the executor. Registering a target again replaces its
-  // handler; messages for targets without a handler are logged and ignored.
+  // Handlers by target name, matched without regard to case, called on the executor.
+  // Registering a target again replaces its handler; messages for targets without a handler
+  // are logged and ignored.
   // Typed: On<int64_t, std::string>("Target", [](int64_t id, std::string text) {...}) reads the
   // arguments by position with the wire models' JSON rules (missing ones read as null), on the
   // worker thread, so the executor gets the values ready; a message whose arguments do not

@@ -94,11 +94,13 @@ class TypedHubHandler final : public HubHandler {
       spare_.pop_back();
     }
     message->handler = Self();
-    if (!json::fast::ReadArguments(arguments, message->values)) {
+    size_t count = 0;
+    if (!json::fast::ReadArguments(arguments, message->values, &count)) {
       message->handler.reset();
       Keep(std::move(message));
       return {};
     }
+    message->note = ExtraArguments(count);
     return message;
   }
 
@@ -109,6 +111,7 @@ class TypedHubHandler final : public HubHandler {
     if (!ReadAll(arguments, message->values, error))
       return LogDelivery(eng::LogLevel::Error,
                          "Hub message '" + target_ + "' does not read: " + error);
+    message->note = ExtraArguments(arguments.size());
     return message;
   }
 
@@ -116,7 +119,10 @@ class TypedHubHandler final : public HubHandler {
   // Messages that have run go back to their handler and are read into again, so that their
   // strings and lists are reused: a steady stream of messages allocates nothing.
   struct Message final : HubDelivery {
-    void Run() override { std::apply(handler->handler_, std::move(values)); }
+    void Run() override {
+      if (!note.empty()) eng::Log::Warning(note);
+      std::apply(handler->handler_, std::move(values));
+    }
     void Recycle(std::unique_ptr<HubDelivery> self) override {
       // The handler holds no reference to what it keeps, so that nothing keeps it alive.
       const std::shared_ptr<const TypedHubHandler> h = std::move(handler);
@@ -125,7 +131,17 @@ class TypedHubHandler final : public HubHandler {
     }
     std::shared_ptr<const TypedHubHandler> handler;
     std::tuple<std::decay_t<Args>...> values;
+    std::string note;  // logged before the handler runs
   };
+
+  // A server newer than this client may send more arguments than it reads: the declared ones
+  // are read, and the first such message of each target says so.
+  std::string ExtraArguments(size_t count) const {
+    if (count <= sizeof...(Args) || extraSaid_) return {};
+    extraSaid_ = true;
+    return "Hub message '" + target_ + "' has " + std::to_string(count) + " arguments; the first " +
+           std::to_string(sizeof...(Args)) + " are read.";
+  }
 
   // As many as a burst's batches hold at once; beyond that they are freed.
   static constexpr size_t kSpareMessages = 64;
@@ -158,6 +174,7 @@ class TypedHubHandler final : public HubHandler {
   std::string target_;
   mutable F handler_;                                    // called on the caller's context only
   mutable std::vector<std::unique_ptr<Message>> spare_;  // worker thread only
+  mutable bool extraSaid_ = false;                       // worker thread only
 };
 
 }  // namespace platform::detail

@@ -52,31 +52,36 @@ ParsedMessage Problem(std::string text) {
 bool RecordReader::Append(std::string_view data) {
   if (start_ > 0 && start_ == buffer_.size()) {
     buffer_.clear();
-    start_ = 0;
+    start_ = tail_ = 0;
   }
+  for (size_t i = 0; i < data.size(); ++i) {
+    if (data[i] != kRecordSeparator) continue;
+    ++separators_;
+    tail_ = buffer_.size() + i + 1;
+  }
+  scanned_ += data.size();
   buffer_.append(data);
-  const size_t lastSeparator = buffer_.rfind(kRecordSeparator);
-  const size_t unfinishedFrom =
-      lastSeparator == std::string::npos || lastSeparator < start_ ? start_ : lastSeparator + 1;
-  return buffer_.size() - unfinishedFrom <= max_;
+  return buffer_.size() - std::max(tail_, start_) <= max_;
 }
 
 std::optional<std::string> RecordReader::Next() {
-  const size_t end = buffer_.find(kRecordSeparator, start_);
-  if (end == std::string::npos) {
+  if (separators_ == 0) {
     buffer_.erase(0, start_);
-    start_ = 0;
+    start_ = tail_ = 0;
     return std::nullopt;
   }
+  const size_t end = buffer_.find(kRecordSeparator, start_);
+  scanned_ += end - start_ + 1;
   std::string record = buffer_.substr(start_, end - start_);
   start_ = end + 1;
+  --separators_;
   return record;
 }
 
 std::string RecordReader::TakeRest() {
   std::string rest = buffer_.substr(start_);
   buffer_.clear();
-  start_ = 0;
+  start_ = tail_ = separators_ = 0;
   return rest;
 }
 

@@ -22,7 +22,8 @@ enum class MessageType {
   Close = 7,
 };
 
-// Splits incoming text into records, whatever the frames' boundaries.
+// Splits incoming text into records, whatever the frames' boundaries. Each byte is looked at
+// once for a separator, however many pieces a long record comes in.
 class RecordReader {
  public:
   explicit RecordReader(size_t maxRecordBytes) : max_(maxRecordBytes) {}
@@ -32,11 +33,16 @@ class RecordReader {
   std::optional<std::string> Next();
   // What is left after the whole records: the start of an unfinished one.
   std::string TakeRest();
+  // Bytes looked at for separators so far.
+  size_t scanned() const { return scanned_; }
 
  private:
   std::string buffer_;
-  size_t start_ = 0;
+  size_t start_ = 0;       // where the next record begins
+  size_t tail_ = 0;        // just past the last separator in the buffer
+  size_t separators_ = 0;  // separators at or after start_
   size_t max_;
+  size_t scanned_ = 0;
 };
 
 struct Message {

@@ -72,6 +72,14 @@ const J* FindMember(const J& object, std::string_view name) {
   return nullptr;
 }
 
+// Whether a number read as double is a value of T: a float member takes nothing beyond the
+// float range (the conversion would be undefined), and no member takes an infinity, which the
+// writer could never write back.
+template <class T>
+bool FitsFloat(double number) {
+  return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<T>::max();
+}
+
 template <class I, JsonValue J>
 bool ReadInteger(const J& in, I& out, ReadError& error) {
   if (const auto* u = in.template get_ptr<const typename J::number_unsigned_t*>()) {
@@ -162,7 +170,12 @@ bool ReadValue(const J& in, T& out, ReadError& error) {
   } else if constexpr (std::is_floating_point_v<T>) {
     if (!in.is_number())
       return error.Fail(std::string("expected a number, found ") + in.type_name());
-    out = static_cast<T>(in.template get<double>());
+    const double number = in.template get<double>();
+    if (!FitsFloat<T>(number))
+      return error.Fail(std::string("expected a number within the range of ") +
+                        (sizeof(T) == sizeof(float) ? "float" : "double") + ", found " +
+                        (std::isfinite(number) ? in.dump() : std::string("one out of range")));
+    out = static_cast<T>(number);
     return true;
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (in.is_null()) {

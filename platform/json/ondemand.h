@@ -270,7 +270,7 @@ bool Read(od::value value, T& out, int depth) {
     return ReadInteger(value, out);
   } else if constexpr (std::is_floating_point_v<T>) {
     double number;
-    if (value.get_double().get(number)) return false;
+    if (value.get_double().get(number) || !FitsFloat<T>(number)) return false;
     out = static_cast<T>(number);
     return true;
   } else if constexpr (std::is_same_v<T, DateTime>) {
@@ -290,7 +290,9 @@ bool Read(od::value value, T& out, int depth) {
       out.assign(text);
       return true;
     } else if constexpr (IsOptional<T>::value) {
-      if (!out) out.emplace();
+      // Assigned, not emplaced: clang 14 cannot tell that a nested model is default
+      // constructible while its enclosing model is still being declared.
+      if (!out) out = typename T::value_type{};
       return Read(value, *out, depth);
     } else if constexpr (IsVector<T>::value) {
       od::array array;
@@ -339,9 +341,9 @@ bool Read(od::value value, T& out, int depth) {
 }
 
 // A hub message's positional arguments into `out`; missing ones read as null, extra ones are
-// validated and ignored.
+// validated and ignored. `count` gets how many there were.
 template <class... Args>
-bool ReadArguments(od::array& arguments, std::tuple<Args...>& out) {
+bool ReadArguments(od::array& arguments, std::tuple<Args...>& out, size_t* count = nullptr) {
   size_t index = 0;
   for (auto element : arguments) {
     od::value v;
@@ -358,6 +360,7 @@ bool ReadArguments(od::array& arguments, std::tuple<Args...>& out) {
     if (!ok) return false;
     ++index;
   }
+  if (count) *count = index;
   bool ok = true;
   [&]<size_t... I>(std::index_sequence<I...>) {
     ((I >= index ? (ok = ok && ReadNull(std::get<I>(out))) : false), ...);
@@ -366,12 +369,30 @@ bool ReadArguments(od::array& arguments, std::tuple<Args...>& out) {
   return ok;
 }
 
+template <class T>
+struct OptionalValue {
+  using type = T;
+};
+template <class T>
+struct OptionalValue<std::optional<T>> {
+  using type = T;
+};
+
 // A whole JSON text as one value of T; `text` must be followed by simdjson::SIMDJSON_PADDING
 // readable bytes (a padded_string does that).
 template <class T>
 bool ReadText(od::parser& parser, simdjson::padded_string_view text, T& out) {
   od::document doc;
   if (parser.iterate(text).get(doc)) return false;
+  // A root value is read as one inside a container, which simdjson takes on trust: a scalar
+  // root, or a container read as another kind, would break it. Those are left to the helpers.
+  od::json_type type;
+  if (doc.type().get(type)) return false;
+  using Plain = typename OptionalValue<T>::type;
+  const bool fits = type == od::json_type::object  ? Model<Plain> || IsTextMap<Plain>::value
+                    : type == od::json_type::array ? IsVector<Plain>::value
+                                                   : false;
+  if (!fits) return false;
   od::value value;
   if (doc.get_value().get(value) || !Read(value, out, 0)) return false;
   return AtEnd(doc);

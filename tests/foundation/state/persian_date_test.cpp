@@ -80,6 +80,20 @@ INSTANTIATE_TEST_SUITE_P(
         BoundaryCase{AtPersian(1403, 1, 1), AtPersian(1403, 2, 1), AtPersian(1403, 4, 1)},
         BoundaryCase{AtPersian(1403, 7, 30), AtPersian(1403, 8, 1), AtPersian(1403, 10, 1)}));
 
+// Found by fuzzing: past the calendar's last year the next month came before the instant.
+TEST(PersianDateBoundaries, ANextPeriodNeverStartsBeforeItsInstant) {
+  for (const DateTime& t : {At(2026, 12, 29), At(3797, 3, 1), At(3800, 1, 1), At(8138, 6, 1),
+                            DateTime(platform::kMaxTicks, DateTimeKind::Local)}) {
+    SCOPED_TRACE(t.Ticks());
+    for (const DateTime& next :
+         {PersianDate::NextPersianDay(t), PersianDate::NextPersianWeek(t),
+          PersianDate::NextPersianMonth(t), PersianDate::NextPersianSeason(t)}) {
+      EXPECT_TRUE(next.Ticks() > t.Ticks() || next.Ticks() == platform::kMaxTicks);
+    }
+  }
+  EXPECT_EQ(PersianDate::NextPersianMonth(At(2026, 12, 29)), AtPersian(1405, 11, 1));
+}
+
 TEST(PersianDateParts, YearMonthAndSeason) {
   struct Case {
     DateTime t;

@@ -447,6 +447,34 @@ TEST_F(HubTest, UnknownTargetsWrongTypesAndStreamsAreLoggedAndIgnored) {
   EXPECT_EQ(c->state(), HubState::Connected);
 }
 
+TEST_F(HubTest, TargetsMatchWithoutRegardToCaseAndExtraArgumentsAreSaidOnce) {
+  eng::LogCapture log;
+  auto c = Make(Options());
+  std::vector<std::string> seen;
+  c->On<int>("GameUpdated", [&](int n) { seen.push_back("typed " + std::to_string(n)); });
+  c->On("PlayerLeft", [&](const nlohmann::json& args) { seen.push_back("json " + args.dump()); });
+  ASSERT_EQ(Start(*c), std::nullopt);
+  const std::string id = OnlyConnectionId();
+  hub->Invoke(id, "gameupdated", {1});
+  hub->Invoke(id, "GAMEUPDATED", {2, "more", 3});
+  hub->Invoke(id, "GameUpdated", {3, "more"});
+  // The JSON reader takes what the fast one leaves: the same rules either way.
+  hub->SendFrames(
+      id, {Rec(R"({"type":1,"target":"gameUpdated","arguments":[0],"arguments":[4,"more"]})")});
+  hub->Invoke(id, "playerleft", {7});
+  ASSERT_TRUE(Pump([&] { return seen.size() == 5; }));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"typed 1", "typed 2", "typed 3", "typed 4", "json [7]"}));
+  EXPECT_EQ(log.Count("'GameUpdated' has 3 arguments; the first 1 are read"), 1);
+  EXPECT_EQ(log.Count("arguments; the first"), 1);
+  EXPECT_FALSE(log.Contains("has no handler"));
+
+  c->Off("GAMEUPDATED");
+  hub->Invoke(id, "GameUpdated", {5});
+  ASSERT_TRUE(Pump([&] { return log.Contains("'GameUpdated' has no handler"); }));
+  EXPECT_EQ(seen.size(), 5u);
+}
+
 TEST_F(HubTest, RecordsInAnyMemberOrderReadAndAMalformedOneClosesTheConnection) {
   auto c = Make(Options());
   std::vector<int> ticks;

@@ -57,6 +57,25 @@ TEST(RecordReader, AnUnfinishedRecordOverTheLimitIsRefused) {
   EXPECT_FALSE(reader.Append("9"));
 }
 
+// A long record arriving in small frames must not cost a scan of all that came before on every
+// frame: each byte is looked at for a separator about once.
+TEST(RecordReader, LooksAtEachByteOnceHoweverLongTheUnfinishedRecord) {
+  RecordReader reader(1u << 20);
+  const std::string frame(64, 'x');
+  size_t received = 0;
+  for (int i = 0; i < 8192; ++i) {
+    ASSERT_TRUE(reader.Append(frame));
+    received += frame.size();
+    ASSERT_FALSE(reader.Next());
+  }
+  ASSERT_TRUE(reader.Append("\x1e{}\x1e"));
+  received += 4;
+  ASSERT_EQ(reader.Next(), std::string(received - 4, 'x'));
+  EXPECT_EQ(reader.Next(), "{}");
+  EXPECT_FALSE(reader.Next());
+  EXPECT_LE(reader.scanned(), 2 * received);
+}
+
 TEST(ParseMessage, ReadsEachMessageType) {
   auto m = ParseMessage(R"({"type":1,"target":"CardDrawn","arguments":[7,{"id":3}]})").message;
   ASSERT_TRUE(m);

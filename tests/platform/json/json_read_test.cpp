@@ -133,6 +133,33 @@ TEST(JsonRead, IntegersAreExactAcrossTheir64BitRange) {
   EXPECT_EQ(whole->Signed, 1000);
 }
 
+TEST(JsonRead, ANumberBeyondItsMembersRangeIsAWrongType) {
+  struct Case {
+    const char* text;
+    const char* errorFragment;  // empty: read
+  };
+  const Case cases[] = {
+      {R"({"Duration":3.4028234663852886e38})", ""},
+      {R"({"Duration":-3.4028234663852886e38})", ""},
+      {R"({"Duration":1e-50})", ""},  // too small rounds to zero, as any reader does
+      {R"({"Duration":1e39})", "Duration: expected a number within the range of float"},
+      {R"({"Duration":-1e39})", "Duration: expected a number within the range of float"},
+      {R"({"Delay":3.5e38})", "Delay: expected a number within the range of float"},
+      {R"({"Wide":1e308})", ""},
+      {R"({"Wide":1e309})", "number overflow"},  // beyond a double: the text does not parse
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto read = FromJson<Measures>(c.text, &error);
+    if (*c.errorFragment == 0) {
+      EXPECT_TRUE(read) << c.text << ": " << error;
+      continue;
+    }
+    EXPECT_FALSE(read) << c.text;
+    EXPECT_NE(error.find(c.errorFragment), std::string::npos) << c.text << " gave " << error;
+  }
+}
+
 TEST(JsonRead, NestedModelsListsMapsEnumsAndDates) {
   auto response = FromJson<TableResponse>(R"({
     "resultCode": 1,

@@ -48,6 +48,26 @@ TEST(OnDemandRead, ReadsWhatTheHelpersReadAndGivesUpOnlyOnTheUnusual) {
   }
 }
 
+TEST(OnDemandRead, NumbersBeyondAFloatsRangeAreLeftToTheHelpers) {
+  for (const char* text : {R"({"duration":1e39})", R"({"delay":-3.5e38})", R"({"wide":1e309})"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ExpectSameReading<Measures>(text));
+  }
+  EXPECT_TRUE(ExpectSameReading<Measures>(R"({"duration":3.4028234663852886e38,"wide":1e308})"));
+}
+
+// Found by fuzzing: a root of another kind than the value read broke simdjson's assumptions.
+TEST(OnDemandRead, ARootOfAnotherKindIsLeftToTheHelpers) {
+  for (const char* text : {"[TT1", "[1]", "{}", "1.5", "\"x\"", "null"}) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(ExpectSameReading<std::optional<float>>(text));
+    EXPECT_FALSE(ExpectSameReading<platform::DateTime>(text));
+  }
+  EXPECT_FALSE(ExpectSameReading<Table>("[]"));
+  EXPECT_FALSE(ExpectSameReading<std::vector<Seat>>("{}"));
+  EXPECT_TRUE(ExpectSameReading<std::vector<Seat>>(R"([{"index":1}])"));
+}
+
 TEST(OnDemandRead, NearMissesOfAValidTextNeverReadOtherwiseThanTheHelpers) {
   int fast = 0;
   const std::vector<std::string> texts = Mutations(kTable);

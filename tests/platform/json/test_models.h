@@ -52,6 +52,13 @@ struct Numbers {
 };
 BRIMBLE_JSON(Numbers, Signed, Unsigned, Small, Byte)
 
+struct Measures {
+  float Duration = 0;
+  std::optional<float> Delay;
+  double Wide = 0;
+};
+BRIMBLE_JSON(Measures, Duration, Delay, Wide)
+
 struct Scores {
   std::map<std::string, int32_t> ByPlayer;
   std::map<std::string, Seat> SeatsByName;
