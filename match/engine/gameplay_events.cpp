@@ -400,9 +400,12 @@ void GameplayManager::SpecialCardDrawn(int64_t userId, const Card& card, int32_t
     return;
   }
   eng::Handle<Player> handle(seat);
+  Card drawn = card;
+  if (!drawn.Type) drawn.Type = CardType::None;
   clip->PlaySpecialCardDrawAnimation(
-      seat->VisualSeat, card,
-      [handle, card](eng::ui::RectTransform& image, std::shared_ptr<eng::render::Texture> picture) {
+      seat->VisualSeat, drawn,
+      [handle, card = drawn](eng::ui::RectTransform& image,
+                             std::shared_ptr<eng::render::Texture> picture) {
         Player* p = handle.get();
         CardsManager* hand = p ? p->GetCardsManager() : nullptr;
         if (!hand) return;

@@ -97,6 +97,7 @@ class GameplayManager : public eng::Component,
   Link<SpinnerAnimationLink> spinnerAnimation;
   Link<CardBurnLink> cardBurnAnimation;
   Link<SpecialDrawAnimationLink> specialDrawAnimationController;
+  Link<GameStartAnimationLink> gameStartAnimation;
   GameplayLinks links;
 
   void Awake() override;

@@ -1,0 +1,64 @@
+#include "app/match_fx_capture.h"
+
+#include "engine/core/frame_clock.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "match/fx/attack_animation.h"
+#include "match/fx/bomb_burn_animation.h"
+#include "match/fx/card_burn_animation.h"
+#include "match/fx/clip_effects.h"
+#include "match/fx/game_start_animation.h"
+#include "match/fx/npc_place_bomb_animation_handler.h"
+#include "match/fx/reverse_animation.h"
+#include "match/fx/special_draw_animation.h"
+#include "match/fx/spinner_animation.h"
+#include "match/fx/spy_animation.h"
+#include "match/fx/swap_animation.h"
+#include "match/fx/tornado_animation.h"
+
+namespace brimble {
+
+void MatchFxCapture::Add(const std::string& name, eng::Component* effect) {
+  if (effect) watched_.push_back({name, eng::Handle<eng::GameObject>(&effect->gameObject())});
+}
+
+void MatchFxCapture::Watch(const MatchFxParts& fx) {
+  Add("fx-deal", fx.deal);
+  if (fx.attack && fx.attack->sword)
+    watched_.push_back({"fx-attack", &fx.attack->sword->gameObject()});
+  Add("fx-skip", fx.skip);
+  Add("fx-super-skip", fx.superSkip);
+  Add("fx-shuffle", fx.shuffle);
+  Add("fx-spy", fx.spy);
+  Add("fx-swap", fx.swap);
+  Add("fx-tornado", fx.tornado);
+  Add("fx-spinner", fx.spinner);
+  Add("fx-burn-same", fx.burn);
+  Add("fx-npc-place-bomb", fx.npcPlaceBomb);
+  for (BombBurnAnimation* bomb : fx.bombs) Add("fx-bomb", bomb);
+  for (const auto& clip :
+       fx.specialDraw ? fx.specialDraw->animations : decltype(fx.specialDraw->animations){})
+    if (clip) Add("fx-special-draw", clip.get());
+}
+
+void MatchFxCapture::Update() {
+  const double now = time().time();
+  for (Watched& w : watched_) {
+    if (w.shot) continue;
+    eng::GameObject* o = w.object.get();
+    bool shown = o && o->activeInHierarchy();
+    if (!shown) {
+      w.since = -1;
+      continue;
+    }
+    if (w.since < 0) w.since = now;
+    if (now - w.since < intoSeconds) continue;
+    // One picture a name: the four bombs and special-draw clips share theirs.
+    for (Watched& same : watched_)
+      if (same.name == w.name) same.shot = true;
+    eng::Log::Info("auto-player sees " + w.name);
+    if (capture) capture(w.name);
+  }
+}
+
+}  // namespace brimble
