@@ -18,8 +18,8 @@
 
 namespace brimble {
 
-void MatchFxCapture::Add(const std::string& name, eng::Component* effect) {
-  if (effect) watched_.push_back({name, eng::Handle<eng::GameObject>(&effect->gameObject())});
+void MatchFxCapture::Add(const std::string& name, eng::Component* effect, double into) {
+  if (effect) watched_.push_back({name, eng::Handle<eng::GameObject>(&effect->gameObject()), into});
 }
 
 void MatchFxCapture::Watch(const MatchFxParts& fx) {
@@ -52,7 +52,7 @@ void MatchFxCapture::Update() {
       continue;
     }
     if (w.since < 0) w.since = now;
-    if (now - w.since < intoSeconds) continue;
+    if (now - w.since < w.into) continue;
     // One picture a name: the four bombs and special-draw clips share theirs.
     for (Watched& same : watched_)
       if (same.name == w.name) same.shot = true;

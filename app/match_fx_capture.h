@@ -13,7 +13,6 @@ namespace brimble {
 class MatchFxCapture : public eng::Component {
  public:
   std::function<void(const std::string& name)> capture;
-  float intoSeconds = 0.7f;
 
   void Watch(const MatchFxParts& fx);
   void Update() override;
@@ -22,10 +21,11 @@ class MatchFxCapture : public eng::Component {
   struct Watched {
     std::string name;
     eng::Handle<eng::GameObject> object;
+    double into = 0;  // seconds after it shows: where its play is busiest
     double since = -1;
     bool shot = false;
   };
-  void Add(const std::string& name, eng::Component* effect);
+  void Add(const std::string& name, eng::Component* effect, double into);
   std::vector<Watched> watched_;
 };
 

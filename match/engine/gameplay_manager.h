@@ -245,6 +245,7 @@ class GameplayManager : public eng::Component,
   bool giftingReady_ = false;
   bool resultShown_ = false;
   bool matchEnded_ = false;
+  uint64_t appliedSnapshots_ = 0;  // counts GameUpdated
 };
 
 }  // namespace brimble

@@ -15,6 +15,19 @@ constexpr float kPi = 3.14159265f;
 float F(int v) {
   return static_cast<float>(v);
 }
+
+// A star of `points` tips round the centre of a square `size` wide, its inner radius `inner`
+// of the outer.
+std::vector<P> Star(int size, int points, float inner) {
+  float s = F(size);
+  std::vector<P> star;
+  for (int i = 0; i < 2 * points; ++i) {
+    float r = (i % 2 == 0 ? 0.5f : 0.5f * inner) * s;
+    float a = F(i) * kPi / F(points);
+    star.push_back({s / 2 + r * std::cos(a), s / 2 + r * std::sin(a)});
+  }
+  return star;
+}
 }  // namespace
 
 Texture Sword(int w, int h) {
@@ -93,13 +106,7 @@ Texture Fuse(int w, int h) {
 Texture Spark(int size) {
   CardArtCanvas c(size, size);
   float s = F(size);
-  std::vector<P> star;
-  for (int i = 0; i < 16; ++i) {
-    float r = (i % 2 == 0 ? 0.5f : 0.2f) * s;
-    float a = F(i) * kPi / 8;
-    star.push_back({s / 2 + r * std::cos(a), s / 2 + r * std::sin(a)});
-  }
-  c.FillPolygon(star, Color::FromRgba(0xFFD54Aff));
+  c.FillPolygon(Star(size, 8, 0.4f), Color::FromRgba(0xFFD54Aff));
   c.FillCircle(s / 2, s / 2, s * 0.14f, Color::White());
   return c.ToTexture();
 }
@@ -118,13 +125,7 @@ Texture Flame(int size) {
 Texture Burst(int size, Color outer, Color inner) {
   CardArtCanvas c(size, size);
   float s = F(size);
-  std::vector<P> star;
-  for (int i = 0; i < 24; ++i) {
-    float r = (i % 2 == 0 ? 0.5f : 0.32f) * s;
-    float a = F(i) * kPi / 12;
-    star.push_back({s / 2 + r * std::cos(a), s / 2 + r * std::sin(a)});
-  }
-  c.FillPolygon(star, outer);
+  c.FillPolygon(Star(size, 12, 0.64f), outer);
   c.FillCircle(s / 2, s / 2, s * 0.25f, inner);
   return c.ToTexture();
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/clip/clip_player.h"
 #include "engine/ui/image.h"
@@ -239,6 +241,22 @@ AvatarHolder* Avatar(GameObject& parent, const char* name, Vec2 at, float size,
   return avatar;
 }
 
+// A player's avatar with the name under it.
+std::pair<AvatarHolder*, eng::ui::Text*> Person(GameObject& parent, const char* name, Vec2 at,
+                                                const MatchTableStyle& style) {
+  AvatarHolder* avatar = Avatar(parent, name, at, 170, style);
+  eng::ui::Text* text = Label(parent, "Name", at + Vec2{0, -130}, {360, 70}, 38, style.text);
+  return {avatar, text};
+}
+
+// A panel of the overlays: a raised plate.
+GameObject* Plate(GameObject& parent, const char* name, Vec2 at, Vec2 size,
+                  const MatchTableStyle& style) {
+  GameObject* o = Node(parent, name, at, size);
+  Fill(*o, style.surface.WithAlpha(0.92f), style.panel);
+  return o;
+}
+
 // A hand of its own for a panel, with a pool of face views.
 CardsManager* ViewHand(GameObject& parent, const char* name, Vec2 at, float scale, int pool,
                        const MatchFxOptions& options) {
@@ -283,27 +301,23 @@ SpyAnimation* BuildSpy(GameObject& layer, const MatchTableStyle& style,
   spy->cardTextures = options.cardTextures;
   spy->playerCardsManager = table.localHand;
 
-  GameObject* spying = Node(*o, "PlayerSpying", {0, 200}, {1000, 900});
-  spy->playerSpyingPanel = Fill(*spying, style.surface.WithAlpha(0.9f), style.panel);
+  GameObject* spying = Plate(*o, "PlayerSpying", {0, 200}, {1000, 900}, style);
+  spy->playerSpyingPanel = spying->GetComponent<eng::ui::Image>();
   spy->cardsManager = ViewHand(*spying, "SpiedCards", {0, -180}, 0.9f, 16, options);
   spying->SetActive(false);
 
-  GameObject* others = Node(*o, "OthersSpying", {0, 200}, {1000, 900});
+  GameObject* others = Plate(*o, "OthersSpying", {0, 200}, {1000, 900}, style);
   spy->othersSpyingThemselvesPanel = others;
-  Fill(*others, style.surface.WithAlpha(0.9f), style.panel);
-  spy->spierAvatar = Avatar(*others, "Spier", {300, 300}, 170, style);
-  spy->spierName = Label(*others, "SpierName", {300, 170}, {360, 70}, 38, style.text);
+  std::tie(spy->spierAvatar, spy->spierName) = Person(*others, "Spier", {300, 300}, style);
   Picture(*others, "Eye", {0, 300}, {120, 120}, fx_art::Chevron(120, kGold))
       ->rectTransform()
       .SetLocalEulerAngles({0, 0, 90});
-  spy->spiedAvatar = Avatar(*others, "Spied", {-300, 300}, 170, style);
-  spy->spiedName = Label(*others, "SpiedName", {-300, 170}, {360, 70}, 38, style.text);
+  std::tie(spy->spiedAvatar, spy->spiedName) = Person(*others, "Spied", {-300, 300}, style);
   spy->spiedManager = ViewHand(*others, "SpiedBacks", {0, -200}, 0.7f, 16, options);
   others->SetActive(false);
 
-  GameObject* spied = Node(*o, "PlayerGettingSpied", {0, 500}, {800, 360});
+  GameObject* spied = Plate(*o, "PlayerGettingSpied", {0, 500}, {800, 360}, style);
   spy->playerGettingSpiedPanel = spied;
-  Fill(*spied, style.surface.WithAlpha(0.9f), style.panel);
   spy->playerSpierAvatar = Avatar(*spied, "Spier", {220, 0}, 200, style);
   spy->playerSpierName = Label(*spied, "SpierName", {-120, 0}, {420, 80}, 44, style.text);
   spied->SetActive(false);
@@ -317,13 +331,10 @@ SwapAnimation* BuildSwap(GameObject& layer, const MatchTableStyle& style,
   auto* swap = o->AddComponent<SwapAnimation>();
   swap->playerCardsManager = table.localHand;
   swap->canvas = RectTransform::Of(layer);
-  GameObject* box = Node(*o, "Box", {0, 250}, {960, 820});
-  Fill(*box, style.surface.WithAlpha(0.95f), style.panel);
+  GameObject* box = Plate(*o, "Box", {0, 250}, {960, 820}, style);
   swap->animationBox = RectTransform::Of(*box);
-  swap->askerAvatar = Avatar(*box, "Asker", {300, 250}, 170, style);
-  swap->askerName = Label(*box, "AskerName", {300, 120}, {360, 70}, 38, style.text);
-  swap->giverAvatar = Avatar(*box, "Giver", {-300, 250}, 170, style);
-  swap->giverName = Label(*box, "GiverName", {-300, 120}, {360, 70}, 38, style.text);
+  std::tie(swap->askerAvatar, swap->askerName) = Person(*box, "Asker", {300, 250}, style);
+  std::tie(swap->giverAvatar, swap->giverName) = Person(*box, "Giver", {-300, 250}, style);
   auto back =
       options.cardTextures ? options.cardTextures->FindTextureForCardType(CardType::None) : nullptr;
   for (int i = 0; i < 5; ++i) {

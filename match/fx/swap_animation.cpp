@@ -24,6 +24,8 @@ void SwapAnimation::HideAfter(float seconds) {
 
 void SwapAnimation::SwapPlayed(Player& player, Player& targetPlayer,
                                std::vector<SwapModel> models) {
+  // A swap still on screen is put away first; shown again below, the clip starts over.
+  gameObject().SetActive(false);
   isPlaying_ = true;
   for (const SwapModel& m : models) {
     auto& row = m.Player == &player ? giverCards : askerCards;
@@ -43,7 +45,6 @@ void SwapAnimation::SwapPlayed(Player& player, Player& targetPlayer,
   if (box) box->SetSizeDelta({0, 0});
   if (eng::clip::ClipPlayer* clip = swapAnimation.get()) clip->SetEnabled(true);
   onAnimationEnd_ = nullptr;
-  gameObject().SetActive(false);
   gameObject().SetActive(true);
 
   fx::PlaySound(AudioName::SwapSound);

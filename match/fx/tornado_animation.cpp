@@ -38,10 +38,11 @@ eng::Tween& TornadoAnimation::Record(eng::Tween tween) {
 }
 
 void TornadoAnimation::PlayTornadoAnimation(std::vector<TornadoAnimationModel> models) {
+  // A tornado still on screen is put away first.
+  gameObject().SetActive(false);
   models_.clear();
   for (TornadoAnimationModel& m : models) models_.push_back({std::move(m), {}});
   isPlaying_ = true;
-  gameObject().SetActive(false);
   gameObject().SetActive(true);
   fx::PlaySound(AudioName::Tornado, true);
   StartTask(Play());

@@ -167,3 +167,25 @@ TEST_F(MissingClips, EffectsWithoutTheirClipReportOnceAndTheMatchGoesOn) {
 
 }  // namespace
 }  // namespace brimble::testing
+
+namespace brimble::testing {
+namespace {
+
+// The special draw is not put away by a snapshot: a snapshot that already holds the drawn card
+// leaves it there once when the clip ends; the action cards' clips play on over a snapshot.
+TEST_F(FxFixture, ClipsThatASnapshotLeavesRunningEndWithTheSnapshotsHands) {
+  Start();
+  driver->SpecialCardDrawn(kMe, MakeCard(CardType::Favor, 9), 5);
+  driver->CardPlayed(kLeft, MakeCard(CardType::Skip, 60), std::nullopt, std::nullopt, false);
+  Finish(0.6);
+  last.Player.Cards.push_back(MakeCard(CardType::Favor, 9));
+  Resnapshot();
+  EXPECT_TRUE(fx.skip->gameObject().activeSelf());
+  Finish(3);
+  EXPECT_EQ(LocalIds(), (std::vector<int32_t>{1, 2, 3, 4, 9}));
+  EXPECT_FALSE(fx.skip->gameObject().activeSelf());
+  ExpectHandsAtHome("after the special draw");
+}
+
+}  // namespace
+}  // namespace brimble::testing

@@ -203,3 +203,44 @@ TEST_F(Deal, AFreshMatchIsDealtAndTheNextSnapshotFindsTheDealGone) {
 
 }  // namespace
 }  // namespace brimble::testing
+
+namespace brimble::testing {
+namespace {
+
+// The hand presentations one after another, each followed by the snapshot of its outcome, as a
+// server sends them: every one plays through.
+TEST_F(HandFx, PresentationsInARowEachPlayThrough) {
+  Start();
+  auto snapshotWith = [this](std::vector<Card> mine, int others) {
+    last.Player.Cards = std::move(mine);
+    for (auto& p : last.Game.Players)
+      if (p.Id != kMe) p.CardCount = others;
+    Resnapshot();
+  };
+  driver->SpyPlayed(kLeft, kMe, {MakeCard(CardType::Skip, 2)});
+  Finish(7.5);
+  snapshotWith(DefaultHand(), 5);
+  driver->TornadoPlayed({HandOf(kMe, Ids({41, 42, 43})), HandOf(kLeft, Backs(4)),
+                         HandOf(kTop, Backs(4)), HandOf(kRight, Backs(4))});
+  Finish(8.5);
+  snapshotWith(Ids({41, 42, 43}), 4);
+  driver->SwapPlayed(kTop, kMe,
+                     {HandOf(kTop, Ids({41, 42, 43})), HandOf(kMe, Ids({61, 62, 63, 64}))});
+  Finish(2.7);
+  EXPECT_TRUE(fx.swap->IsShown());
+  Finish(2.8);
+  EXPECT_FALSE(fx.swap->IsShown());
+  snapshotWith(Ids({61, 62, 63, 64}), 4);
+  driver->SpinnerPlayed({HandOf(kMe, Ids({71, 72, 73, 74})), HandOf(kLeft, Backs(4)),
+                         HandOf(kTop, Backs(4)), HandOf(kRight, Backs(4))});
+  Finish(3.6);
+  EXPECT_TRUE(fx.spinner->isPlaying());
+  EXPECT_FALSE(fx.spinner->distributionModels().empty()) << "the hands are turning by now";
+  Finish(4);
+  EXPECT_FALSE(fx.spinner->isPlaying());
+  EXPECT_EQ(LocalIds(), (std::vector<int32_t>{71, 72, 73, 74}));
+  ExpectHandsAtHome("after them all");
+}
+
+}  // namespace
+}  // namespace brimble::testing
