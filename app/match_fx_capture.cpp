@@ -23,22 +23,22 @@ void MatchFxCapture::Add(const std::string& name, eng::Component* effect, double
 }
 
 void MatchFxCapture::Watch(const MatchFxParts& fx) {
-  Add("fx-deal", fx.deal);
+  Add("fx-deal", fx.deal, 2.6);
   if (fx.attack && fx.attack->sword)
-    watched_.push_back({"fx-attack", &fx.attack->sword->gameObject()});
-  Add("fx-skip", fx.skip);
-  Add("fx-super-skip", fx.superSkip);
-  Add("fx-shuffle", fx.shuffle);
-  Add("fx-spy", fx.spy);
-  Add("fx-swap", fx.swap);
-  Add("fx-tornado", fx.tornado);
-  Add("fx-spinner", fx.spinner);
-  Add("fx-burn-same", fx.burn);
-  Add("fx-npc-place-bomb", fx.npcPlaceBomb);
-  for (BombBurnAnimation* bomb : fx.bombs) Add("fx-bomb", bomb);
-  for (const auto& clip :
-       fx.specialDraw ? fx.specialDraw->animations : decltype(fx.specialDraw->animations){})
-    if (clip) Add("fx-special-draw", clip.get());
+    watched_.push_back({"fx-attack", &fx.attack->sword->gameObject(), 0.45});
+  Add("fx-skip", fx.skip, 0.5);
+  Add("fx-super-skip", fx.superSkip, 0.5);
+  Add("fx-shuffle", fx.shuffle, 0.4);
+  Add("fx-spy", fx.spy, 1.2);
+  Add("fx-swap", fx.swap, 2.7);
+  Add("fx-tornado", fx.tornado, 1.6);
+  Add("fx-spinner", fx.spinner, 3.4);
+  Add("fx-burn-same", fx.burn, 3.9);
+  Add("fx-npc-place-bomb", fx.npcPlaceBomb, 0.8);
+  for (BombBurnAnimation* bomb : fx.bombs) Add("fx-bomb", bomb, 1.0);
+  if (fx.specialDraw)
+    for (const auto& clip : fx.specialDraw->animations)
+      if (clip) Add("fx-special-draw", clip.get(), 0.8);
 }
 
 void MatchFxCapture::Update() {

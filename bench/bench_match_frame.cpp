@@ -29,15 +29,7 @@ struct Match {
   explicit Match(std::unique_ptr<render::RenderBackend> b) : backend(std::move(b)) {
     {
       Engine::ConstructionScope scope(engine);
-      auto* events = engine.CreateObject("EventSystem")->AddComponent<ui::EventSystem>();
-      events->SetScreen(ui::ScreenInfo::Full(1080, 2520));
-      events->SetTextEngine(text::TextEngine::CreateDefault());
-      GameObject* root = engine.CreateObject("Canvas");
-      ui::RectTransform::Of(*root);
-      root->AddComponent<ui::Canvas>();
-      options.cardTextures =
-          std::make_shared<CardTextures>(MakeCardArtEntries(events->textEngine()),
-                                         [] { return std::optional<AbTestGroup>(AbTestGroup::A); });
+      GameObject* root = MatchBenchCanvas(engine, options.cardTextures);
       options.cardColors = MakeCardArtColors();
       parts = BuildMatchTable(*root, MatchBenchStyle(), options);
     }

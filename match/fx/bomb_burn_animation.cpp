@@ -182,6 +182,8 @@ eng::Task BombBurnAnimation::ExplodeLater(std::function<void()> onComplete) {
 void BombBurnAnimation::PutHandBack() {
   if (!liftedHand_) return;
   liftedHand_ = false;
+  // The scene going away takes the hand with it: nothing to put back.
+  if (gameObject().destroying()) return;
   PlayerCardsManager* hand = playerCardsManager.get();
   eng::GameObject& self = gameObject();
   if (hand && HasHierarchyPosition(hand->gameObject())) RestoreParent(hand->gameObject());

@@ -223,6 +223,8 @@ eng::Task CardBurnAnimation::Local(eng::Handle<PlayerCardsManager> hand,
 void CardBurnAnimation::OnDisable() {
   if (!isPlaying_) return;
   isPlaying_ = false;
+  // The scene going away takes the hands with it: nothing to put back.
+  if (gameObject().destroying()) return;
   // Cards caught burning leave the hand burnt, with their pictures whole again.
   for (const auto& handle : burning_)
     if (CardHolder* h = handle.get()) Clean(*h);
