@@ -3,8 +3,10 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/assets.h"
 #include "app/match_autoplay.h"
 #include "app/match_friend_requests.h"
+#include "app/match_fx_capture.h"
 #include "app/match_talk.h"
 #include "app/match_voice.h"
 #include "app/menu_tables_page.h"
@@ -26,6 +28,7 @@
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/match_panels_builder.h"
 #include "match/engine/match_table_builder.h"
+#include "match/fx/match_fx_builder.h"
 #include "shop/catalogue/inventory_request_handler.h"
 
 namespace brimble {
@@ -95,6 +98,9 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
   driver->getGameApi = runtime.config().Route("GameplayManager", "getGameApi");
   driver->leaveApi = runtime.config().Route("GameplayManager", "leaveApi");
   WireMatchDriver(*driver, parts, panels);
+  MatchFxOptions fxOptions{fx::ClipFolder(AssetPath("clips")), options.cardTextures};
+  MatchFxParts effects = BuildMatchFx(canvas, style, parts, panels, fxOptions);
+  WireMatchFx(*driver, parts, panels, effects);
   driver->links.requestInventory = [](std::function<void(const InventoryModel&)> done) {
     InventoryRequestHandler::RequestInventory(std::move(done));
   };
@@ -131,6 +137,9 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
     player->capture = [&runtime](const std::string& name) {
       if (runtime.captureScreen) runtime.captureScreen(name);
     };
+    auto* shots = driver->gameObject().AddComponent<MatchFxCapture>();
+    shots->capture = player->capture;
+    shots->Watch(effects);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/match_bench_style.h"
 #include "engine/core/engine.h"
 #include "engine/render/sdl_backend.h"
 #include "engine/render/shapes.h"
@@ -24,38 +25,13 @@ using namespace eng;
 using namespace brimble;
 constexpr double kFrame = 1.0 / 60.0;
 
-MatchTableStyle Style() {
-  MatchTableStyle s;
-  s.surface = ui::Color::FromRgba(0x35266Bff);
-  s.surfaceRaised = ui::Color::FromRgba(0x47358Aff);
-  s.primary = ui::Color::FromRgba(0x2FB36Eff);
-  s.danger = ui::Color::FromRgba(0xE5484Dff);
-  s.warning = ui::Color::FromRgba(0xF5B83Dff);
-  s.text = ui::Color::White();
-  s.gold = ui::Color::FromRgba(0xFFC83Dff);
-  s.panel = render::RoundedRectSprite(40);
-  s.button = render::RoundedRectSprite(28);
-  s.pill = render::RoundedRectSprite(60);
-  s.circle = render::CircleSprite(128);
-  s.outline = render::RoundedOutlineSprite(28, 4);
-  return s;
-}
-
 struct Match {
   explicit Match(std::unique_ptr<render::RenderBackend> b) : backend(std::move(b)) {
     {
       Engine::ConstructionScope scope(engine);
-      auto* events = engine.CreateObject("EventSystem")->AddComponent<ui::EventSystem>();
-      events->SetScreen(ui::ScreenInfo::Full(1080, 2520));
-      events->SetTextEngine(text::TextEngine::CreateDefault());
-      GameObject* root = engine.CreateObject("Canvas");
-      ui::RectTransform::Of(*root);
-      root->AddComponent<ui::Canvas>();
-      options.cardTextures =
-          std::make_shared<CardTextures>(MakeCardArtEntries(events->textEngine()),
-                                         [] { return std::optional<AbTestGroup>(AbTestGroup::A); });
+      GameObject* root = MatchBenchCanvas(engine, options.cardTextures);
       options.cardColors = MakeCardArtColors();
-      parts = BuildMatchTable(*root, Style(), options);
+      parts = BuildMatchTable(*root, MatchBenchStyle(), options);
     }
     engine.StepFrames(1);
     for (int k = 1; k < 4; ++k) parts.hands[k]->ChangeCards(options.opponentPoolSize, true);

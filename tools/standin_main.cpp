@@ -26,6 +26,7 @@ struct Options {
   std::optional<uint32_t> matchSeed;
   bool matchShowcase = false;
   std::string fault;  // played on the player-data call
+  bool matchEffects = false;
 };
 
 void Usage() {
@@ -35,7 +36,7 @@ void Usage() {
                "                       [--min-version X.Y.Z] [--target-version X.Y.Z]\n"
                "                       [--current-server URL] [--state FILE]\n"
                "                       [--sms-code CODE] [--match-seed N]\n"
-               "                       [--match-deal showcase]\n"
+               "                       [--match-deal showcase|effects]\n"
                "                       [--in-group leader|coleader|member]\n"
                "                       [--event-level N] [--guest-names named|none]\n"
                "                       [--prompts on|off] [--gems N]\n"
@@ -81,9 +82,15 @@ bool Parse(int argc, char** argv, Options& o) {
       if (*end != '\0') return false;
       o.matchSeed = static_cast<uint32_t>(seed);
     } else if (flag == "--match-deal") {
-      // A fixed deal under which the local player meets every question of the match.
-      if (std::string_view(value) != "showcase") return false;
-      o.matchShowcase = true;
+      // A fixed deal under which the local player meets every question of the match, or (effects)
+      // sees every presentation that reshapes the hands.
+      if (std::string_view(value) == "effects") {
+        o.matchEffects = true;
+      } else if (std::string_view(value) == "showcase") {
+        o.matchShowcase = true;
+      } else {
+        return false;
+      }
     } else if (flag == "--sms-code") {
       // Every verification gets this code, so that a scripted run can type it.
       o.world.smsCode = value;
@@ -149,6 +156,7 @@ int main(int argc, char** argv) {
   standin::DefaultWorld world = standin::RegisterDefaultWorld(server, options.world);
   standin::MatchWorldOptions matchOptions = standin::LocalPlayMatchOptions(options.world.gameHub);
   if (options.matchShowcase) matchOptions = standin::ChoicesShowcase(std::move(matchOptions));
+  if (options.matchEffects) matchOptions = standin::EffectsShowcase(std::move(matchOptions));
   if (options.matchSeed) matchOptions.seed = *options.matchSeed;
   // A special draw is paid from the player's account; a player the world does not know (a
   // match scene started on its own) draws for free.

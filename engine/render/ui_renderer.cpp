@@ -298,8 +298,9 @@ void UiRenderer::DrawGraphic(const ui::WalkNode& n, const ui::DrawContext& ctx) 
       }
       if (page >= glyphPages_.size() || !glyphPages_[page]) continue;
       tex = glyphPages_[page].get();
-    } else if (tex && grey) {
-      tex = &tex->Grey();
+    } else if (tex) {
+      if (ui::TextureFilter* filter = g.textureFilter()) tex = &filter->Filter(*tex);
+      if (grey) tex = &tex->Grey();
     }
     if (tex != batchTexture_ || n.clipped != batchClipped_ || (n.clipped && !(clip == batchClip_)))
       Flush();

@@ -4,6 +4,14 @@
 
 namespace eng::ui {
 
+// Replaces the picture a graphic draws with one made from it (the burn dissolve). The graphic
+// holds it only while the effect runs, so a graphic without one costs nothing extra.
+class TextureFilter {
+ public:
+  virtual ~TextureFilter() = default;
+  virtual const render::Texture& Filter(const render::Texture& source) = 0;
+};
+
 // Base of everything drawn in the UI: colour, hit testing and the tint that transitions fade.
 // One graphic per node.
 class Graphic : public Component {
@@ -21,6 +29,8 @@ class Graphic : public Component {
   // Drawn desaturated (the greying effect).
   bool grey() const { return grey_; }
   void SetGrey(bool on) { grey_ = on; }
+  TextureFilter* textureFilter() const { return filter_; }
+  void SetTextureFilter(TextureFilter* filter) { filter_ = filter; }
 
   // Fades the transition tint (multiplied with the colour when drawn).
   void CrossFadeColor(Color target, float duration, bool ignoreTimeScale, bool useAlpha);
@@ -42,6 +52,7 @@ class Graphic : public Component {
   bool raycastTarget_ = true;
   Insets raycastPadding_;
   bool grey_ = false;
+  TextureFilter* filter_ = nullptr;
 
   Color tint_ = Color::White();
   Color fadeFrom_, fadeTo_;

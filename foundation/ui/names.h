@@ -381,6 +381,8 @@ class Names {
   static std::string_view SpecialDrawButton();
   static std::string_view CantDefuseButton();
   static std::string_view DefuseHint();
+  // Another player hides a defused bomb (its dots run after it).
+  static std::string_view PlacingBombHint();
   static std::string_view MuteVoiceOption();
   static std::string_view AddFriendOption();
   // The match's end and the table's talk (names_talk.cpp).

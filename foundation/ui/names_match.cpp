@@ -19,6 +19,9 @@ std::string_view Names::FavorGiveRequest() {
 std::string_view Names::FavorAskingTitle() {
   return "درخواست لطف";
 }
+std::string_view Names::PlacingBombHint() {
+  return "در حال جایگذاری بمب";
+}
 std::string_view Names::ObservePickHint() {
   return "یکی از کارت ها رو انتخاب کن";
 }

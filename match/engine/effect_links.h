@@ -81,6 +81,17 @@ class SpinnerAnimationLink : public HideableEffect {
   virtual void SpinCards(std::vector<SpinnerModel> models, TurnDirection direction) = 0;
 };
 
+// The opening deal of a fresh match; it removes itself when it ends or is cut short, and runs
+// each subscriber once then.
+class GameStartAnimationLink {
+ public:
+  virtual ~GameStartAnimationLink() = default;
+  virtual void PlayStartAnimation(const std::vector<Card>& playerCards) = 0;
+  virtual void Disrupted() = 0;
+  virtual bool Playing() const = 0;
+  virtual void SubscribeEnded(std::function<void()> onEnded) = 0;
+};
+
 // The special draw's clip; `onEnd` gets the clip's card image and the card's picture, from
 // where the card goes into the seat's hand.
 class SpecialDrawAnimationLink {

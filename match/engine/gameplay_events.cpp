@@ -354,12 +354,18 @@ void GameplayManager::SpecialCardDrawn(int64_t userId, const Card& card, int32_t
     return;
   }
   eng::Handle<Player> handle(seat);
+  eng::Handle<GameplayManager> self(this);
+  Card drawn = card;
+  if (!drawn.Type) drawn.Type = CardType::None;
+  // A snapshot applied while the clip plays already holds the card: the clip adds it no more.
+  const uint64_t at = appliedSnapshots_;
   clip->PlaySpecialCardDrawAnimation(
-      seat->VisualSeat, card,
-      [handle, card](eng::ui::RectTransform& image, std::shared_ptr<eng::render::Texture> picture) {
+      seat->VisualSeat, drawn,
+      [handle, self, at, card = drawn](eng::ui::RectTransform& image,
+                                       std::shared_ptr<eng::render::Texture> picture) {
         Player* p = handle.get();
         CardsManager* hand = p ? p->GetCardsManager() : nullptr;
-        if (!hand) return;
+        if (!hand || !self || self->appliedSnapshots_ != at) return;
         CardHolder* view =
             hand->CopyCardDetails(card, image.position(), image.eulerAngles(), image.lossyScale());
         if (!view) return;

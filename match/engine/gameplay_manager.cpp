@@ -309,13 +309,29 @@ void GameplayManager::GameUpdatedWithApi(const ApiResultModel<UserGameModel>& re
     if (model.VoiceServer)
       voice->SetIpAndPort(model.VoiceServer->HostAddress, model.VoiceServer->Port);
   }
-  // No opening deal is built: the whole snapshot applies at once.
-  GameUpdated(model);
-  for (Player* p : Seats())
-    if (!p->Vacant()) p->ShowGiftButton(true);
+  // A match with no turn yet opens with the deal; the next snapshot settles the rest.
+  if (GameStartAnimationLink* deal = gameStartAnimation.get(); deal && !model.Game.Event) {
+    GetGameModel(model.Game, true);
+    eng::Handle<GameplayManager> self(this);
+    deal->SubscribeEnded([self] {
+      if (GameplayManager* driver = self.get())
+        for (Player* p : driver->Seats())
+          if (!p->Vacant()) p->ShowGiftButton(false);
+    });
+    deal->PlayStartAnimation(model.Player.Cards);
+  } else {
+    GameUpdated(model);
+    for (Player* p : Seats())
+      if (!p->Vacant()) p->ShowGiftButton(true);
+  }
   if (first) {
-    if (tableType_ == TableType::Bot && lastGameModel_) lastGameModel_->Game.Gifts.reset();
-    StartTask(SetUpWhenInventory(*lastGameModel_));
+    // The opening deal applies no snapshot, so the first model is the reply's own.
+    UserGameModel firstModel = model;
+    if (tableType_ == TableType::Bot) {
+      firstModel.Game.Gifts.reset();
+      if (lastGameModel_) lastGameModel_->Game.Gifts.reset();
+    }
+    StartTask(SetUpWhenInventory(std::move(firstModel)));
     if (AudioClipManager* audio = AudioClipManager::Instance())
       audio->PlayAudio(AudioName::GamePlay, true);
   }

@@ -105,6 +105,7 @@ class GameplayManager : public eng::Component,
   Link<SpinnerAnimationLink> spinnerAnimation;
   Link<CardBurnLink> cardBurnAnimation;
   Link<SpecialDrawAnimationLink> specialDrawAnimationController;
+  Link<GameStartAnimationLink> gameStartAnimation;
   GameplayLinks links;
   // The table's dressing and talk: backgrounds by table type, the sticker and emoji panels,
   // the free chat, in-match gifts and the pictures of dead seats; any may be missing.
@@ -288,6 +289,7 @@ class GameplayManager : public eng::Component,
   std::vector<std::shared_ptr<eng::render::Texture>> burnedAvatarsPool_;
   std::mt19937 burnedRandom_{std::random_device{}()};
   bool matchEnded_ = false;
+  uint64_t appliedSnapshots_ = 0;  // counts GameUpdated
 };
 
 }  // namespace brimble

@@ -19,6 +19,9 @@ namespace brimble {
 
 void GameplayManager::GameUpdated(const UserGameModel& model) {
   if (!isInitialized_) return;
+  ++appliedSnapshots_;
+  if (GameStartAnimationLink* deal = gameStartAnimation.get(); deal && deal->Playing())
+    deal->Disrupted();
   GetGameModel(model.Game, false);
   SetPlayerData(model.Player);
   ShowTableInfo(model.Game);

@@ -115,6 +115,8 @@ class PlayerCardsManager : public CardsManager,
   bool DraggingCard() const { return draggingCard_; }
   eng::ui::RectTransform* HandOfCards() const { return handOfCards.get(); }
   eng::ui::RectTransform* ScalePoint() const { return scalePoint.get(); }
+  // Where the card row rests; the presentations that slide it away bring it back here.
+  Vec2 handOfCardsOriginalAnchoredPos() const { return handOfCardsOriginalAnchoredPos_; }
 
   // Touch on the hand's area.
   void OnPointerDown(eng::ui::PointerEventData& e) override;

@@ -94,6 +94,8 @@ void MatchWorld::NewMatch(int64_t localPlayerId, std::string name, int32_t avata
   options_.localName = name.empty() ? "مهمان" : std::move(name);
   options_.localAvatar = avatar;
   fetched_ = false;
+  dealing_ = false;
+  heldSnapshot_.reset();
   Deal();
 }
 
@@ -187,6 +189,11 @@ void MatchWorld::Register(Server& server, Hub& hub) {
       VoiceOnFirstFetch();
       nextBot_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
                                     std::chrono::duration<double>(options_.botSeconds));
+      if (options_.openingDealSeconds > 0) {
+        dealing_ = true;
+        dealUntil_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                        std::chrono::duration<double>(options_.openingDealSeconds));
+      }
       wake_.notify_all();
     }
     return Reply::Envelope(0, "", SnapshotLocked(false));
@@ -279,7 +286,7 @@ json MatchWorld::Cards(const std::vector<json>& cards, bool hidden) const {
 }
 
 json MatchWorld::EventLocked() const {
-  if (over_) return nullptr;
+  if (over_ || dealing_) return nullptr;
   const Seat& on = OnTurn();
   json event = {{"BombDefused", nullptr},
                 {"SeenCards", nullptr},
@@ -500,6 +507,8 @@ MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath) {
   options.gameType = 0;
   options.flakyBotTurn = 6;
   options.botTalkEvery = 2;
+  options.openingDealSeconds = 6;
+  options.holdSnapshotsForPresentations = true;
   options.seed = static_cast<uint32_t>(std::random_device{}());
   return options;
 }
@@ -541,6 +550,37 @@ MatchWorldOptions ChoicesShowcase(MatchWorldOptions options) {
       {2001, script({K::Play, C::Favor, 0})},
       {2002, script({K::Play, C::Favor, 2003})},
       {2003, script({K::Play, C::SeeTheFuture, -1})},
+  };
+  return options;
+}
+
+MatchWorldOptions EffectsShowcase(MatchWorldOptions options) {
+  using C = MatchCard;
+  using K = BotMove::Kind;
+  options.playerCount = 4;
+  options.localSeat = 1;
+  options.seed = 21;
+  options.turnSeconds = 120;
+  options.decisionSeconds = 60;
+  options.botSeconds = 3;
+  // A headless client that captures every presentation may run a few times slower than the
+  // wall clock: each gets three times its length before the next snapshot.
+  options.presentationHoldScale = 3;
+  options.openingDealSeconds = 18;
+  // The bots open with every card that reshapes the hands, aimed at the local player, then play
+  // on; the local player's pairs are what burn-same finds.
+  options.hands = {{C::Defuse, C::Skip, C::Skip, C::Attack, C::Shuffle, C::Reverse},
+                   {C::Defuse, C::Skip},
+                   {C::Defuse, C::Skip},
+                   {C::Defuse, C::Skip}};
+  options.deck = {C::Skip, C::Attack, C::Skip,    C::Favor,   C::Skip, C::SuperSkip, C::Bomb,
+                  C::Skip, C::Skip,   C::Shuffle, C::Skip,    C::Bomb, C::Skip,      C::Attack,
+                  C::Skip, C::Bomb,   C::Skip,    C::Reverse, C::Skip, C::Bomb};
+  const BotMove draw{K::Draw, std::nullopt, -1};
+  options.scripts = {
+      {2001, {{K::Play, C::Spy, 0}, {K::Play, C::Tornado, -1}, draw}},
+      {2002, {{K::Play, C::Swap, 0}, {K::Play, C::Spinner, -1}, draw}},
+      {2003, {{K::Play, C::BurnSame, 0}, {K::Play, C::SuperSkip, -1}}},
   };
   return options;
 }

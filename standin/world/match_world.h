@@ -71,6 +71,14 @@ struct MatchWorldOptions {
   // and a choice the local player does not make in time is made for it; 0 leaves both to
   // Step() and ExpireDecision().
   double botSeconds = 0;
+  // Above 0: the match's first fetch has no turn yet while the client deals the hands, and the
+  // first snapshot with the turn comes this long after it.
+  double openingDealSeconds = 0;
+  // The snapshot after a spy, swap, tornado, spinner or burn-same comes once the client has
+  // shown it, as a server lets the table play them out; off, at once.
+  bool holdSnapshotsForPresentations = false;
+  // Stretches those holds and the opening deal, for clients that run slower than the clock.
+  double presentationHoldScale = 1;
   float turnSeconds = 15;
   // Time for a favor, an observed pick, a defuse and hiding a bomb.
   float decisionSeconds = 10;
@@ -217,6 +225,8 @@ class MatchWorld {
   json Cards(const std::vector<json>& cards, bool hidden) const;
   json SnapshotLocked(bool camel) const;
   json EventLocked() const;
+  // How long the client's presentation of `effect` plays before the next snapshot (0: none).
+  double PresentationSeconds(MatchCard effect) const;
   void Send(const std::string& target, json arguments);
   void SendSnapshot();
   Seat* Find(int64_t id);
@@ -323,6 +333,9 @@ class MatchWorld {
 
   // The timer.
   bool fetched_ = false;
+  bool dealing_ = false;  // the opening deal: no turn until dealUntil_
+  Clock::time_point dealUntil_;
+  std::optional<Clock::time_point> heldSnapshot_;  // a snapshot to send then
   bool stopping_ = false;
   Clock::time_point nextBot_;
   std::condition_variable wake_;
@@ -335,6 +348,8 @@ MatchWorldOptions LocalPlayMatchOptions(std::string gameHubPath);
 // question of the match: a favor asked of them and of another, a bomb defused and hidden back,
 // a bomb without a defuse, seeing and observing the pile, aimed cards and special draws.
 MatchWorldOptions ChoicesShowcase(MatchWorldOptions options);
+// A fixed deal under which the bots play spy, tornado, swap, spinner and burn-same at once.
+MatchWorldOptions EffectsShowcase(MatchWorldOptions options);
 
 // The profile of one of the match's bot players; none for another id.
 std::optional<ProfilePerson> MatchBotProfile(int64_t id);

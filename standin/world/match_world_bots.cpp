@@ -250,8 +250,28 @@ void MatchWorld::RunTimer() {
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     Seat* asked = Asked();
+    if (heldSnapshot_) {
+      if (Clock::now() < *heldSnapshot_) {
+        wake_.wait_until(lock, *heldSnapshot_);
+        continue;
+      }
+      heldSnapshot_.reset();
+      SendSnapshot();
+      continue;
+    }
     if (!fetched_ || !asked) {
       wake_.wait(lock);
+      continue;
+    }
+    if (dealing_) {
+      // The turn starts once the client has dealt: its clock and the bots' from then on.
+      if (Clock::now() < dealUntil_) {
+        wake_.wait_until(lock, dealUntil_);
+        continue;
+      }
+      dealing_ = false;
+      StartClock(options_.turnSeconds);
+      SendSnapshot();
       continue;
     }
     Clock::time_point until = asked->bot ? nextBot_ : deadline_;

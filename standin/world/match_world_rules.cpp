@@ -170,8 +170,34 @@ bool MatchWorld::Play(Seat& seat, int32_t cardId, std::optional<int64_t> target)
        json::array({seat.id, Card(card, false), target_ ? json(*target_) : json(nullptr),
                     options_.decisionSeconds}));
   Resolve(seat, effect, NeedsTarget(effect) ? aimed : nullptr);
+  if (double hold = PresentationSeconds(effect); hold > 0) {
+    heldSnapshot_ = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(hold));
+    wake_.notify_all();
+    return true;
+  }
   SendSnapshot();
   return true;
+}
+
+double MatchWorld::PresentationSeconds(MatchCard effect) const {
+  if (!options_.holdSnapshotsForPresentations) return 0;
+  return options_.presentationHoldScale * [effect] {
+    switch (effect) {
+      case MatchCard::Spy:
+        return 7.5;
+      case MatchCard::Swap:
+        return 5.5;
+      case MatchCard::Tornado:
+        return 8.5;
+      case MatchCard::Spinner:
+        return 7.5;
+      case MatchCard::BurnSame:
+        return 5.5;
+      default:
+        return 0.0;
+    }
+  }();
 }
 
 void MatchWorld::Resolve(Seat& seat, MatchCard effect, Seat* target) {

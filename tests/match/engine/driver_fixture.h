@@ -121,6 +121,7 @@ class DriverFixture : public ::testing::Test {
     if (panels) {
       this->panels = BuildMatchPanels(*root, TestStyle(), parts, options.cardTextures);
       WireMatchDriver(*driver, parts, this->panels);
+      BuildMore(*root);
       return;
     }
     for (Player* seat : parts.seats) driver->players.emplace_back(seat);
@@ -136,6 +137,9 @@ class DriverFixture : public ::testing::Test {
     driver->favorManager = favor;
     for (CardsManager* hand : parts.hands) hand->favorManager = favor;
   }
+
+  // More of the scene, built in the same construction scope as the panels.
+  virtual void BuildMore(eng::GameObject& /*canvas*/) {}
 
   // A match of `count` players at server seats 1..count, ids 2000 + seat, the local player
   // (kMe) at `localSeat`; the player on turn is at seat `turnSeat` (0: no event yet).
