@@ -1,7 +1,9 @@
 #include "app/client.h"
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <string_view>
 #include <thread>
 
 #include "app/runtime.h"
@@ -11,16 +13,32 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/core/log_watch.h"
 #include "engine/render/display.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/event_system.h"
+#include "foundation/startup/app_services.h"
+#include "platform/http/http_client.h"
 
 namespace brimble {
 namespace {
 
 using namespace eng;
 using Clock = std::chrono::steady_clock;
+
+// Read by people and by the checks that run the client.
+constexpr std::string_view kRunEnded = "the run has what it waited for; ending";
+constexpr std::string_view kTimeLimitPassed = "time limit passed";
+// How long a run that ends on its lines stays settled (steps taken, lines seen, no transfer in
+// flight) before it ends, in frame time: a tap's request may start a frame or two after it.
+constexpr double kSettleSeconds = 0.5;
+
+std::string Listed(const std::vector<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "\"" : ", \"") + item + "\"";
+  return out.empty() ? "nothing" : out;
+}
 
 }  // namespace
 
@@ -84,6 +102,10 @@ int RunClient(const AppOptions& options) {
 
   RegisterScenes(engine, theme, *runtime);
   render::UiRenderer renderer(display->backend());
+  // Nobody sees a headless frame that is not captured: those go nowhere, which leaves a headless
+  // frame the cost of its logic and layout instead of software drawing of the whole screen.
+  render::NullBackend nowhere(display->backend().width(), display->backend().height());
+  if (options.headless) renderer.DrawBetweenCapturesOn(&nowhere);
   engine.SetRenderHook([&] { renderer.Render(engine, theme.background.To32()); });
   if (!shots.empty())
     runtime->captureScreen = [&renderer, shots](const std::string& name) {
@@ -94,8 +116,13 @@ int RunClient(const AppOptions& options) {
   engine.scenes().LoadScene(scene);
 
   ScriptedPresses presses(options.presses);
+  LogWatch awaited(options.until);
+  const bool endsOnLines = !options.until.empty() || options.timeLimit > 0;
+  bool ending = false;  // the next frame is the last
+  double settledFor = 0;
   int exitCode = 0;
-  auto last = Clock::now();
+  const auto started = Clock::now();
+  auto last = started;
   for (int frame = 1; !engine.quitRequested(); ++frame) {
     display->PumpEvents(engine, events);
     if (engine.quitRequested()) break;
@@ -106,7 +133,7 @@ int RunClient(const AppOptions& options) {
     double dt = options.headless ? frameSeconds : std::chrono::duration<double>(now - last).count();
     last = now;
     bool capture =
-        !shots.empty() && (frame == 1 || frame == options.frames ||
+        !shots.empty() && (frame == 1 || frame == options.frames || ending ||
                            (options.screenshotEvery > 0 && frame % options.screenshotEvery == 0));
     std::string shot;
     if (capture) {
@@ -123,7 +150,26 @@ int RunClient(const AppOptions& options) {
         exitCode = 1;
       }
     }
+    if (ending) break;
     if (options.frames > 0 && frame >= options.frames) break;
+    const platform::HttpClient* http = AppServices::Current().http;
+    const bool settled = endsOnLines && presses.Done() && (!http || http->inFlight() == 0) &&
+                         awaited.Missing().empty();
+    settledFor = settled ? settledFor + dt : 0;
+    if (settledFor >= kSettleSeconds) {
+      Log::Info(std::string(kRunEnded) + " after frame " + std::to_string(frame));
+      ending = true;
+      continue;
+    }
+    const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+    if (options.timeLimit > 0 && elapsed > options.timeLimit) {
+      char limit[32];
+      std::snprintf(limit, sizeof limit, "%g", options.timeLimit);
+      Log::Error(std::string(kTimeLimitPassed) + " (" + limit + " s) at frame " +
+                 std::to_string(frame) + "; still waiting for lines: " + Listed(awaited.Missing()));
+      exitCode = 1;
+      break;
+    }
     if (!options.headless || options.realTime) {
       // Vsync paces most displays; this caps every display at the app's frame rate.
       auto next = now + std::chrono::duration_cast<Clock::duration>(

@@ -81,15 +81,22 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
         return false;
       }
       o->presses.push_back({{}, std::nullopt, drag, std::nullopt});
-    } else if (a == "--wait") {
+    } else if (a == "--wait" || a == "--time-limit") {
       if (!value(i, a, &v)) return false;
       char* end = nullptr;
       const double seconds = std::strtod(v.c_str(), &end);
-      if (end != v.c_str() + v.size() || !(seconds > 0) || seconds > 600) {
-        *error = "--wait needs a number of seconds above 0, not \"" + v + "\"";
+      const double most = a == "--wait" ? 600 : 3600;
+      if (end != v.c_str() + v.size() || !(seconds > 0) || seconds > most) {
+        *error = a + " needs a number of seconds above 0, not \"" + v + "\"";
         return false;
       }
-      o->presses.push_back({"", std::nullopt, std::nullopt, seconds});
+      if (a == "--wait")
+        o->presses.push_back({"", std::nullopt, std::nullopt, seconds});
+      else
+        o->timeLimit = seconds;
+    } else if (a == "--until") {
+      if (!value(i, a, &v)) return false;
+      o->until.push_back(v);
     } else if (a == "--scene") {
       if (!value(i, a, &o->scene)) return false;
       if (DeveloperScene(o->scene) < 0) {
@@ -119,13 +126,18 @@ bool ParseCommandLine(const std::vector<std::string>& args, AppOptions* o, std::
 }
 
 std::string UsageText() {
-  return "usage: brimble [--headless [--real-time]] [--frames N] [--screenshot DIR [--screenshot-every N]] "
-         "[--scene NAME] "
+  return "usage: brimble [--headless [--real-time]] [--frames N] [--screenshot DIR "
+         "[--screenshot-every N]] "
+         "[--until TEXT]... [--time-limit SECONDS] [--scene NAME] "
          "[--server URL] "
          "[--press LABEL | --type HINT=TEXT | --drag X1,Y1,X2,Y2 | --wait SECONDS]... [--check]\n"
          "  --headless        draw offscreen (no window, no display needed)\n"
          "  --real-time       with --headless, no frame faster than the app's frame rate\n"
          "  --frames N        stop after N frames\n"
+         "  --until TEXT      end once a log line has shown TEXT (repeat for several) and every\n"
+         "                    tap, entry and drag below is done\n"
+         "  --time-limit SECONDS  fail a run that has not ended within SECONDS of real time;\n"
+         "                    without --until it ends once its taps are done\n"
          "  --screenshot DIR  write the first and the last frame to DIR as PNG\n"
          "  --screenshot-every N  with --screenshot, also every Nth frame\n"
          "  --scene NAME      open a scene instead of the start: " +

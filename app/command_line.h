@@ -23,10 +23,16 @@ struct ScriptedStep {
 
 // What the client was started with.
 struct AppOptions {
-  bool headless = false;              // draw offscreen: no window, no display needed
+  bool headless = false;  // draw offscreen: no window, no display needed
   // Headless frames no faster than real time, for runs against servers that act in real time.
   bool realTime = false;
-  int frames = 0;                     // stop after this many frames; 0 runs until closed
+  int frames = 0;  // stop after this many frames; 0 runs until closed
+  // End the run once a log line has contained each of these and every scripted step is taken;
+  // for checks, which should not depend on how fast a machine draws.
+  std::vector<std::string> until;
+  // Real seconds a run may take to its end; one still waiting then fails. 0: no bound. With a
+  // bound and no --until, the run ends once its steps are taken.
+  double timeLimit = 0;
   std::string screenshotDir;          // write PNGs of the first and last frame here
   int screenshotEvery = 0;            // and of every this many frames between; 0: none
   std::string scene;                  // a named scene to open instead of the start scene

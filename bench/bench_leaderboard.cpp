@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "account/rankings/rankings_views.h"
+#include "bench/scroll_bounce.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/shapes.h"
@@ -110,20 +111,8 @@ struct LeaderboardScreen {
     const float view = (viewport ? viewport : ui::RectTransform::Of(list->scrollRect->gameObject()))
                            ->rect()
                            .height;
-    const float maxY = std::max(0.0f, content.rect().height - view);
     const int lastRank = list->rankDisplayers.back()->stats.Rank;
-    const bool atEnd = lastRank == static_cast<int>(list->playerRankStats.size());
-    float y = content.anchoredPosition().y + direction * kSpeed;
-    if (y >= maxY && atEnd) {
-      y = maxY;
-      direction = -1;
-      ++passes;
-    } else if (y <= 0) {
-      y = 0;
-      if (direction < 0) ++passes;
-      direction = 1;
-    }
-    content.SetAnchoredPosition({0, std::min(y, maxY)});
+    scroll.Step(content, view, lastRank == static_cast<int>(list->playerRankStats.size()));
     engine.Frame(kFrame);
   }
 
@@ -134,14 +123,13 @@ struct LeaderboardScreen {
   brimble::LeaderBoardObjectManager* list = nullptr;
   std::unique_ptr<render::UiRenderer> renderer;
   double resident = 0;
-  float direction = 1;
-  int passes = 0;
+  bench::ScrollBounce scroll{kSpeed};
 };
 
 void Run(benchmark::State& state, bool draw) {
   LeaderboardScreen s(static_cast<int>(state.range(0)), draw);
   for (auto _ : state) s.Frame();
-  state.counters["passes"] = s.passes;
+  state.counters["passes"] = s.scroll.passes;
   state.counters["held_MB"] = HeldBytes(*s.list) / (1024.0 * 1024.0);
   state.counters["scroll_growth_MB"] = (ResidentBytes() - s.resident) / (1024.0 * 1024.0);
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "bench/scroll_bounce.h"
 #include "engine/core/engine.h"
 #include "engine/render/shapes.h"
 #include "engine/render/ui_renderer.h"
@@ -54,19 +55,8 @@ struct PlayerListScreen {
   // Scrolls one frame's worth, turning at either end of the list.
   void Frame() {
     ui::RectTransform& content = *list->content;
-    float maxY = std::max(0.0f, content.rect().height - list->displayArea->rect().height);
-    float y = content.anchoredPosition().y + direction * kSpeed;
-    bool atEnd = list->objectIdentifier().back().Id == *list->maximumObjectsAvailable();
-    if (y >= maxY && atEnd) {
-      y = maxY;
-      direction = -1;
-      ++passes;
-    } else if (y <= 0) {
-      y = 0;
-      if (direction < 0) ++passes;
-      direction = 1;
-    }
-    content.SetAnchoredPosition({0, std::min(y, maxY)});
+    scroll.Step(content, list->displayArea->rect().height,
+                list->objectIdentifier().back().Id == *list->maximumObjectsAvailable());
     engine.Frame(kFrame);
   }
 
@@ -76,14 +66,13 @@ struct PlayerListScreen {
   ui::Canvas* canvas = nullptr;
   brimble::ObjectPoolingForScroll* list = nullptr;
   std::unique_ptr<render::UiRenderer> renderer;
-  float direction = 1;
-  int passes = 0;
+  bench::ScrollBounce scroll{kSpeed};
 };
 
 void Run(benchmark::State& state, bool draw) {
   PlayerListScreen s(static_cast<int>(state.range(0)), draw);
   for (auto _ : state) s.Frame();
-  state.counters["passes"] = s.passes;
+  state.counters["passes"] = s.scroll.passes;
   state.counters["rows"] = static_cast<double>(s.list->objects.size());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,17 @@ struct Request {
   std::optional<std::string> queryValue(std::string_view name) const;
 };
 
+// Holds back the replies given it until the test opens it, so that a test decides when a reply
+// arrives instead of hoping a delay outlasts its frames. Open from any thread.
+class ReplyGate {
+ public:
+  void Open() { open_ = true; }
+  bool IsOpen() const { return open_; }
+
+ private:
+  std::atomic<bool> open_{false};
+};
+
 // What the stand-in answers. Faults and delays are for exercising the client's failure paths.
 struct Reply {
   enum class Fault {
@@ -43,6 +56,7 @@ struct Reply {
   std::string contentType = "application/json; charset=utf-8";
   std::vector<Header> headers;
   double delaySeconds = 0;
+  std::shared_ptr<const ReplyGate> gate;  // held until it opens (after any delay)
   Fault fault = Fault::None;
 
   static Reply Json(const nlohmann::ordered_json& value, int status = 200);
@@ -56,6 +70,10 @@ struct Reply {
   static Reply Closed();
   Reply& Delayed(double seconds) {
     delaySeconds = seconds;
+    return *this;
+  }
+  Reply& HeldBy(std::shared_ptr<const ReplyGate> g) {
+    gate = std::move(g);
     return *this;
   }
   Reply& WithHeader(std::string name, std::string value) {

@@ -58,6 +58,10 @@ struct Server::Impl {
   std::unique_ptr<asio::io_context> io;
   std::unique_ptr<tcp::acceptor> acceptor;
   std::thread thread;
+  // The port of a stopped server, bound without listening: connections to it are refused and no
+  // other program is given it while this server lives.
+  asio::io_context heldIo{1};
+  std::unique_ptr<tcp::acceptor> held;
 
   HubCore* FindHub(std::string_view path) {
     std::lock_guard lock(mutex);
@@ -113,6 +117,12 @@ struct Server::Impl {
         timer.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
             std::chrono::duration<double>(reply.delaySeconds)));
         co_await timer.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+      }
+      while (reply.gate && !reply.gate->IsOpen()) {
+        asio::steady_timer poll(stream.get_executor());
+        poll.expires_after(std::chrono::milliseconds(2));
+        co_await poll.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+        if (ec) co_return;  // the server stops
       }
       if (reply.fault == Reply::Fault::Drop) {
         asio::steady_timer forever(stream.get_executor());
@@ -211,6 +221,14 @@ void Server::Stop() {
   // Destroying the context ends every connection that was still open.
   s.acceptor.reset();
   s.io.reset();
+  beast::error_code ec;
+  auto held = std::make_unique<tcp::acceptor>(s.heldIo);
+  const tcp::endpoint endpoint(asio::ip::make_address(s.options.host, ec), s.port);
+  if (!ec) held->open(endpoint.protocol(), ec);
+  // Closed connections may linger on the port; they do not keep it from being bound again.
+  if (!ec) held->set_option(asio::socket_base::reuse_address(true), ec);
+  if (!ec) held->bind(endpoint, ec);
+  if (!ec) s.held = std::move(held);
 }
 
 bool Server::running() const {

@@ -32,7 +32,9 @@ class Server {
 
   // Binds and starts serving. False, with the reason in `error`, when it cannot bind.
   bool Start(std::string* error = nullptr);
-  // Closes the port and every connection; the server cannot be started again.
+  // Stops serving and closes every connection; the server cannot be started again. The port
+  // stays bound, without listening, until the server is destroyed: connections to it are
+  // refused, and no other program takes it meanwhile.
   void Stop();
   bool running() const;
   uint16_t port() const;

@@ -9,9 +9,9 @@
 #include "foundation/net/request_handler.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/startup/scene_loader.h"
-#include "foundation/startup/singleton.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/errors/retried_call.h"
 #include "foundation/ui/names.h"
 #include "platform/json/fields.h"
 
@@ -20,7 +20,6 @@ namespace {
 
 using Errors = std::function<ErrorSink*()>;
 using Fail = IMatchMakeRepository::Fail;
-using MakeCall = std::function<eng::Task(RequestHandler& handler, RequestHandler::FailCallback)>;
 
 // The solo search names the kind with a lower-case first letter, the invitation with a capital.
 struct SoloSearchBody {
@@ -54,18 +53,8 @@ void ShowRefusal(const Errors& errors, ResultCode code, const std::string& messa
 }
 
 void Run(Errors errors, MakeCall make, Fail onFail) {
-  RequestHandler* handler = RequestHandler::InstanceOrNull();
-  ExternalCoroutineStarter* starter = ExternalCoroutineStarter::InstanceOrNull();
-  if (!handler || !starter) {
+  if (!StartRetriedCall(std::move(errors), std::move(make), std::move(onFail)))
     eng::Log::Error("Team matchmaking request without the REST client");
-    return;
-  }
-  RequestHandler::FailCallback failed = [errors, make, onFail](const std::string& text,
-                                                               HttpErrorCode code) {
-    RaiseError(
-        SinkOf(errors), text, code, [errors, make, onFail] { Run(errors, make, onFail); }, onFail);
-  };
-  starter->StartTask(make(*handler, std::move(failed)));
 }
 
 // `alreadyInGame` is the accept's answer to code 19: the player goes into the running match.

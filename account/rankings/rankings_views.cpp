@@ -92,20 +92,9 @@ void BuildRankRow(GameObject& node, RankRow& row, const PopupStyle& style,
 
   GameObject* frame = Node(node, "Avatar", {320, 0}, {112, 112});
   Paint(*frame, style.box, style.circle);
-  GameObject* picture = Node(*frame, "Picture", {0, 0}, {100, 100});
-  auto* avatarImage = picture->AddComponent<eng::ui::RawImage>();
-  avatarImage->SetRaycastTarget(false);
-  GameObject* crownNode = Node(*frame, "Crown", {0, 54}, {56, 36});
-  auto* crown = Paint(*crownNode, Color::White(), nullptr);
-  crown->SetRaycastTarget(false);
-  crownNode->SetActive(false);
   frame->AddComponent<eng::ui::Button>();
-  auto* avatar = frame->AddComponent<AvatarHolder>();
-  avatar->avatar = avatarImage;
-  avatar->crown = crown;
+  AvatarHolder* avatar = AvatarParts(*frame, 100, {0, 54}, {56, 36});
   avatar->profile = profile;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    avatar->crownTextures = assets->crownTextures;
   row.avatarHolder = avatar;
 
   row.playerName = Line(node, "Name", "", {60, 24}, {380, 60}, 40, style.text, HAlign::Right);

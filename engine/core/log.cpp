@@ -4,6 +4,8 @@
 #include <mutex>
 #include <string>
 
+#include "engine/core/log_watch.h"
+
 namespace eng {
 namespace {
 
@@ -12,6 +14,7 @@ struct LogState {
   std::mutex mutex;
   Log::Sink sink;
   LogLevel minimum = LogLevel::Info;
+  std::vector<LogWatch*> watches;
 };
 
 LogState& State() {
@@ -36,9 +39,11 @@ void Log::Write(LogLevel level, std::string_view text) {
   std::lock_guard lock(s.mutex);
   if (s.sink) {
     s.sink(level, text);
+  } else if (level < s.minimum) {
     return;
   }
-  if (level < s.minimum) return;
+  for (LogWatch* watch : s.watches) watch->See(text);
+  if (s.sink) return;
   std::string line = Prefix(level);
   line.append(text);
   line.push_back('\n');
@@ -59,15 +64,42 @@ void Log::SetMinimumLevel(LogLevel level) {
   s.minimum = level;
 }
 
+LogWatch::LogWatch(std::vector<std::string> fragments) : missing_(std::move(fragments)) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.watches.push_back(this);
+}
+
+LogWatch::~LogWatch() {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  std::erase(s.watches, this);
+}
+
+std::vector<std::string> LogWatch::Missing() const {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  return missing_;
+}
+
+void LogWatch::See(std::string_view line) {
+  std::erase_if(missing_,
+                [&](const std::string& fragment) { return line.find(fragment) != line.npos; });
+}
+
 LogCapture::LogCapture() {
   previous_ = Log::SetSink([this](LogLevel level, std::string_view text) {
     lines_.push_back({level, std::string(text)});
   });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Log::SetSink(std::move(previous_));
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
   int n = 0;

@@ -51,19 +51,20 @@ void UiRenderer::Render(Engine& engine, ui::Color32 clear) {
   for (ui::Canvas* canvas : ui::SortedCanvases(engine)) DrawCanvas(*canvas, ctx);
   Flush();
   // An unchanged screen is not drawn again: an idle menu or a waiting match costs the walk only.
-  const bool lost = backend_.TakeLost();
+  RenderBackend& target = between_ && capturePath_.empty() ? *between_ : backend_;
+  const bool lost = target.TakeLost();
   if (lost || !capturePath_.empty()) {
-    DrawFrame(clear);
+    DrawFrame(target, clear);
     return;
   }
   if (SameAsLastFrame(clear)) return;
   // Where what was drawn stays, a frame in which little moved (a load bar, a card in flight)
   // draws that part only.
   PixelClip region;
-  if (backend_.KeepsFrame() && ChangedRegion(clear, &region)) {
-    DrawFrame(clear, &region);
+  if (target.KeepsFrame() && ChangedRegion(clear, &region)) {
+    DrawFrame(target, clear, &region);
   } else {
-    DrawFrame(clear);
+    DrawFrame(target, clear);
   }
 }
 
@@ -160,13 +161,13 @@ bool UiRenderer::SameAsLastFrame(ui::Color32 clear) const {
   return true;
 }
 
-void UiRenderer::DrawFrame(ui::Color32 clear, const PixelClip* region) {
+void UiRenderer::DrawFrame(RenderBackend& target, ui::Color32 clear, const PixelClip* region) {
   stats_.redrawn = true;
   stats_.partial = region != nullptr;
   if (region) {
-    backend_.BeginFrameIn(clear, *region);
+    target.BeginFrameIn(clear, *region);
   } else {
-    backend_.BeginFrame(clear);
+    target.BeginFrame(clear);
   }
   for (const Batch& f : frame_.batches) {
     DrawBatch b;
@@ -177,14 +178,14 @@ void UiRenderer::DrawFrame(ui::Color32 clear, const PixelClip* region) {
     b.indexCount = f.indexCount;
     b.clipped = f.clipped;
     b.clip = f.clip;
-    backend_.Draw(b);
+    target.Draw(b);
   }
   if (!capturePath_.empty()) {
     captureError_.clear();
-    captureOk_ = backend_.SaveScreenshot(capturePath_, &captureError_);
+    captureOk_ = target.SaveScreenshot(capturePath_, &captureError_);
     capturePath_.clear();
   }
-  backend_.EndFrame();
+  target.EndFrame();
   std::swap(frame_, last_);
   hasLast_ = true;
 }

@@ -26,6 +26,10 @@ class UiRenderer {
   explicit UiRenderer(RenderBackend& backend) : backend_(backend) {}
 
   void Render(Engine& engine, ui::Color32 clear);
+  // Frames that write no screenshot go to `between` instead (a null backend, for a headless run
+  // whose frames nobody looks at); a capture draws its whole frame on the main backend. Null
+  // draws every frame on the main backend.
+  void DrawBetweenCapturesOn(RenderBackend* between) { between_ = between; }
   // The next Render also writes its frame to `path` (before it is presented).
   void CaptureNextFrame(std::string path) { capturePath_ = std::move(path); }
   // Whether the last capture was written, and why not.
@@ -55,7 +59,7 @@ class UiRenderer {
   bool ChangedRegion(ui::Color32 clear, PixelClip* region) const;
   bool IsGlyphPage(const Texture* texture) const;
   // The whole frame, or only `region` of it.
-  void DrawFrame(ui::Color32 clear, const PixelClip* region = nullptr);
+  void DrawFrame(RenderBackend& target, ui::Color32 clear, const PixelClip* region = nullptr);
 
   // A frame's batch, by its place in the frame's vertex and index lists.
   struct Batch {
@@ -81,6 +85,7 @@ class UiRenderer {
   };
 
   RenderBackend& backend_;
+  RenderBackend* between_ = nullptr;
   Frame frame_, last_;
   bool hasLast_ = false;
   int batchStart_ = 0;  // first vertex of the batch being built

@@ -1,6 +1,7 @@
 #include "foundation/startup/start_up.h"
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/engine.h"
@@ -419,11 +420,15 @@ void StartUp::ShopLoaded() {
   if (!loadBar) Finish();
 }
 
+// tools/with_standin waits for it before it starts the next client of a run together, and the
+// headless checks expect it.
+constexpr std::string_view kStartUpFinished = "start-up finished: the menu is usable";
+
 void StartUp::Finish() {
   if (finished_) return;
   finished_ = true;
   stage_ = Stage::Finished;
-  eng::Log::Info("start-up finished: the menu is usable");
+  eng::Log::Info(kStartUpFinished);
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->LoadingEnded();
   PlayMenuMusic();
   gameObject().SetActive(false);

@@ -54,18 +54,8 @@ LeaderboardUserDataAssigner* Row(GameObject& parent, float width, const EventPag
 
   GameObject* frame = Node(*row, "Avatar", {half - 175, 0}, {86, 86});
   Paint(*frame, s.cautious, s.circle)->SetRaycastTarget(true);
-  GameObject* picture = Node(*frame, "Picture", {0, 0}, {78, 78});
-  auto* avatarImage = picture->AddComponent<eng::ui::RawImage>();
-  avatarImage->SetRaycastTarget(false);
-  GameObject* crownNode = Node(*frame, "Crown", {0, 48}, {50, 34});
-  auto* crown = Paint(*crownNode, Color::White(), nullptr);
-  crown->SetRaycastTarget(false);
-  crownNode->SetActive(false);
   frame->AddComponent<eng::ui::Button>();
-  auto* avatar = frame->AddComponent<AvatarHolder>();
-  avatar->avatar = avatarImage;
-  avatar->crown = crown;
-  assigner->avatarHolder = avatar;
+  assigner->avatarHolder = AvatarParts(*frame, 78, {0, 48}, {50, 34});
   if (AddressableManager* assets = AddressableManager::InstanceOrNull())
     assigner->CrownTextures = assets->crownTextures;
   assigner->gameDataManager = look.dataManager;

@@ -4,16 +4,13 @@
 
 #include "engine/core/task.h"
 #include "foundation/net/request_handler.h"
-#include "foundation/startup/singleton.h"
 #include "foundation/ui/error_sink.h"
-#include "foundation/ui/errors/error_displayer.h"
+#include "foundation/ui/errors/retried_call.h"
 
 namespace brimble {
 namespace {
 
 using Errors = std::function<ErrorSink*()>;
-// Makes the request's task on the REST client, with the failure handler it must report to.
-using MakeCall = std::function<eng::Task(RequestHandler& handler, RequestHandler::FailCallback)>;
 
 // The bodies, members in the order the server documents them.
 struct UserIdBody {
@@ -46,19 +43,8 @@ struct SendReplyBody {
 };
 BRIMBLE_JSON(SendReplyBody, Message, UserId, ReplyToMessageId)
 
-// Starts the call on the shared starter, so it outlives the screen that asked. A failed transfer
-// shows the popup; its try again starts the same call afresh, its close runs `onFail`.
 void Run(Errors errors, MakeCall make, FriendsFail onFail) {
-  RequestHandler* handler = RequestHandler::Instance();
-  ExternalCoroutineStarter* starter = ExternalCoroutineStarter::Instance();
-  if (!handler || !starter) return;
-  RequestHandler::FailCallback failed = [errors, make, onFail](const std::string& text,
-                                                               HttpErrorCode code) {
-    ErrorSink* sink = errors ? errors() : ErrorDisplayer::CurrentErrorSink();
-    RaiseError(
-        sink, text, code, [errors, make, onFail] { Run(errors, make, onFail); }, onFail);
-  };
-  starter->StartTask(make(*handler, std::move(failed)));
+  StartRetriedCall(std::move(errors), std::move(make), std::move(onFail));
 }
 
 template <class T, class Body>

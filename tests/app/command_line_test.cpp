@@ -10,13 +10,34 @@ namespace {
 TEST(CommandLine, ReadsRepeatedPressesTypingAndScreenshotSpacing) {
   AppOptions o;
   std::string error;
-  ASSERT_TRUE(ParseCommandLine(
-      {"--headless", "--real-time", "--frames", "900", "--screenshot", "/tmp/s", "--screenshot-every", "300",
-       "--press", "تایید", "--type", "شماره موبایل=0912=1", "--wait", "1.5", "--press", "دریافت",
-       "--server", "http://127.0.0.1:5000"},
-      &o, &error))
-      << error;
+  const std::vector<std::string> args = {"--headless",
+                                         "--real-time",
+                                         "--frames",
+                                         "900",
+                                         "--screenshot",
+                                         "/tmp/s",
+                                         "--screenshot-every",
+                                         "300",
+                                         "--press",
+                                         "تایید",
+                                         "--type",
+                                         "شماره موبایل=0912=1",
+                                         "--wait",
+                                         "1.5",
+                                         "--press",
+                                         "دریافت",
+                                         "--server",
+                                         "http://127.0.0.1:5000",
+                                         "--until",
+                                         "start-up finished",
+                                         "--until",
+                                         "pressing \"دریافت\"",
+                                         "--time-limit",
+                                         "90"};
+  ASSERT_TRUE(ParseCommandLine(args, &o, &error)) << error;
   EXPECT_EQ(o.frames, 900);
+  EXPECT_EQ(o.until, (std::vector<std::string>{"start-up finished", "pressing \"دریافت\""}));
+  EXPECT_EQ(o.timeLimit, 90);
   EXPECT_TRUE(o.realTime);
   EXPECT_EQ(o.screenshotEvery, 300);
   // Taps, typing and pauses keep their order; the hint ends at the first "=".
@@ -65,6 +86,9 @@ TEST(CommandLine, RefusesBadValuesWithAReasonThatNamesTheFault) {
       {{"--drag", "1,2,3,4,5"}, "--drag needs X1,Y1,X2,Y2"},
       {{"--wait", "0"}, "--wait needs a number of seconds above 0"},
       {{"--wait", "x"}, "--wait needs a number of seconds above 0, not \"x\""},
+      {{"--time-limit", "0"}, "--time-limit needs a number of seconds above 0"},
+      {{"--time-limit", "7200"}, "--time-limit needs a number of seconds above 0"},
+      {{"--until"}, "--until needs a value"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());

@@ -25,17 +25,17 @@ namespace routes = standin::routes;
 struct Aside {
   standin::Server broken;
   standin::Server probe;
-  std::string refused;  // an address where nobody listens
+  standin::Server gone;  // stopped: it keeps its port, where nobody listens
+  std::string refused;   // that address
 
   Aside() {
     broken.Route("GET", "api/v1/" + std::string(routes::kStartup), Reply::Status(500));
     probe.Route("GET", "/", Reply::Text("<html></html>", "text/html"));
     EXPECT_TRUE(broken.Start());
     EXPECT_TRUE(probe.Start());
-    standin::Server gone;
     EXPECT_TRUE(gone.Start());
-    refused = gone.url() + "/";
     gone.Stop();
+    refused = gone.url() + "/";
   }
   // The app starts on the broken base and asks its directory.
   void UseBrokenBase(AppConfig& config) {

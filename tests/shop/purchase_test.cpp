@@ -128,13 +128,15 @@ TEST_F(PurchaseTest, ADoubleTapBuysOnce) {
 
 TEST_F(PurchaseTest, APurchaseWhoseRowRotatedAwayStillTakesTheServersBalance) {
   Open();
-  // The server takes the purchase and answers late; the rotation comes in between.
-  world->Script(routes::kBuyAvatar, {standin::Reply::Envelope(0).Delayed(0.2), 1, true});
+  // The server takes the purchase and holds its answer; the rotation comes in between.
+  auto answer = std::make_shared<standin::ReplyGate>();
+  world->Script(routes::kBuyAvatar, {standin::Reply::Envelope(0).HeldBy(answer), 1, true});
   TapAvatar(301);
   Confirm(parts.confirmAvatar);
   ASSERT_TRUE(RunUntil([this] { return Account().coins == 4200; }));
   world->Rotate();
   page->UpdateRotationals();
+  answer->Open();
   ASSERT_TRUE(RunCalls());
   EXPECT_EQ(view->avatars.count(301), 0u);
   EXPECT_EQ(Account().coins, 4200);

@@ -79,7 +79,30 @@ TEST_F(StandinServerTest, RepliesCanBeDelayedMalformedOrReplaced) {
   EXPECT_EQ(Call("GET", "bad").status, 404);
 }
 
-TEST(StandinServer, TwoServersGetTheirOwnPortsAndStopClosesThePort) {
+TEST_F(StandinServerTest, AHeldReplyComesOnlyOnceItsGateOpens) {
+  auto gate = std::make_shared<ReplyGate>();
+  server.Route("GET", "held", Reply::Text("at last").HeldBy(gate));
+  platform::HttpRequest request;
+  request.url = server.url("held");
+  request.timeoutSeconds = 5;
+  platform::HttpCall call = client.Start(request);
+  ASSERT_TRUE(WaitUntil([&] { return server.requests().size() == 1; }, 5,
+                        [&] {
+                          client.WaitForActivity(2);
+                          client.Poll();
+                        }));
+  client.Poll();
+  EXPECT_FALSE(call.IsDone());
+  gate->Open();
+  ASSERT_TRUE(WaitUntil([&] { return call.IsDone(); }, 5,
+                        [&] {
+                          client.WaitForActivity(2);
+                          client.Poll();
+                        }));
+  EXPECT_EQ(call.response().text(), "at last");
+}
+
+TEST(StandinServer, TwoServersGetTheirOwnPortsAndAStoppedOneRefusesConnections) {
   Server a;
   Server b;
   ASSERT_TRUE(a.Start());
@@ -95,6 +118,14 @@ TEST(StandinServer, TwoServersGetTheirOwnPortsAndStopClosesThePort) {
   EXPECT_NE(error.find(std::to_string(a.port())), std::string::npos);
   a.Stop();
   EXPECT_FALSE(a.running());
+  // The stopped server keeps its port without listening: a caller is refused at once.
+  platform::HttpClient client;
+  platform::HttpRequest request;
+  request.url = a.url("anything");
+  request.timeoutSeconds = 5;
+  std::optional<platform::HttpResponse> got = testing::Exchange(client, request);
+  ASSERT_TRUE(got);
+  EXPECT_EQ(got->failure, platform::HttpFailure::CouldNotConnect);
 }
 
 }  // namespace

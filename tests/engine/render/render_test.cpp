@@ -200,6 +200,35 @@ TEST_F(RenderFixture, AnUnchangedScreenIsNotDrawnAgain) {
   }
 }
 
+TEST_F(RenderFixture, WithABackendBetweenCapturesOnlyCapturedFramesReachTheMainOne) {
+  NullBackend main(200, 100), between(200, 100);
+  UiRenderer renderer(main);
+  renderer.DrawBetweenCapturesOn(&between);
+  ui::Image* box = Box(nullptr, {0, 0}, {10, 10}, {1, 0, 0, 1});
+  struct Step {
+    const char* what;
+    bool capture;
+    int mainFrames, betweenFrames;
+  };
+  const Step steps[] = {
+      {"the first frame", false, 0, 1},
+      {"a capture", true, 1, 1},
+      {"a moved box", false, 1, 2},
+      {"another capture", true, 2, 2},
+  };
+  float x = 0;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    box->rectTransform().SetAnchoredPosition({x += 1, 0});
+    if (step.capture) renderer.CaptureNextFrame("/dev/null");
+    renderer.Render(engine, {});
+    EXPECT_EQ(main.frames(), step.mainFrames);
+    EXPECT_EQ(between.frames(), step.betweenFrames);
+  }
+  // A capture draws the whole frame, whatever went to the other backend before it.
+  EXPECT_EQ(main.batches(), 1);
+}
+
 TEST_F(RenderFixture, AFrameWhereLittleMovedIsDrawnInPartAndLooksTheSameAsAWholeOne) {
   std::string error;
   auto backend = SdlBackend::Offscreen(200, 100, &error);

@@ -91,16 +91,17 @@ class NetFixture : public ::testing::Test {
   eng::TaskHandle Run(eng::Task task) { return runner->StartTask(std::move(task)); }
 
   std::string Url(std::string_view route) const { return api.CreateApi(route); }
-  // A base where nobody listens.
+  // A base where nobody listens: a stopped server's port, which it keeps while the fixture lives.
   std::string RefusedBase() {
-    standin::Server gone;
-    EXPECT_TRUE(gone.Start());
-    std::string base = gone.url() + "/";
-    gone.Stop();
-    return base;
+    if (!refused.running() && refused.port() == 0) {
+      EXPECT_TRUE(refused.Start());
+      refused.Stop();
+    }
+    return refused.url() + "/";
   }
 
   standin::Server server;
+  standin::Server refused;
   platform::HttpClient http;
   eng::MemoryKeyValueStore store;
   LocalTime localTime;

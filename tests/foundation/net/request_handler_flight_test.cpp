@@ -103,15 +103,23 @@ TEST_F(RequestFlight, WatchdogReportsAndForgetsACallUnansweredForMoreThan15Secon
     }
     return out;
   };
-  // The first call is answered after half a second of real time, long after 15 s of stepped
-  // engine time; the later one after a few seconds, so its reply always comes second.
+  // Both calls are held by the stand-in until the test lets their replies go: the first long
+  // after 15 s of stepped engine time, then the later one.
+  auto firstReply = std::make_shared<standin::ReplyGate>();
+  auto secondReply = std::make_shared<standin::ReplyGate>();
   std::atomic<int> arrivals{0};
-  server.Route("GET", "api/v1/Slow/Get", [&arrivals](const standin::Request&) {
-    return Reply::Envelope(0).Delayed(arrivals++ == 0 ? 0.5 : 3.0);
+  server.Route("GET", "api/v1/Slow/Get", [&](const standin::Request&) {
+    return Reply::Envelope(0).HeldBy(arrivals++ == 0 ? firstReply : secondReply);
   });
   int first = 0;
   int second = 0;
   Run(Get("Slow/Get", {{"id", "12345"}}, &first));
+  // At the stand-in before any engine time passes, so that it is the call the first gate holds.
+  ASSERT_TRUE(standin::WaitUntil([&] { return arrivals == 1; }, 10,
+                                 [&] {
+                                   http.WaitForActivity(2);
+                                   http.Poll();
+                                 }));
   for (int i = 0; i < 29; ++i) Frame(0.5);  // 14.5 s
   EXPECT_EQ(handler->ActiveRequestCount(), 1);
   EXPECT_TRUE(bugs().empty());
@@ -125,9 +133,12 @@ TEST_F(RequestFlight, WatchdogReportsAndForgetsACallUnansweredForMoreThan15Secon
   // end leaves the new call in flight.
   Run(Get("Slow/Get", {{"id", "12345"}}, &second));
   EXPECT_EQ(handler->ActiveRequestCount(), 1);
+  firstReply->Open();
   ASSERT_TRUE(RunUntil([&] { return first == 1; }));
   EXPECT_EQ(handler->ActiveRequestCount(), 1);
   EXPECT_EQ(loading->shows(), 1);
+  ASSERT_TRUE(RunUntil([&] { return arrivals == 2; }));
+  secondReply->Open();
   ASSERT_TRUE(RunCalls());
   EXPECT_EQ(second, 1);
   EXPECT_EQ(loading->shows(), 0);

@@ -140,7 +140,9 @@ TEST_F(GroupManagerTest, PushesThatComeWhileTheGroupLoadsAreAppliedAfterItOnce) 
                       {"Event", R"({"User":{"DisplayName":"A","Id":3104}})"},
                       {"EventType", 2},
                       {"Id", 8001}};
-  groupsWorld->AnswerLoads(1, Reply::Envelope(0, "", GroupReply({early})).Delayed(1.5));
+  // The load's reply waits until the pushes below are in.
+  auto loaded = std::make_shared<standin::ReplyGate>();
+  groupsWorld->AnswerLoads(1, Reply::Envelope(0, "", GroupReply({early})).HeldBy(loaded));
   auto done = StartUp(true);
   ASSERT_TRUE(RunUntil([&] { return Loads() == 1 && !Connections().empty(); }));
   const int64_t said = groupsWorld->Say(wg::kDefaultGroupId, 3102, "زودتر از همه");
@@ -155,6 +157,7 @@ TEST_F(GroupManagerTest, PushesThatComeWhileTheGroupLoadsAreAppliedAfterItOnce) 
                                           {"id", 8001}}}));
   ASSERT_TRUE(RunUntil([&] { return groups->pendingPushes() == 4; }));
   EXPECT_FALSE(*done);
+  loaded->Open();
   ASSERT_TRUE(RunUntil([&] { return *done; }));
   Frame();
   Frame();
