@@ -29,7 +29,8 @@ using eng::ui::Vec2;
 constexpr std::array<std::string_view, 5> kPageTitles = {
     "به بازی خوش اومدی!", "روی یک کارت بزن", "یک کارت بازی کن", "یک کارت بکش", "آفرین!"};
 constexpr std::array<std::string_view, 5> kPageHints = {
-    "توی هر نوبت می‌تونی کارت بازی کنی و بعد باید یک کارت از مخزن بکشی. بیا یک نوبت با "
+    "توی هر نوبت می‌تونی کارت بازی کنی و بعد باید یک کارت از مخزن بکشی. بیا یک نوبت "
+    "با "
     "هم "
     "بازی "
     "کنیم.",
@@ -95,8 +96,8 @@ void BuildTicks(GameObject& root, const eng::ui::GalleryStyle& style, TutorialMa
   puff->SetActive(false);
   tutorial.puffAnimation = puff;
   // The defuse card's check mark stands for a task done.
-  const auto mark = UiExtensions::ConvertToSprite(
-      PaintGlyphIcon(CardType::Defuse, 200, eng::ui::Color::White()));
+  const auto mark =
+      UiExtensions::ConvertToSprite(PaintGlyphIcon(CardType::Defuse, 200, eng::ui::Color::White()));
   for (int i = 0; i < 3; ++i) {
     GameObject* slot = Node(*row, "Slot", {110.0f - i * 110.0f, 0}, {90, 90});
     Paint(*slot, style.surfaceRaised, style.circle)->SetRaycastTarget(false);
