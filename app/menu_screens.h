@@ -2,6 +2,7 @@
 #include <memory>
 #include "account/search/start_ranked_game.h"
 #include "account/search/team_matchmaking_page.h"
+#include "account/tables/cards_info_displayer.h"
 #include "account/tables/choose_table_page.h"
 #include "account/tables/solo_game_controller.h"
 
@@ -23,6 +24,7 @@ struct MenuScreens {
   eng::Handle<NotEnoughCurrency> notEnough;    // the not-enough-currency popup
   eng::Handle<CustomButton> rankedStart;       // the ranked start button on the tables page
   std::shared_ptr<CardTextures> cardTextures;  // the menu's card art
+  eng::Handle<CardsInfoDisplayer> deckGrid;    // a table's deck, whose cards open the guide
 };
 
 // Hands the search screens to the main menu's manager.

@@ -91,6 +91,7 @@ MenuScreens BuildTablesPage(GameObject& page, GameObject& screens, GameObject& c
   TablesViewParts tables = BuildTablesView(screens, eng::ui::RectTransform::Of(canvas), style,
                                            std::move(cardTextures), &data);
   out.tables = tables.page;
+  out.deckGrid = tables.deckGrid;
 
   RankedSearchParts search = BuildRankedSearchScreen(screens, style);
   StartRankedGame* ranked = search.screen;

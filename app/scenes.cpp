@@ -9,6 +9,7 @@
 #include "app/runtime.h"
 #include "app/start_scene.h"
 #include "app/tables_screen.h"
+#include "app/tutorial_scene.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -73,6 +74,10 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
   });
   engine.scenes().Register(kMatchScene, [&theme, &runtime](Scene& s) {
     BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), theme, StyleOf(theme), runtime);
+  });
+  // The practice match, loaded over scene 0.
+  engine.scenes().Register(kTutorialScene, [&theme](Scene& s) {
+    BuildTutorialScene(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {

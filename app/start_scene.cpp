@@ -9,8 +9,9 @@
 #include "account/prompts/rate.h"
 #include "app/account_screen.h"
 #include "app/app_version.h"
-#include "app/event_page.h"
+#include "app/card_guide_screen.h"
 #include "app/currency_popups.h"
+#include "app/event_page.h"
 #include "app/groups_page.h"
 #include "app/levelup_panel.h"
 #include "app/match_entry.h"
@@ -90,6 +91,23 @@ void ConnectMatchEntry(MainMenuManager& menu, SceneLoadingManager& entry) {
   };
 }
 
+std::function<void()> BotGameAction(MainMenuManager& menu) {
+  eng::Handle<MainMenuManager> handle(&menu);
+  return [handle] {
+    if (MainMenuManager* m = handle.get()) m->StartBotGame();
+  };
+}
+
+// A card of a table's deck opens the guide page at that card.
+void WireCardGuide(const CardGuideScreen& guide, const MenuScreens& screens) {
+  eng::Handle<CardGuidePanel> page(guide.page);
+  if (CardsInfoDisplayer* deck = screens.deckGrid.get()) {
+    deck->cardGuidePanel = [page](CardType type) {
+      if (CardGuidePanel* p = page.get()) p->ShowCardInfo(type);
+    };
+  }
+}
+
 }  // namespace
 
 void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& style,
@@ -114,6 +132,10 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   ConnectMenuScreens(*mainMenu, menuScreens);
   BuildMenuTeamMatch(pages.pages[kTablesPage]->gameObject(), *screens, style, menuScreens, *data,
                      *mainMenu);
+  WireCardGuide(
+      BuildCardGuideScreen(pages.pages[kTablesPage]->gameObject(), *screens, canvas, theme, style,
+                           menuScreens.cardTextures, BotGameAction(*mainMenu)),
+      menuScreens);
   ShopPageParts shop = BuildShopMenuPage(pages, *screens, theme, style, runtime);
   BuildFlyIns(*popup_parts::Filler(canvas, "FlyIns"), *data, theme);
   if (NotEnoughCurrency* notEnough = menuScreens.notEnough.get())
@@ -175,6 +197,12 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   eng::Handle<ErrorHandler> loginErrors(errors);
   login->errorSink = [loginErrors]() -> ErrorSink* { return loginErrors.get(); };
   levelup->errorHandler = login->errorSink;
+
+  BuildChanger& serverSwitch = *start.buildChanger;
+  serverSwitch.errorHandler = errors;
+  serverSwitch.defaultServer = config.serverBase;
+  serverSwitch.testServer = config.testServer;
+  serverSwitch.enabled = kDevelopmentBuild;
 
   StartUp& startUp = *start.startUp;
   startUp.noticeBoard = notice;

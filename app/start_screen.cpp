@@ -5,10 +5,12 @@
 #include <memory>
 #include <vector>
 
+#include "app/app_version.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tree.h"
+#include "foundation/startup/version_displayer.h"
 #include "foundation/ui/buttons/moving_background.h"
 #include "foundation/ui/popups/popup_parts.h"
 
@@ -87,6 +89,50 @@ LoadBar* BuildLoadBar(GameObject& parent, const Theme& theme, const PopupStyle& 
   return bar;
 }
 
+// The version label in the lower corner: the version, then the commit the build was made from.
+void BuildVersionLabel(GameObject& root, const PopupStyle& style) {
+  GameObject* node = Node(root, "Version", {-380, -1180}, {280, 110});
+  Label(*Node(*node, "Version", {0, 20}, {280, 56}), "Text", "", 34, style.textMuted);
+  Label(*Node(*node, "Commit", {0, -30}, {280, 44}), "Text", "", 24, style.textMuted);
+  auto* displayer = node->AddComponent<VersionDisplayer>();
+  displayer->version = kAppVersion;
+  displayer->commit = kAppCommit;
+}
+
+// The hidden address panel of the developer server switch, over the whole start-up screen.
+BuildChanger* BuildServerSwitch(GameObject& root, const Theme& theme, const PopupStyle& style,
+                                eng::ui::Graphic& first, eng::ui::Graphic& second,
+                                eng::ui::Graphic& third) {
+  GameObject* panel = Filler(root, "ServerSwitch");
+  Paint(*panel, {0, 0, 0, 0.7f}, nullptr);
+  GameObject* box = Node(*panel, "Box", {0, 0}, {960, 560});
+  Paint(*box, theme.surface, theme.panel);
+  Label(*Node(*box, "Title", {0, 190}, {880, 80}), "Text", BuildChanger::kTitle, 44, style.text)
+      ->SetBold(true);
+  GameObject* field = Node(*box, "Address", {0, 40}, {880, 120});
+  Paint(*field, theme.surfaceRaised, theme.button);
+  auto* input = field->AddComponent<eng::ui::InputField>();
+  eng::ui::Text* typed = Label(*field, "Text", "", 36, style.text);
+  typed->SetWrap(false);
+  input->SetTextComponent(typed);
+  input->SetPlaceholder(Label(*field, "Placeholder", "https://", 36, style.textMuted));
+  input->SetCaretColor(style.text);
+  GameObject* submit = Node(*box, "Submit", {0, -160}, {480, 140});
+  Paint(*submit, theme.primary, theme.pill);
+  auto* button = submit->AddComponent<CustomButton>();
+  Label(*submit, "Label", BuildChanger::kApply, 48, theme.onPrimary)->SetBold(true);
+
+  auto* changer = root.AddComponent<BuildChanger>();
+  changer->firstObjectToHit = &first;
+  changer->secondObjectToHit = &second;
+  changer->thirdObjectToHit = &third;
+  changer->ipInput = panel;
+  changer->input = input;
+  changer->submitButton = button;
+  panel->SetActive(false);
+  return changer;
+}
+
 }  // namespace
 
 StartScreen BuildStartScreen(GameObject& canvas, const Theme& theme, const PopupStyle& style) {
@@ -95,7 +141,8 @@ StartScreen BuildStartScreen(GameObject& canvas, const Theme& theme, const Popup
   eng::ui::Image* image = Paint(*background, theme.background, nullptr);
   AddMovingPattern(*background);
   GameObject* emblem = Node(*background, "Emblem", {0, 250}, {360, 360});
-  Paint(*emblem, theme.primary, theme.circle)->SetRaycastTarget(false);
+  eng::ui::Image* emblemImage = Paint(*emblem, theme.primary, theme.circle);
+  emblemImage->SetRaycastTarget(false);
   GameObject* inner = Node(*emblem, "Inner", {0, 0}, {220, 220});
   Paint(*inner, theme.gold, theme.circle)->SetRaycastTarget(false);
   GameObject* title = Node(*background, "Title", {0, -120}, {900, 120});
@@ -107,6 +154,9 @@ StartScreen BuildStartScreen(GameObject& canvas, const Theme& theme, const Popup
   screen.startUp = root->AddComponent<StartUp>();
   screen.startUp->loadBar = screen.loadBar;
   screen.startUp->background = image;
+  BuildVersionLabel(*background, style);
+  auto* track = screen.loadBar->slider->gameObject().GetComponent<eng::ui::Image>();
+  screen.buildChanger = BuildServerSwitch(*root, theme, style, *emblemImage, *label, *track);
   return screen;
 }
 

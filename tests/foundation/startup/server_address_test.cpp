@@ -35,5 +35,40 @@ TEST(ServerAddressTest, HttpsAnywhereAndPlainHttpOnlyOnThisDevice) {
   }
 }
 
+TEST(ServerAddressTest, ARefusalNamesItsReason) {
+  using R = ServerAddressRefusal;
+  struct Case {
+    const char* url;
+    R why;
+  };
+  const Case cases[] = {
+      {"https://game.example.org/api/?x=1#top", R::None},
+      {"game.example.org", R::NotHttp},
+      {"see http docs", R::NotHttp},
+      {"https:///api/", R::NoHost},
+      {"https://:443/", R::NoHost},
+      {"https://game example.org/", R::Whitespace},
+      {"https://game.example.org/ api", R::Whitespace},
+      {"https://game.example.org/\n", R::Whitespace},
+      {"https://game_example!.org/", R::BadHost},
+      {"https://[::1/", R::BadHost},
+      {"https://game.example.org:0/", R::BadPort},
+      {"https://game.example.org:65536/", R::BadPort},
+      {"https://game.example.org:80a/", R::BadPort},
+      {"https://game.example.org:/", R::BadPort},
+      {"https://me:secret@game.example.org/", R::UserInfo},
+      {"http://10.0.0.5/", R::PlainHttp},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    EXPECT_EQ(CheckServerAddress(c.url), c.why);
+  }
+}
+
+TEST(ServerAddressTest, ABaseEndsWithASlash) {
+  EXPECT_EQ(AsServerBase("https://game.example.org"), "https://game.example.org/");
+  EXPECT_EQ(AsServerBase("https://game.example.org/v2/"), "https://game.example.org/v2/");
+}
+
 }  // namespace
 }  // namespace brimble
