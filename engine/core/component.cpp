@@ -7,12 +7,17 @@
 namespace eng {
 
 Component::~Component() {
-  if (gameObject_ && registryIndex_ != static_cast<size_t>(-1)) gameObject_->engine().Unregister(this);
+  if (gameObject_ && registryIndex_ != static_cast<size_t>(-1))
+    gameObject_->engine().Unregister(this);
 }
 
-Engine& Component::engine() const { return gameObject_->engine(); }
+Engine& Component::engine() const {
+  return gameObject_->engine();
+}
 
-const FrameClock& Component::time() const { return gameObject_->engine().clock(); }
+const FrameClock& Component::time() const {
+  return gameObject_->engine().clock();
+}
 
 bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
@@ -40,9 +45,13 @@ void Component::StopTask(const TaskHandle& handle) {
   if (uint64_t id = handle.id()) engine().tasks().Stop(id);
 }
 
-void Component::StopAllTasks() { engine().tasks().StopAll(this); }
+void Component::StopAllTasks() {
+  engine().tasks().StopAll(this);
+}
 
-int Component::RunningTaskCount() const { return engine().tasks().RunningCount(this); }
+int Component::RunningTaskCount() const {
+  return engine().tasks().RunningCount(this);
+}
 
 void Component::Destroy() {
   if (destroying_) return;

@@ -75,10 +75,10 @@ class GameObject : public Trackable {
   friend class Scene;
 
   void Attach(std::unique_ptr<Component> c);
-  void Activate();    // calls Awake/OnEnable down the tree
-  void Deactivate();  // calls OnDisable down the tree
+  void Activate();                          // calls Awake/OnEnable down the tree
+  void Deactivate();                        // calls OnDisable down the tree
   void FollowActiveChange(bool wasActive);  // lifecycle calls after a change of active state
-  void RunDestroy();  // OnDisable and OnDestroy down the tree, children first
+  void RunDestroy();                        // OnDisable and OnDestroy down the tree, children first
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<GameObject> Detach();
   void Insert(std::unique_ptr<GameObject> child, int index);

@@ -24,10 +24,14 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Debug: return "[debug] ";
-    case LogLevel::Info: return "[info] ";
-    case LogLevel::Warning: return "[warn] ";
-    case LogLevel::Error: return "[error] ";
+    case LogLevel::Debug:
+      return "[debug] ";
+    case LogLevel::Info:
+      return "[info] ";
+    case LogLevel::Warning:
+      return "[warn] ";
+    case LogLevel::Error:
+      return "[error] ";
   }
   return "";
 }

@@ -7,7 +7,9 @@ namespace eng {
 
 Scene::Scene(Engine& engine, int index) : engine_(engine), index_(index) {}
 
-Scene::~Scene() { roots_.clear(); }
+Scene::~Scene() {
+  roots_.clear();
+}
 
 GameObject* Scene::CreateObject(std::string name) {
   roots_.push_back(std::make_unique<GameObject>(engine_, this, std::move(name)));

@@ -13,7 +13,9 @@ SceneManager::SceneManager(Engine& engine)
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::Register(int index, Builder builder) { builders_[index] = std::move(builder); }
+void SceneManager::Register(int index, Builder builder) {
+  builders_[index] = std::move(builder);
+}
 
 SceneOperation SceneManager::LoadScene(int index, LoadSceneMode mode) {
   auto done = std::make_shared<bool>(false);

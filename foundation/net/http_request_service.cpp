@@ -49,7 +49,7 @@ bool IsGameServer(const TransportSettings& settings, std::string_view url) {
 }
 
 platform::HttpRequest Build(const TransportSettings& settings, std::string method, std::string url,
-                        double timeoutSeconds) {
+                            double timeoutSeconds) {
   platform::HttpRequest request;
   request.method = std::move(method);
   request.url = std::move(url);

@@ -31,10 +31,10 @@ void SignalRClient::CreateConnection(const std::string& url, const std::string& 
                      {"UniqueId", Prefs().GetDeviceId()}};
   std::weak_ptr<eng::MainThreadQueue> queue = mainThreadContext_;
   connection_ = std::make_unique<platform::HubConnection>(url, std::move(options),
-                                                      [queue](std::function<void()> action) {
-                                                        if (auto q = queue.lock())
-                                                          q->Post(std::move(action));
-                                                      });
+                                                          [queue](std::function<void()> action) {
+                                                            if (auto q = queue.lock())
+                                                              q->Post(std::move(action));
+                                                          });
   connection_->OnClosed([this](std::optional<std::string> error) { OnDisconnect(error); });
 }
 

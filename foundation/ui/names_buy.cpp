@@ -32,7 +32,10 @@ std::string_view Names::WeeklyQuestClaimed() {
   return "گرفتی";
 }
 std::string_view Names::WeeklyHintTimer() {
-  return "ماموریت‌ها هر شنبه از نو شروع می‌شن؛ اینجا می‌بینی چقدر وقت "
+  return "ماموریت‌ها هر شنبه از نو شروع می‌شن؛ اینجا "
+         "می‌بینی "
+         "چقدر "
+         "وقت "
          "داری";
 }
 std::string_view Names::WeeklyHintChest() {

@@ -4,6 +4,8 @@
 
 // The event page, its panels and the event leaderboard.
 
+// clang-format breaks these long Persian lines differently on every pass.
+// clang-format off
 namespace brimble {
 
 std::string_view Names::EventTimeLeftLabel() {
@@ -31,7 +33,11 @@ std::string_view Names::EventHelp() {
   return "راهنما";
 }
 std::string_view Names::EventHelpText() {
-  return "در هر بازی رویداد با توجه به رتبه‌ات امتیاز می‌گیری. با پر شدن باخت‌ها می‌توانی "
+  return "در هر بازی رویداد با توجه به رتبه‌ات امتیاز می‌گیری. با "
+         "پر "
+         "شدن "
+         "باخت‌ها "
+         "می‌توانی "
          "با "
          "پرداخت هزینه ادامه بدهی.";
 }
@@ -63,4 +69,5 @@ std::string Names::EventPlaceLabel(int32_t place) {
   return "نفر " + std::to_string(place);
 }
 
+// clang-format on
 }  // namespace brimble

@@ -2,6 +2,8 @@
 
 // The news inbox, the rating prompt, the settings popup and the terms popup.
 
+// clang-format breaks these long Persian lines differently on every pass.
+// clang-format off
 namespace brimble {
 
 std::string_view Names::NewsTitle() {
@@ -35,9 +37,17 @@ std::string_view Names::TermsTitle() {
   return "قوانین بازی";
 }
 std::string_view Names::TermsText() {
-  return "با ورود به بازی می‌پذیری که به بازیکنان دیگر احترام بگذاری، از نام و "
+  return "با ورود به بازی می‌پذیری که به بازیکنان دیگر احترام "
+         "بگذاری، "
+         "از "
+         "نام "
+         "و "
          "پیام "
-         "توهین‌آمیز استفاده نکنی و از تقلب و برنامه‌های کمکی دوری کنی. حساب‌هایی که "
+         "توهین‌آمیز استفاده نکنی و از تقلب و برنامه‌های کمکی "
+         "دوری "
+         "کنی. "
+         "حساب‌هایی "
+         "که "
          "این "
          "قوانین را رعایت نکنند ممکن است محدود شوند.";
 }
@@ -45,4 +55,5 @@ std::string_view Names::AcceptTerms() {
   return "قوانین را می‌پذیرم";
 }
 
+// clang-format on
 }  // namespace brimble

@@ -39,12 +39,13 @@ Json PromptsWorld::Inbox() {
       Item(90, "جایزه خوش‌آمد",
            "به بازی خوش آمدی! سکه‌های هدیه‌ات در حسابت است.",
            "", 500, std::nullopt));
-  items.push_back(Item(40 * 60 + 30, "لیگ هفتگی شروع شد",
-                       "در لیگ این هفته بازی کن و جایزه نفرات برتر را ببر. جدول لیگ هر روز "
-                       "تازه می‌شود و تا پایان هفته فرصت داری رتبه‌ات را "
-                       "بالا "
-                       "ببری.",
-                       "https://example.com/brimble/news/weekly-league", std::nullopt, 20));
+  items.push_back(Item(
+      40 * 60 + 30, "لیگ هفتگی شروع شد",
+      "در لیگ این هفته بازی کن و جایزه نفرات برتر را ببر. جدول لیگ هر روز "
+      "تازه می‌شود و تا پایان هفته فرصت داری رتبه‌ات را "
+      "بالا "
+      "ببری.",
+      "https://example.com/brimble/news/weekly-league", std::nullopt, 20));
   items.push_back(Item(5 * 3600, "رویداد آخر هفته",
                        "میزهای رویداد از پنجشنبه باز می‌شوند.",
                        "https://example.com/brimble/news/weekend-event", 1500, 10));

@@ -32,9 +32,13 @@ class NewsTest : public MenuWorldFixture {
             std::optional<int> coins = {}, std::optional<int> gems = {}) {
     const platform::DateTime sent(Now().Ticks() - secondsAgo * platform::kTicksPerSecond,
                                   platform::DateTimeKind::Utc);
-    return {{"CreatedDate", platform::FormatIso8601(sent)}, {"Description", "متن " + title},
-            {"IsPublic", false}, {"PageUrl", link}, {"Title", title},
-            {"Coins", coins ? Json(*coins) : Json()}, {"Gems", gems ? Json(*gems) : Json()}};
+    return {{"CreatedDate", platform::FormatIso8601(sent)},
+            {"Description", "متن " + title},
+            {"IsPublic", false},
+            {"PageUrl", link},
+            {"Title", title},
+            {"Coins", coins ? Json(*coins) : Json()},
+            {"Gems", gems ? Json(*gems) : Json()}};
   }
   void Serve(Json items) {
     Answer("GET", routes::kNews, standin::Reply::Envelope(0, "", {{"Items", std::move(items)}}));
@@ -92,8 +96,8 @@ TEST_F(NewsTest, ARowOpensItsLinkOnlyThroughTheLinkRule) {
 }
 
 TEST_F(NewsTest, AmountsShowWithTheNumberFormattersAndOnlyWhenTheItemHasThem) {
-  Serve(Json::array({Item("رایگان", 10, "", 0), Item("هر دو", 10, "", 1500, 12000),
-                     Item("هیچ", 10)}));
+  Serve(Json::array(
+      {Item("رایگان", 10, "", 0), Item("هر دو", 10, "", 1500, 12000), Item("هیچ", 10)}));
   Open();
   std::vector<NewsTab*> rows = Rows();
   ASSERT_EQ(rows.size(), 3u);

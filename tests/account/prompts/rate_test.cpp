@@ -39,7 +39,9 @@ class RateTest : public MenuWorldFixture {
   void Star(int stars) { parts.stars[static_cast<size_t>(stars - 1)]->onClick().Invoke(); }
   void Type(const std::string& text) { rate->badRatingReason->SetText(text); }
   bool Shown() const { return rate->gameObject().activeSelf(); }
-  bool OnStars() const { return rate->ratingBox->activeSelf() && !rate->badRatingReasonBox->activeSelf(); }
+  bool OnStars() const {
+    return rate->ratingBox->activeSelf() && !rate->badRatingReasonBox->activeSelf();
+  }
   size_t RateLater() const { return Count("POST", routes::kRateLater); }
 
   RateParts parts;
@@ -80,7 +82,8 @@ TEST_F(RateTest, ALowRatingAsksWhyAndSendsTheReasonOnlyWhenOneWasWritten) {
     std::string typed;
     std::optional<std::string> sent;
   };
-  const Case cases[] = {{2, "کارت‌ها زیادند", "کارت‌ها زیادند"}, {3, "", std::nullopt},
+  const Case cases[] = {{2, "کارت‌ها زیادند", "کارت‌ها زیادند"},
+                        {3, "", std::nullopt},
                         {1, "  \n ", std::nullopt}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stars);

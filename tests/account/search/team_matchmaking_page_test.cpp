@@ -174,8 +174,8 @@ TEST_F(TeamMatchmakingPageTest, APageWithoutTwoReelsASideNeverStarts) {
   EXPECT_TRUE(log.Contains("Invalid operation"));
   // The match it is shown for is still reported, so that the match scene loads.
   int ended = 0;
-  runner->StartTask(wrong->MatchFound({{kMyAvatar, "me", kMyId, 0}, {1, "p", 20, 1}},
-                                      [&ended] { ++ended; }));
+  runner->StartTask(
+      wrong->MatchFound({{kMyAvatar, "me", kMyId, 0}, {1, "p", 20, 1}}, [&ended] { ++ended; }));
   EXPECT_EQ(ended, 1);
 }
 

@@ -263,8 +263,7 @@ TEST_F(GameplaySnapshotTest, ARestoredDefuseIsMadeUpAndNeverTakesTheRealOne) {
   // The real defuse and the other card are still held; whatever the hand made up has no id.
   EXPECT_NE(FindCard(5), nullptr);
   EXPECT_NE(FindCard(6), nullptr);
-  for (const Card& c : LocalCards())
-    EXPECT_TRUE(c.Id == 5 || c.Id == 6 || !c.Id.has_value());
+  for (const Card& c : LocalCards()) EXPECT_TRUE(c.Id == 5 || c.Id == 6 || !c.Id.has_value());
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ class MissingClips : public FxFixture {
 // and every card still reaches its hand.
 TEST_F(MissingClips, EffectsWithoutTheirClipReportOnceAndTheMatchGoesOn) {
   Start();
-  ErrorLog errors;
+  LoggedErrors errors;
   for (int id : {2, 60}) {
     driver->CardPlayed(id == 2 ? kMe : kLeft, MakeCard(CardType::Skip, id), std::nullopt,
                        std::nullopt, false);

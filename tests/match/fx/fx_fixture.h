@@ -79,13 +79,13 @@ class FxFixture : public DriverFixture {
 };
 
 // Collects the errors logged while it lives.
-struct ErrorLog {
-  ErrorLog() {
+struct LoggedErrors {
+  LoggedErrors() {
     previous = eng::Log::SetSink([this](eng::LogLevel level, std::string_view text) {
       if (level == eng::LogLevel::Error) lines.emplace_back(text);
     });
   }
-  ~ErrorLog() { eng::Log::SetSink(previous); }
+  ~LoggedErrors() { eng::Log::SetSink(previous); }
   int Count(std::string_view part) const {
     int n = 0;
     for (const std::string& l : lines)

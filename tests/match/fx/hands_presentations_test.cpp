@@ -175,7 +175,7 @@ TEST_F(HandFx, TheSpecialDrawShowsTheCardAndPutsItInTheHand) {
 TEST_F(HandFx, ASeatWithoutItsSpecialDrawClipIsReportedOnce) {
   Start();
   fx.specialDraw->animations.erase(fx.specialDraw->animations.begin() + 2);
-  ErrorLog errors;
+  LoggedErrors errors;
   driver->SpecialCardDrawn(kTop, MakeCard(CardType::Skip, 0), 5);
   driver->SpecialCardDrawn(kTop, MakeCard(CardType::Skip, 0), 5);
   Finish(3);

@@ -5,8 +5,8 @@
 #include <fstream>
 
 #include "engine/core/log.h"
-#include "support/temp_folder.h"
 #include "platform/analytics/user_id.h"
+#include "support/temp_folder.h"
 
 namespace platform::analytics {
 namespace {

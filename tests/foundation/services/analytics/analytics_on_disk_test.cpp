@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "engine/storage/memory_key_value_store.h"
-#include "support/temp_folder.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "foundation/services/analytics/revenue_analytics_activator.h"
 #include "platform/analytics/json_lines_sink.h"
 #include "platform/analytics/recording_sink.h"
 #include "platform/analytics/user_id.h"
 #include "platform/json/json.h"
+#include "support/temp_folder.h"
 
 namespace brimble {
 namespace {

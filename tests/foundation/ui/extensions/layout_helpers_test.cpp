@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/ui/layout_group.h"
 #include "engine/text/text_engine.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
