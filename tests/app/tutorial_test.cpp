@@ -46,7 +46,8 @@ class GuideAndTutorialTest : public ::testing::Test {
     const int64_t id = run.SignedIn();
     if (!named) run.state().Update(id, [](standin::WorldAccount& a) { a.displayName.clear(); });
     run.Start();
-    ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+    // A bound, not a wait: start-up with the practice over it is slow under the sanitizers.
+    ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }, 120));
     run.RunFor(0.5);
   }
   bool TutorialLoaded() { return run.engine.scenes().GetLoadedScene(kTutorialScene) != nullptr; }
@@ -292,10 +293,14 @@ TEST_F(GuideAndTutorialTest, SkippingAtAnyStepStoresTheFlagAndUnloadsThePractice
     SCOPED_TRACE(step);
     ASSERT_NO_FATAL_FAILURE(OpenTutorial());
     ASSERT_NO_FATAL_FAILURE(PlayUpTo(step));
-    TutorialManager* t = Tutorial();
+    eng::Handle<TutorialManager> t(Tutorial());
     ASSERT_TRUE(TapLabelled(kSkip));
-    EXPECT_TRUE(t->Ended());
-    t->TutorialEnded();  // a second ending does nothing more
+    // The skip may already have unloaded the practice and its manager with it; while the
+    // manager stands, a second ending does nothing more.
+    if (TutorialManager* still = t.get()) {
+      EXPECT_TRUE(still->Ended());
+      still->TutorialEnded();
+    }
     run.RunFor(0.5);
     EXPECT_FALSE(TutorialLoaded());
     EXPECT_FALSE(run.prefs().TutorialNeeded());
