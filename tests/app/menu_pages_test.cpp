@@ -20,6 +20,7 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "finger.h"
 #include "foundation/player/gem_buy_reminder.h"
 #include "foundation/player/not_enough_currency.h"
 #include "foundation/services/audio/adjust_volume.h"
@@ -54,23 +55,8 @@ class MenuTest : public ::testing::Test {
     bar->OnPageChanged.AddListener([this](int page) { raised.push_back(page); });
   }
 
-  static eng::ui::Vec2 Centre(eng::GameObject& object) {
-    eng::ui::Vec3 c[4];
-    eng::ui::RectTransform::Of(object)->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-  }
-  // Taps the centre of `object`, when nothing covers it there.
-  bool Tap(eng::GameObject& object) {
-    const eng::ui::Vec2 at = Centre(object);
-    std::vector<eng::ui::RaycastResult> hits = events->RaycastAll(at);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    eng::GameObject* top = hits.front().gameObject.get();
-    if (top != &object && !top->IsChildOf(&object)) return false;
-    events->PointerDown(1, at);
-    events->PointerUp(1, at);
-    run.RunFor(0.1);
-    return true;
-  }
+  static eng::ui::Vec2 Centre(const eng::GameObject& object) { return Finger::Centre(object); }
+  bool Tap(eng::GameObject& object) { return finger.Tap(object); }
   // The shown, interactable button whose text reads `label`.
   eng::ui::Button* Labelled(std::string_view label) {
     for (eng::ui::Button* b : run.engine.FindObjectsOfType<eng::ui::Button>()) {
@@ -109,6 +95,7 @@ class MenuTest : public ::testing::Test {
   eng::render::UiRenderer renderer{backend};
   AppRun run;
   eng::ui::EventSystem* events = nullptr;
+  Finger finger{run, events};
   BottomBarBehaviour* bar = nullptr;
   std::vector<int> raised;
 };

@@ -12,6 +12,7 @@
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "finger.h"
 #include "foundation/startup/scene_loader.h"
 #include "foundation/ui/buttons/bottom_bar_behaviour.h"
 #include "match/engine/player_card_holder.h"
@@ -60,29 +61,10 @@ class GuideAndTutorialTest : public ::testing::Test {
     run.RunFor(1.5);  // the curtains open again
   }
 
-  static Vec2 Centre(const eng::GameObject& object) {
-    eng::ui::Vec3 c[4];
-    eng::ui::RectTransform::Of(const_cast<eng::GameObject&>(object))->GetWorldCorners(c);
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-  }
-  // Taps the centre of `object`, when nothing covers it there.
-  bool Tap(eng::GameObject& object) {
-    const Vec2 at = Centre(object);
-    std::vector<eng::ui::RaycastResult> hits = events->RaycastAll(at);
-    if (hits.empty() || !hits.front().gameObject) return false;
-    eng::GameObject* top = hits.front().gameObject.get();
-    if (top != &object && !top->IsChildOf(&object)) return false;
-    events->PointerDown(1, at);
-    events->PointerUp(1, at);
-    run.RunFor(0.1);
-    return true;
-  }
+  static eng::ui::Vec2 Centre(const eng::GameObject& object) { return Finger::Centre(object); }
+  bool Tap(eng::GameObject& object) { return finger.Tap(object); }
   // A finger's tap at a screen point, whatever is there (the hand takes the touch for its cards).
-  void TapAt(Vec2 at) {
-    events->PointerDown(1, at);
-    events->PointerUp(1, at);
-    run.RunFor(0.1);
-  }
+  void TapAt(Vec2 at) { finger.TapAt(at); }
   void TapCard(CardType type) {
     PlayerCardHolder* card = CardOfType(type);
     ASSERT_NE(card, nullptr);
@@ -172,6 +154,7 @@ class GuideAndTutorialTest : public ::testing::Test {
   eng::render::UiRenderer renderer{backend};
   AppRun run;
   eng::ui::EventSystem* events = nullptr;
+  Finger finger{run, events};
 };
 
 TEST_F(GuideAndTutorialTest, TheGuideExplainsEveryCardOneAtATimeAndStartsTheTutorialOrABotGame) {
