@@ -103,8 +103,12 @@ TEST_F(AvatarPanelTest, ABoughtAvatarIsPaidOnceAndBecomesTheCurrentOne) {
   Tap(confirm);  // a double tap
   panel().PurchaseAvatar(20);
   Answer("GET", "Shops/GetAvatars", standin::Reply::Envelope(0, "", List({1, kMyAvatar, 20})));
-  ASSERT_TRUE(RunUntil(
-      [&] { return Sets() == 1 && RequestHandler::Instance()->ActiveRequestCount() == 0; }));
+  // Until the refresh of the balances that follows the set is in as well: between the set's
+  // reply and that request no request is in flight.
+  ASSERT_TRUE(RunUntil([&] {
+    return Sets() == 1 && Count("GET", "/api/v1/Users/GetGameData") >= 1 &&
+           RequestHandler::Instance()->ActiveRequestCount() == 0;
+  }));
   EXPECT_EQ(Bought(), 1u);
   const auto body = server.requests("POST", "/api/v1/Shops/BuyAvatar")[0].body;
   EXPECT_EQ(Json::parse(body), Json({{"shopItemId", 320}}));
