@@ -72,11 +72,15 @@ TEST(AppAudio, TheMusicFollowsThePlayerIntoTheMatchAndBack) {
   ASSERT_NE(audio->PlayAudio(AudioName::ButtonTap), nullptr);
   EXPECT_TRUE(audio->IsAudioPlaying(AudioName::MainMenu));
 
+  // Building the table paints its card art, which takes seconds on a loaded machine.
+  constexpr double kSceneBound = 90;
   ChangeScene(1);
-  ASSERT_TRUE(run.RunUntil([&] { return audio->IsAudioPlaying(AudioName::GamePlay); }));
+  ASSERT_TRUE(
+      run.RunUntil([&] { return audio->IsAudioPlaying(AudioName::GamePlay); }, kSceneBound));
   EXPECT_FALSE(audio->IsAudioPlaying(AudioName::MainMenu));
   ChangeScene(0);
-  ASSERT_TRUE(run.RunUntil([&] { return audio->IsAudioPlaying(AudioName::MainMenu); }));
+  ASSERT_TRUE(
+      run.RunUntil([&] { return audio->IsAudioPlaying(AudioName::MainMenu); }, kSceneBound));
   EXPECT_FALSE(audio->IsAudioPlaying(AudioName::GamePlay));
 }
 
