@@ -96,10 +96,21 @@ void BM_MatchFrameLocalPlaysOffscreen(benchmark::State& state) {
 }
 BENCHMARK(BM_MatchFrameLocalPlaysOffscreen)->Unit(benchmark::kMillisecond);
 
+// Every frame drawn whole, as when most of the screen moves (a scrolling pattern, a window
+// uncovered): the cost of the overdraw of the table's layers.
+void BM_MatchFrameWholeOffscreen(benchmark::State& state) {
+  Match m(render::SdlBackend::Offscreen(1080, 2520));
+  for (auto _ : state) {
+    m.backend->MarkLost();
+    m.Frame();
+  }
+}
+BENCHMARK(BM_MatchFrameWholeOffscreen)->Unit(benchmark::kMillisecond);
+
 // The same through SDL's own triangles for the rotated cards, to compare with pixman's.
 void BM_MatchFrameLocalPlaysOffscreenSdlTriangles(benchmark::State& state) {
   auto backend = render::SdlBackend::Offscreen(1080, 2520);
-  backend->DrawRotatedWithPixman(false);
+  backend->BlendWithPixman(false);
   Match m(std::move(backend));
   for (auto _ : state) m.Frame();
 }

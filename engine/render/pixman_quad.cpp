@@ -15,6 +15,63 @@ bool Near(float a, float b, float tolerance) {
   return std::fabs(a - b) <= tolerance;
 }
 
+// The target's pixels as a pixman image; null for a format pixman is not given here.
+pixman_image_t* TargetImage(SDL_Surface* target) {
+  if (!target || SDL_MUSTLOCK(target) || !target->pixels) return nullptr;
+  pixman_format_code_t format;
+  switch (target->format->format) {
+    case SDL_PIXELFORMAT_ARGB8888:
+      format = PIXMAN_a8r8g8b8;
+      break;
+    case SDL_PIXELFORMAT_RGB888:
+      format = PIXMAN_x8r8g8b8;
+      break;
+    default:
+      return nullptr;
+  }
+  return pixman_image_create_bits_no_clear(format, target->w, target->h,
+                                           static_cast<uint32_t*>(target->pixels), target->pitch);
+}
+
+// The part `src` of premultiplied `pixels`; when the sizes differ, scaled bilinearly (edges
+// clamped) so that destination coordinates map it onto `to`.
+pixman_image_t* PartImage(const uint32_t* pixels, int stride, const SDL_Rect& src,
+                          const SDL_Rect& to) {
+  // pixman asks for non-const bits; it only reads a source.
+  auto* bits = const_cast<uint32_t*>(pixels) + static_cast<size_t>(src.y) * stride + src.x;
+  pixman_image_t* image =
+      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, src.w, src.h, bits, stride * 4);
+  if (src.w == to.w && src.h == to.h) return image;
+  const double sx = static_cast<double>(src.w) / to.w, sy = static_cast<double>(src.h) / to.h;
+  pixman_transform_t t{};
+  t.matrix[0][0] = pixman_double_to_fixed(sx);
+  t.matrix[0][2] = pixman_double_to_fixed(-to.x * sx);
+  t.matrix[1][1] = pixman_double_to_fixed(sy);
+  t.matrix[1][2] = pixman_double_to_fixed(-to.y * sy);
+  t.matrix[2][2] = pixman_fixed_1;
+  pixman_image_set_transform(image, &t);
+  pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+  pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+  return image;
+}
+
+// A solid mask that fades by `alpha`; null for none.
+pixman_image_t* FadeMask(uint8_t alpha) {
+  if (alpha == 255) return nullptr;
+  const uint16_t a = static_cast<uint16_t>(alpha * 257);
+  const pixman_color_t fade{a, a, a, a};
+  return pixman_image_create_solid_fill(&fade);
+}
+
+// `rect` inside `clip` and the target; false when nothing is left.
+bool Inside(const SDL_Rect& rect, const SDL_Rect& clip, const SDL_Surface* target, SDL_Rect* out) {
+  const int left = std::max({rect.x, clip.x, 0}), top = std::max({rect.y, clip.y, 0});
+  const int right = std::min({rect.x + rect.w, clip.x + clip.w, target->w});
+  const int bottom = std::min({rect.y + rect.h, clip.y + clip.h, target->h});
+  *out = {left, top, right - left, bottom - top};
+  return right > left && bottom > top;
+}
+
 }  // namespace
 
 bool PixmanQuad::From(const SDL_Vertex* v, const int* idx, int width, int height,
@@ -74,24 +131,14 @@ bool PixmanQuad::From(const SDL_Vertex* v, const int* idx, int width, int height
 
 bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL_Surface* target,
                       const SDL_Rect& clip) const {
-  if (!target || SDL_MUSTLOCK(target) || !target->pixels) return false;
-  pixman_format_code_t format;
-  switch (target->format->format) {
-    case SDL_PIXELFORMAT_ARGB8888:
-      format = PIXMAN_a8r8g8b8;
-      break;
-    case SDL_PIXELFORMAT_RGB888:
-      format = PIXMAN_x8r8g8b8;
-      break;
-    default:
-      return false;
+  pixman_image_t* dst = TargetImage(target);
+  if (!dst) return false;
+  SDL_Rect area;
+  if (!Inside({x0, y0, x1 - x0, y1 - y0}, clip, target, &area)) {
+    pixman_image_unref(dst);
+    return true;
   }
-  const int left = std::max({x0, clip.x, 0}), top = std::max({y0, clip.y, 0});
-  const int right = std::min({x1, clip.x + clip.w, target->w});
-  const int bottom = std::min({y1, clip.y + clip.h, target->h});
-  if (right <= left || bottom <= top) return true;
-  pixman_image_t* dst = pixman_image_create_bits_no_clear(
-      format, target->w, target->h, static_cast<uint32_t*>(target->pixels), target->pitch);
+  const int left = area.x, top = area.y, right = area.x + area.w, bottom = area.y + area.h;
   // pixman asks for non-const bits; it only reads a source.
   auto* bits = const_cast<uint32_t*>(premultiplied.data()) + static_cast<size_t>(v0) * width + u0;
   pixman_image_t* src =
@@ -107,12 +154,7 @@ bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL
   t.matrix[2][2] = pixman_fixed_1;
   pixman_image_set_transform(src, &t);
   pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
-  pixman_image_t* mask = nullptr;
-  if (alpha != 255) {
-    const uint16_t a = static_cast<uint16_t>(alpha * 257);
-    const pixman_color_t fade{a, a, a, a};
-    mask = pixman_image_create_solid_fill(&fade);
-  }
+  pixman_image_t* mask = FadeMask(alpha);
   // Source coordinates are the screen's own: the transform maps them into the texels.
   pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, left, top, 0, 0, left, top, right - left,
                            bottom - top);
@@ -120,6 +162,54 @@ bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL
   pixman_image_unref(src);
   pixman_image_unref(dst);
   return true;
+}
+
+bool PixmanFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color colour) {
+  pixman_image_t* dst = TargetImage(target);
+  if (!dst) return false;
+  SDL_Rect area;
+  if (Inside(rect, clip, target, &area)) {
+    auto channel = [&](uint8_t c) { return static_cast<uint16_t>(c * colour.a * 257 / 255); };
+    const pixman_color_t c{channel(colour.r), channel(colour.g), channel(colour.b),
+                           static_cast<uint16_t>(colour.a * 257)};
+    const pixman_rectangle16_t r{static_cast<int16_t>(area.x), static_cast<int16_t>(area.y),
+                                 static_cast<uint16_t>(area.w), static_cast<uint16_t>(area.h)};
+    pixman_image_fill_rectangles(colour.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, dst, &c, 1, &r);
+  }
+  pixman_image_unref(dst);
+  return true;
+}
+
+bool PixmanCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Surface* target,
+                const SDL_Rect& to, const SDL_Rect& clip, uint8_t alpha, bool opaque) {
+  if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0) return true;
+  pixman_image_t* dst = TargetImage(target);
+  if (!dst) return false;
+  SDL_Rect area;
+  if (Inside(to, clip, target, &area)) {
+    pixman_image_t* image = PartImage(pixels, stride, src, to);
+    pixman_image_t* mask = FadeMask(alpha);
+    const pixman_op_t op = opaque && !mask ? PIXMAN_OP_SRC : PIXMAN_OP_OVER;
+    // A scaled part is read in destination coordinates; a plain one from its own corner.
+    const bool scaled = src.w != to.w || src.h != to.h;
+    const int sx = scaled ? area.x : area.x - to.x, sy = scaled ? area.y : area.y - to.y;
+    pixman_image_composite32(op, image, mask, dst, sx, sy, 0, 0, area.x, area.y, area.w, area.h);
+    if (mask) pixman_image_unref(mask);
+    pixman_image_unref(image);
+  }
+  pixman_image_unref(dst);
+  return true;
+}
+
+void PixmanScale(const uint32_t* pixels, int stride, const SDL_Rect& src, int width, int height,
+                 std::vector<uint32_t>* out) {
+  out->assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  pixman_image_t* dst =
+      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, width, height, out->data(), width * 4);
+  pixman_image_t* image = PartImage(pixels, stride, src, {0, 0, width, height});
+  pixman_image_composite32(PIXMAN_OP_SRC, image, nullptr, dst, 0, 0, 0, 0, 0, 0, width, height);
+  pixman_image_unref(image);
+  pixman_image_unref(dst);
 }
 
 void Premultiply(const Texture& texture, std::vector<uint32_t>* out) {

@@ -30,6 +30,21 @@ struct PixmanQuad {
   uint8_t alpha = 255;
 };
 
+// Upright rectangles blended straight into a software target's pixels with pixman, whose
+// compositing is several times faster than SDL's blended fills and copies. Each draws inside
+// `clip` only, and is false, drawing nothing, for a target pixman cannot write.
+//
+// Fills `rect` with a straight-alpha colour, blended over what is there.
+bool PixmanFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color colour);
+// Copies the part `src` of premultiplied ARGB `pixels` (rows of `stride` words) onto `to`,
+// scaled bilinearly when the sizes differ, faded by `alpha` and blended over what is there
+// (replacing it, when `opaque` says every texel is).
+bool PixmanCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Surface* target,
+                const SDL_Rect& to, const SDL_Rect& clip, uint8_t alpha, bool opaque);
+// The part `src` of premultiplied `pixels` scaled to `width` x `height` as PixmanCopy scales it.
+void PixmanScale(const uint32_t* pixels, int stride, const SDL_Rect& src, int width, int height,
+                 std::vector<uint32_t>* out);
+
 // The texture's pixels (straight RGBA) as premultiplied ARGB words.
 void Premultiply(const Texture& texture, std::vector<uint32_t>* out);
 

@@ -16,6 +16,21 @@
 namespace eng::render {
 namespace {
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Premultiplied words with their colour multiplied by `tint` (RGB), as SDL's colour modulation.
+void Tint(uint32_t tint, std::vector<uint32_t>* pixels) {
+  const uint32_t tr = tint >> 16 & 255, tg = tint >> 8 & 255, tb = tint & 255;
+  for (uint32_t& p : *pixels) {
+    const uint32_t r = (p >> 16 & 255) * tr / 255, g = (p >> 8 & 255) * tg / 255;
+    const uint32_t b = (p & 255) * tb / 255;
+    p = (p & 0xFF000000u) | r << 16 | g << 8 | b;
+  }
+}
+
+SDL_Rect Rounded(const SDL_FRect& r) {
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+          static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+}
 }  // namespace
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface)
@@ -197,6 +212,7 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
       SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), pitch);
     }
     e.version = t.version();
+    e.opaque = OpaqueTexels(t, {0, 0, t.width(), t.height()});
   }
   return e.texture;
 }
@@ -256,61 +272,84 @@ void SdlBackend::Draw(const DrawBatch& b) {
     flush(i);
     runStart = i + 6;
     const SDL_Color c = out[b.indices[i]].color;
-    if (!tex) {
-      SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    // A plain rectangle, or a stretched plain part (the middle of a 9-slice), is a fill.
+    SDL_Color fill = c, u;
+    const bool filled = !tex || UniformTexels(*b.texture, src, &u);
+    if (tex && filled)
+      fill = {static_cast<Uint8>(c.r * u.r / 255), static_cast<Uint8>(c.g * u.g / 255),
+              static_cast<Uint8>(c.b * u.b / 255), static_cast<Uint8>(c.a * u.a / 255)};
+    if (DrawUprightWithPixman(filled ? nullptr : b.texture, src, dst, filled ? fill : c)) continue;
+    if (filled) {
+      SDL_SetRenderDrawBlendMode(renderer_,
+                                 fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
       SDL_RenderFillRectF(renderer_, &dst);
-    } else if (SDL_Color u; UniformTexels(*b.texture, src, &u)) {
-      // A stretched plain part (the middle of a 9-slice) is a filled rectangle.
-      SDL_Color f{static_cast<Uint8>(c.r * u.r / 255), static_cast<Uint8>(c.g * u.g / 255),
-                  static_cast<Uint8>(c.b * u.b / 255), static_cast<Uint8>(c.a * u.a / 255)};
-      SDL_SetRenderDrawBlendMode(renderer_, f.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
-      SDL_RenderFillRectF(renderer_, &dst);
-    } else {
-      const SDL_Rect to{static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)),
-                        static_cast<int>(std::lround(dst.w)), static_cast<int>(std::lround(dst.h))};
-      SDL_Texture* scaled =
-          (to.w != src.w || to.h != src.h) ? ScaledCopy(*b.texture, tex, src, to.w, to.h) : nullptr;
-      SDL_Texture* from = scaled ? scaled : tex;
-      SDL_SetTextureColorMod(from, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(from, c.a);
-      if (scaled)
-        SDL_RenderCopy(renderer_, scaled, nullptr, &to);
-      else
-        SDL_RenderCopyF(renderer_, tex, &src, &dst);
-      SDL_SetTextureColorMod(from, 255, 255, 255);
-      SDL_SetTextureAlphaMod(from, 255);
+      continue;
     }
+    const SDL_Rect to = Rounded(dst);
+    bool opaque = textures_.find(b.texture)->second.opaque;
+    SDL_Texture* scaled = (to.w != src.w || to.h != src.h)
+                              ? ScaledCopy(*b.texture, tex, src, to.w, to.h, &opaque)
+                              : nullptr;
+    SDL_Texture* from = scaled ? scaled : tex;
+    // An opaque picture drawn fully opaque is a plain copy, several times faster than a blend.
+    const bool blend = !opaque || c.a != 255;
+    SDL_SetTextureColorMod(from, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(from, c.a);
+    if (!blend) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    if (scaled)
+      SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    else
+      SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    if (!blend) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
   }
   flush(b.indexCount);
 }
 
 size_t SdlBackend::ScaledHash::operator()(const ScaledKey& k) const {
   size_t h = std::hash<const void*>()(k.texture);
-  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height}) h = h * 1000003u ^ std::hash<int>()(v);
+  for (int v : {k.x, k.y, k.w, k.h, k.width, k.height, static_cast<int>(k.tint)})
+    h = h * 1000003u ^ std::hash<int>()(v);
   return h;
 }
 
-SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
-                                    const SDL_Rect& src, int width, int height) {
+SdlBackend::Scaled* SdlBackend::KeptScaled(const Texture& texture, const SDL_Rect& src, int width,
+                                           int height, uint32_t tint) {
   if (width <= 0 || height <= 0 || static_cast<int64_t>(width) * height > (8 << 20)) return nullptr;
-  Scaled& e = scaled_[{&texture, src.x, src.y, src.w, src.h, width, height}];
+  Scaled& e = scaled_[{&texture, src.x, src.y, src.w, src.h, width, height, tint}];
   const bool asked = e.lastUsed + 1 >= frame_ && e.lastUsed != 0;
   e.lastUsed = frame_ + 1;  // 0 stays "never"
-  if (e.texture && e.version == texture.version() && !e.alive.expired()) return e.texture;
-  if (!e.texture && !asked) return nullptr;  // the first frame at this size
-  if (!e.texture) {
-    e.texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
-    if (!e.texture) return nullptr;
-    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+  if (e.version != texture.version() || e.alive.expired()) {
+    // Made from pixels that have changed since, or from a texture that is gone.
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    e.pixels.clear();
+    e.version = texture.version();
+    e.alive = texture.AliveToken();
+    // Filtering inside the part keeps an opaque part opaque.
+    e.opaque = OpaqueTexels(texture, src);
+    if (!asked) return nullptr;  // the first frame at this size
   }
+  return &e;
+}
+
+SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
+                                    const SDL_Rect& src, int width, int height, bool* opaque) {
+  Scaled* e = KeptScaled(texture, src, width, height);
+  if (!e) return nullptr;
+  *opaque = e->opaque;
+  if (e->texture) return e->texture;
+  e->texture = SDL_CreateTexture(renderer_, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!e->texture) return nullptr;
+  SDL_SetTextureBlendMode(e->texture, SDL_BLENDMODE_BLEND);
   // Stretched once with the renderer's own filter, straight alpha kept as it is.
   SDL_Rect clip;
   const SDL_bool clipped = SDL_RenderIsClipEnabled(renderer_);
   SDL_RenderGetClipRect(renderer_, &clip);
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, e.texture) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, e->texture) != 0) return nullptr;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
@@ -319,9 +358,48 @@ SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
   SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   SDL_SetRenderTarget(renderer_, target);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  e.version = texture.version();
-  e.alive = texture.AliveToken();
-  return e.texture;
+  return e->texture;
+}
+
+const std::vector<uint32_t>& SdlBackend::Premultiplied(const Texture& texture) {
+  Entry& e = textures_[&texture];
+  if (e.premultipliedVersion != texture.version()) {
+    Premultiply(texture, &e.premultiplied);
+    e.premultipliedVersion = texture.version();
+  }
+  return e.premultiplied;
+}
+
+bool SdlBackend::DrawUprightWithPixman(const Texture* texture, const SDL_Rect& src,
+                                       const SDL_FRect& dst, SDL_Color c) {
+  if (!software_ || !pixmanQuads_ || SDL_GetRenderTarget(renderer_)) return false;
+  SDL_Surface* target = Target();
+  SDL_Rect clip{0, 0, 1 << 30, 1 << 30};
+  if (clipping_) SDL_RenderGetClipRect(renderer_, &clip);
+  if (!texture) {
+    // Whole pixels as SDL's own fills take them.
+    const SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
+                     std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+    SDL_RenderFlush(renderer_);
+    return PixmanFill(target, clip, r, c);
+  }
+  const SDL_Rect to = Rounded(dst);
+  const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b;
+  const bool plain = tint == 0xFFFFFF && to.w == src.w && to.h == src.h;
+  Scaled* e = plain ? nullptr : KeptScaled(*texture, src, to.w, to.h, tint);
+  SDL_RenderFlush(renderer_);
+  if (!e) {
+    // pixman only fades: a tint is multiplied into a kept copy, which a size seen once only
+    // (an animated scale) has not got.
+    if (tint != 0xFFFFFF) return false;
+    return PixmanCopy(Premultiplied(*texture).data(), texture->width(), src, target, to, clip, c.a,
+                      plain ? textures_[texture].opaque : OpaqueTexels(*texture, src));
+  }
+  if (e->pixels.empty()) {
+    PixmanScale(Premultiplied(*texture).data(), texture->width(), src, to.w, to.h, &e->pixels);
+    if (tint != 0xFFFFFF) Tint(tint, &e->pixels);
+  }
+  return PixmanCopy(e->pixels.data(), to.w, {0, 0, to.w, to.h}, target, to, clip, c.a, e->opaque);
 }
 
 bool SdlBackend::UniformTexels(const Texture& t, const SDL_Rect& r, SDL_Color* colour) {
@@ -337,6 +415,16 @@ bool SdlBackend::UniformTexels(const Texture& t, const SDL_Rect& r, SDL_Color* c
   return true;
 }
 
+bool SdlBackend::OpaqueTexels(const Texture& t, const SDL_Rect& r) {
+  const auto* p = t.pixels().data();
+  for (int y = r.y; y < r.y + r.h; ++y) {
+    const uint8_t* row = p + (static_cast<size_t>(y) * t.width() + r.x) * 4;
+    for (int x = 0; x < r.w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+
 SDL_Surface* SdlBackend::Target() const {
   if (surface_) return surface_;
   SDL_Window* window = SDL_RenderGetWindow(renderer_);
@@ -344,16 +432,10 @@ SDL_Surface* SdlBackend::Target() const {
 }
 
 bool SdlBackend::DrawWithPixman(const PixmanQuad& quad, const Texture& texture) {
-  auto it = textures_.find(&texture);
-  if (it == textures_.end()) return false;
-  Entry& e = it->second;
-  if (e.premultipliedVersion != texture.version()) {
-    Premultiply(texture, &e.premultiplied);
-    e.premultipliedVersion = texture.version();
-  }
+  if (!textures_.contains(&texture)) return false;
   SDL_Rect clip{0, 0, 1 << 30, 1 << 30};
   if (clipping_) SDL_RenderGetClipRect(renderer_, &clip);
-  return quad.Draw(e.premultiplied, texture.width(), Target(), clip);
+  return quad.Draw(Premultiplied(texture), texture.width(), Target(), clip);
 }
 
 bool SdlBackend::UprightQuad(const SDL_Vertex* v, const int* idx, const Texture* texture,

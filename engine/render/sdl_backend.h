@@ -33,9 +33,9 @@ class SdlBackend : public RenderBackend {
   int height() const override;
   void BeginFrame(ui::Color32 clear) override;
   bool KeepsFrame() const override { return software_; }
-  // Whether a software target draws rotated textured quads with pixman (the default) or with
-  // SDL's triangles, to compare the two.
-  void DrawRotatedWithPixman(bool on) { pixmanQuads_ = on; }
+  // Whether a software target blends rectangles and rotated textured quads with pixman (the
+  // default) or with SDL's own fills, copies and triangles, to compare the two.
+  void BlendWithPixman(bool on) { pixmanQuads_ = on; }
   void BeginFrameIn(ui::Color32 clear, PixelClip region) override;
   void Draw(const DrawBatch& batch) override;
   void EndFrame() override;
@@ -54,6 +54,8 @@ class SdlBackend : public RenderBackend {
   bool UprightQuad(const SDL_Vertex* v, const int* indices, const Texture* texture, SDL_FRect* dst,
                    SDL_Rect* src) const;
   static bool UniformTexels(const Texture& texture, const SDL_Rect& rect, SDL_Color* colour);
+  // Whether every texel of `rect` is opaque: such a copy needs no blending.
+  static bool OpaqueTexels(const Texture& texture, const SDL_Rect& rect);
 
   struct Entry {
     SDL_Texture* texture = nullptr;
@@ -61,9 +63,16 @@ class SdlBackend : public RenderBackend {
     uint32_t version = 0;
     std::vector<uint32_t> premultiplied;  // for pixman, made when first drawn rotated
     uint32_t premultipliedVersion = 0;
+    bool opaque = false;  // every texel, as of `version`
   };
   // Draws `quad` of `texture` with pixman; false when the target is not one pixman writes.
   bool DrawWithPixman(const PixmanQuad& quad, const Texture& texture);
+  // Draws an upright rectangle (a fill of `c` without `texture`; else the part `src` of it
+  // faded by `c`) with pixman; false when it is one for SDL.
+  bool DrawUprightWithPixman(const Texture* texture, const SDL_Rect& src, const SDL_FRect& dst,
+                             SDL_Color c);
+  // The texture as premultiplied ARGB, made again when it changes.
+  const std::vector<uint32_t>& Premultiplied(const Texture& texture);
   SDL_Surface* Target() const;  // the software target's pixels
   // A part of a texture kept at the size it is drawn at, so that a stretched picture costs a
   // plain copy. Made once a size has held for two frames (an animated scale would only make
@@ -71,21 +80,28 @@ class SdlBackend : public RenderBackend {
   struct ScaledKey {
     const Texture* texture;
     int x, y, w, h, width, height;
+    uint32_t tint;  // RGB multiplied into pixman's copies; white for SDL's
     bool operator==(const ScaledKey&) const = default;
   };
   struct ScaledHash {
     size_t operator()(const ScaledKey& k) const;
   };
   struct Scaled {
-    SDL_Texture* texture = nullptr;  // null: asked for once, not made yet
+    SDL_Texture* texture = nullptr;  // for SDL's copies; null: not made (yet)
+    std::vector<uint32_t> pixels;    // premultiplied, for pixman's; empty: not made (yet)
     std::weak_ptr<char> alive;       // of the texture it was made from
     uint32_t version = 0;
     uint64_t lastUsed = 0;
+    bool opaque = false;  // every texel of the part it was made from
   };
+  // The kept entry for `src` of `texture` at `width` x `height`, emptied when the texture
+  // changed; null on the first frame at that size (or one too large to keep).
+  Scaled* KeptScaled(const Texture& texture, const SDL_Rect& src, int width, int height,
+                     uint32_t tint = 0xFFFFFF);
   // The scaled copy for drawing `src` of `texture` into a `width` x `height` rectangle; null
   // when there is none (yet).
   SDL_Texture* ScaledCopy(const Texture& texture, SDL_Texture* source, const SDL_Rect& src,
-                          int width, int height);
+                          int width, int height, bool* opaque);
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // offscreen target, owned; null for a window
   std::unordered_map<const Texture*, Entry> textures_;

@@ -447,7 +447,7 @@ TEST_F(RenderFixture, RotatedPicturesLookTheSameThroughPixmanAsThroughSdlsTriang
       std::string error;
       auto backend = SdlBackend::Offscreen(200, 100, &error);
       ASSERT_TRUE(backend) << error;
-      backend->DrawRotatedWithPixman(k == 0);
+      backend->BlendWithPixman(k == 0);
       UiRenderer renderer(*backend);
       const std::string path = (dir / "rotated.png").string();
       renderer.CaptureNextFrame(path);
