@@ -33,6 +33,11 @@ constexpr std::string_view kTimeLimitPassed = "time limit passed";
 // How long a run that ends on its lines stays settled (steps taken, lines seen, no transfer in
 // flight) before it ends, in frame time: a tap's request may start a frame or two after it.
 constexpr double kSettleSeconds = 0.5;
+// A window whose screen has not changed for kIdleAfterSeconds runs a frame every
+// kIdleFrameSeconds only, woken at once by input: an idle menu or a waiting match costs
+// almost nothing, and what a server sends shows within that time.
+constexpr double kIdleAfterSeconds = 0.25;
+constexpr double kIdleFrameSeconds = 0.05;
 
 std::string Listed(const std::vector<std::string>& items) {
   std::string out;
@@ -120,6 +125,7 @@ int RunClient(const AppOptions& options) {
   const bool endsOnLines = !options.until.empty() || options.timeLimit > 0;
   bool ending = false;  // the next frame is the last
   double settledFor = 0;
+  double unchangedFor = 0;  // the screen has not been drawn again for this long
   int exitCode = 0;
   const auto started = Clock::now();
   auto last = started;
@@ -170,7 +176,11 @@ int RunClient(const AppOptions& options) {
       exitCode = 1;
       break;
     }
-    if (!options.headless || options.realTime) {
+    unchangedFor = renderer.stats().redrawn ? 0 : unchangedFor + dt;
+    if (!options.headless && unchangedFor >= kIdleAfterSeconds) {
+      const double spent = std::chrono::duration<double>(Clock::now() - now).count();
+      display->WaitForEvent(kIdleFrameSeconds - spent);
+    } else if (!options.headless || options.realTime) {
       // Vsync paces most displays; this caps every display at the app's frame rate.
       auto next = now + std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<double>(frameSeconds));

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -101,6 +102,14 @@ void Display::PumpEvents(Engine& engine, ui::EventSystem* events) {
       SDL_StopTextInput();
     }
   }
+}
+
+void Display::WaitForEvent(double seconds) {
+  const int ms = static_cast<int>(std::ceil(std::max(0.0, seconds) * 1000));
+  if (window_)
+    SDL_WaitEventTimeout(nullptr, ms);
+  else if (ms > 0)
+    SDL_Delay(static_cast<Uint32>(ms));
 }
 
 void Display::Handle(const SDL_Event& e, Engine& engine, ui::EventSystem* events) {

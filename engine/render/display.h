@@ -47,6 +47,9 @@ class Display {
   // Delivers pending events; the engine is asked to quit when the window is closed. The
   // screen saver follows the engine's screenNeverSleeps.
   void PumpEvents(Engine& engine, ui::EventSystem* events);
+  // Waits up to `seconds` for the window's next event (input, a resize, closing), so that an
+  // idle screen wakes at once for a tap; headless, only waits.
+  void WaitForEvent(double seconds);
 
  private:
   Display() = default;

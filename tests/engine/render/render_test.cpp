@@ -13,6 +13,8 @@
 #include "engine/render/sdl_backend.h"
 #include "engine/render/shapes.h"
 #include "engine/render/ui_renderer.h"
+#include "engine/text/text_engine.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
@@ -197,6 +199,62 @@ TEST_F(RenderFixture, AnUnchangedScreenIsNotDrawnAgain) {
     frames += step.drawn;
     EXPECT_EQ(renderer.stats().redrawn, step.drawn);
     EXPECT_EQ(backend.frames(), frames);
+  }
+}
+
+// The engine's own frames: what moves on the screen draws, a screen at rest draws nothing.
+TEST_F(RenderFixture, OnlyFramesWhereSomethingMovedOrChangedAreDrawn) {
+  auto fonts = text::TextEngine::CreateDefault();
+  if (!fonts) GTEST_SKIP() << "no default fonts here";
+  events->SetTextEngine(std::move(fonts));
+  NullBackend backend(200, 100);
+  UiRenderer renderer(backend);
+  engine.SetRenderHook([&] { renderer.Render(engine, {}); });
+  ui::Image* box = Box(nullptr, {-60, 0}, {20, 20}, {1, 0, 0, 1});
+  ui::Image* key = Box(nullptr, {60, 0}, {40, 40}, {1, 1, 1, 1});
+  auto* button = key->gameObject().AddComponent<ui::Button>();
+  GameObject* o = canvas->gameObject().CreateChild("label");
+  ui::RectTransform::Of(*o)->SetSizeDelta({80, 30});
+  auto* label = o->AddComponent<ui::Text>();
+  label->SetText("12");
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int frames, drawn;  // frames stepped after the change, and how many of them are drawn
+  };
+  const Step steps[] = {
+      {"the first frames", [] {}, 3, 1},
+      {"a tween moving a box for five frames",
+       [&] {
+         auto& rt = box->rectTransform();
+         engine.tweens().To<Vec2>([&rt] { return rt.anchoredPosition(); },
+                                  [&rt](Vec2 p) { rt.SetAnchoredPosition(p); }, Vec2{-40, 0},
+                                  5 / 60.0f);
+       },
+       8, 5},
+      {"a text changed", [&] { label->SetText("11"); }, 3, 1},
+      {"the same text set again", [&] { label->SetText("11"); }, 3, 0},
+      {"a tap: the pressed tint fades in",
+       [&] {
+         events->PointerDown(0, {160, 50});
+       },
+       12, 6},
+      {"the finger lifted: it fades out",
+       [&] {
+         events->PointerUp(0, {160, 50});
+       },
+       12, 6},
+      {"nothing", [] {}, 30, 0},
+  };
+  ui::Selectable::ColorBlock colors = button->colors();
+  colors.fadeDuration = 0.1f;
+  button->SetColors(colors);
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = backend.frames();
+    step.change();
+    engine.StepFrames(step.frames);
+    EXPECT_NEAR(backend.frames() - before, step.drawn, step.drawn > 1 ? 1 : 0);
   }
 }
 
