@@ -129,6 +129,53 @@ bool PixmanQuad::From(const SDL_Vertex* v, const int* idx, int width, int height
   return true;
 }
 
+namespace {
+
+// The quad's texels, read in screen coordinates.
+pixman_image_t* SourceImage(const PixmanQuad& q, const std::vector<uint32_t>& premultiplied,
+                            int width) {
+  // pixman asks for non-const bits; it only reads a source.
+  auto* bits =
+      const_cast<uint32_t*>(premultiplied.data()) + static_cast<size_t>(q.v0) * width + q.u0;
+  pixman_image_t* src =
+      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, q.u1 - q.u0, q.v1 - q.v0, bits, width * 4);
+  pixman_transform_t t;
+  t.matrix[0][0] = pixman_double_to_fixed(q.m[0][0]);
+  t.matrix[0][1] = pixman_double_to_fixed(q.m[0][1]);
+  t.matrix[0][2] = pixman_double_to_fixed(q.m[0][2] - q.u0);
+  t.matrix[1][0] = pixman_double_to_fixed(q.m[1][0]);
+  t.matrix[1][1] = pixman_double_to_fixed(q.m[1][1]);
+  t.matrix[1][2] = pixman_double_to_fixed(q.m[1][2] - q.v0);
+  t.matrix[2][0] = t.matrix[2][1] = 0;
+  t.matrix[2][2] = pixman_fixed_1;
+  pixman_image_set_transform(src, &t);
+  pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  return src;
+}
+
+}  // namespace
+
+void PixmanQuad::Render(const std::vector<uint32_t>& premultiplied, int width,
+                        std::vector<uint32_t>* out) const {
+  const int w = x1 - x0, h = y1 - y0;
+  out->assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+  if (w <= 0 || h <= 0) return;
+  pixman_image_t* dst =
+      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, w, h, out->data(), w * 4);
+  pixman_image_t* src = SourceImage(*this, premultiplied, width);
+  pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, x0, y0, 0, 0, 0, 0, w, h);
+  pixman_image_unref(src);
+  pixman_image_unref(dst);
+}
+
+bool PixmanQuad::SameAs(const PixmanQuad& o) const {
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 3; ++c)
+      if (m[r][c] != o.m[r][c]) return false;
+  return u0 == o.u0 && v0 == o.v0 && u1 == o.u1 && v1 == o.v1 && x0 == o.x0 && y0 == o.y0 &&
+         x1 == o.x1 && y1 == o.y1;
+}
+
 bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL_Surface* target,
                       const SDL_Rect& clip) const {
   pixman_image_t* dst = TargetImage(target);
@@ -139,21 +186,7 @@ bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL
     return true;
   }
   const int left = area.x, top = area.y, right = area.x + area.w, bottom = area.y + area.h;
-  // pixman asks for non-const bits; it only reads a source.
-  auto* bits = const_cast<uint32_t*>(premultiplied.data()) + static_cast<size_t>(v0) * width + u0;
-  pixman_image_t* src =
-      pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, u1 - u0, v1 - v0, bits, width * 4);
-  pixman_transform_t t;
-  t.matrix[0][0] = pixman_double_to_fixed(m[0][0]);
-  t.matrix[0][1] = pixman_double_to_fixed(m[0][1]);
-  t.matrix[0][2] = pixman_double_to_fixed(m[0][2] - u0);
-  t.matrix[1][0] = pixman_double_to_fixed(m[1][0]);
-  t.matrix[1][1] = pixman_double_to_fixed(m[1][1]);
-  t.matrix[1][2] = pixman_double_to_fixed(m[1][2] - v0);
-  t.matrix[2][0] = t.matrix[2][1] = 0;
-  t.matrix[2][2] = pixman_fixed_1;
-  pixman_image_set_transform(src, &t);
-  pixman_image_set_filter(src, PIXMAN_FILTER_NEAREST, nullptr, 0);
+  pixman_image_t* src = SourceImage(*this, premultiplied, width);
   pixman_image_t* mask = FadeMask(alpha);
   // Source coordinates are the screen's own: the transform maps them into the texels.
   pixman_image_composite32(PIXMAN_OP_OVER, src, mask, dst, left, top, 0, 0, left, top, right - left,

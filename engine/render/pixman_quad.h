@@ -22,6 +22,12 @@ struct PixmanQuad {
   // write (a format other than 32-bit xRGB or ARGB, or one that must be locked).
   bool Draw(const std::vector<uint32_t>& premultiplied, int textureWidth, SDL_Surface* target,
             const SDL_Rect& clip) const;
+  // The same unfaded on a transparent picture of the pixels it may cover (x0, y0 at its
+  // corner), as premultiplied words: PixmanCopy of it faded by `alpha` draws what Draw draws.
+  void Render(const std::vector<uint32_t>& premultiplied, int textureWidth,
+              std::vector<uint32_t>* out) const;
+  // Whether `o` maps the same texels onto the same pixels.
+  bool SameAs(const PixmanQuad& o) const;
 
   // From the screen to the texels, affine: texel = m * (x, y, 1).
   double m[2][3] = {};

@@ -33,6 +33,14 @@ SDL_Rect Rounded(const SDL_FRect& r) {
 }
 }  // namespace
 
+struct SdlBackend::Rotated {
+  PixmanQuad quad;
+  uint32_t version = 0;
+  std::weak_ptr<char> alive;
+  std::vector<uint32_t> pixels;  // empty: seen once, not made yet
+  uint64_t lastUsed = 0;
+};
+
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
   // A GPU stretches for free; only a software renderer gains from keeping stretched copies.
@@ -431,10 +439,41 @@ SDL_Surface* SdlBackend::Target() const {
   return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
+const SdlBackend::Rotated* SdlBackend::KeptRotated(const PixmanQuad& quad, const Texture& texture) {
+  // Enough for every card of four full hands; past it quads are drawn as they come.
+  constexpr size_t kMostPixels = 6 << 20;
+  auto [first, last] = rotated_.equal_range(&texture);
+  for (auto it = first; it != last; ++it) {
+    Rotated& r = *it->second;
+    if (!r.quad.SameAs(quad) || r.version != texture.version() || r.alive.expired()) continue;
+    r.lastUsed = frame_ + 1;
+    if (r.pixels.empty()) {
+      // Held a second frame: worth a picture of its own.
+      const size_t area = static_cast<size_t>(quad.x1 - quad.x0) * (quad.y1 - quad.y0);
+      if (rotatedPixels_ + area > kMostPixels) return nullptr;
+      quad.Render(Premultiplied(texture), texture.width(), &r.pixels);
+      rotatedPixels_ += r.pixels.size();
+    }
+    return &r;
+  }
+  auto r = std::make_unique<Rotated>();
+  r->quad = quad;
+  r->version = texture.version();
+  r->alive = texture.AliveToken();
+  r->lastUsed = frame_ + 1;
+  rotated_.emplace(&texture, std::move(r));
+  return nullptr;
+}
+
 bool SdlBackend::DrawWithPixman(const PixmanQuad& quad, const Texture& texture) {
   if (!textures_.contains(&texture)) return false;
   SDL_Rect clip{0, 0, 1 << 30, 1 << 30};
   if (clipping_) SDL_RenderGetClipRect(renderer_, &clip);
+  if (const Rotated* r = KeptRotated(quad, texture)) {
+    const int w = quad.x1 - quad.x0, h = quad.y1 - quad.y0;
+    return PixmanCopy(r->pixels.data(), w, {0, 0, w, h}, Target(), {quad.x0, quad.y0, w, h}, clip,
+                      quad.alpha, false);
+  }
   return quad.Draw(Premultiplied(texture), texture.width(), Target(), clip);
 }
 
@@ -475,6 +514,14 @@ void SdlBackend::EndFrame() {
     if (it->second.lastUsed < frame_) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = scaled_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = rotated_.begin(); it != rotated_.end();) {
+    if (it->second->lastUsed < frame_ || it->second->alive.expired()) {
+      rotatedPixels_ -= it->second->pixels.size();
+      it = rotated_.erase(it);
     } else {
       ++it;
     }

@@ -102,6 +102,13 @@ class SdlBackend : public RenderBackend {
   // when there is none (yet).
   SDL_Texture* ScaledCopy(const Texture& texture, SDL_Texture* source, const SDL_Rect& src,
                           int width, int height, bool* opaque);
+  // A rotated quad drawn once on a picture of its own, so that while it stays in place (a card
+  // in a hand at rest) it costs a plain blended copy. Kept as scaled copies are.
+  struct Rotated;
+  // The kept picture of `quad` of `texture`; null while there is none (yet).
+  const Rotated* KeptRotated(const PixmanQuad& quad, const Texture& texture);
+  std::unordered_multimap<const Texture*, std::unique_ptr<Rotated>> rotated_;
+  size_t rotatedPixels_ = 0;
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // offscreen target, owned; null for a window
   std::unordered_map<const Texture*, Entry> textures_;

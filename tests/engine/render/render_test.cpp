@@ -473,6 +473,56 @@ TEST_F(RenderFixture, BackendForgetsDestroyedTexturesAndReuploadsChangedOnes) {
 }
 
 // Rotated textured quads go to pixman on a software target; SDL's triangles draw the same.
+// A software target keeps a stretched, tinted or rotated picture drawn a second time in place
+// as a picture of its own; what it shows must not change when it does.
+TEST_F(RenderFixture, PicturesKeptWhereTheyRestLookAsTheyDidWhenFirstDrawn) {
+  std::vector<uint8_t> px(16 * 16 * 4);
+  for (int i = 0; i < 16 * 16; ++i) {
+    const int x = i % 16, y = i / 16;
+    uint8_t* p = px.data() + i * 4;
+    p[0] = static_cast<uint8_t>(x * 16), p[1] = static_cast<uint8_t>(y * 16), p[2] = 200;
+    p[3] = x == 0 || y == 15 ? 0 : static_cast<uint8_t>(128 + x * 8);
+  }
+  auto sprite = Sprite::Create(std::make_shared<Texture>(16, 16, px));
+  Box(nullptr, {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  struct Case {
+    const char* what;
+    Vec2 pos, size;
+    float degrees;
+    Color tint;
+  };
+  const Case cases[] = {
+      {"stretched", {-70, 20}, {50, 40}, 0, {1, 1, 1, 1}},
+      {"stretched, tinted and faded", {-10, 20}, {40, 30}, 0, {0.5f, 1, 0.8f, 0.7f}},
+      {"tinted at its own size", {40, 25}, {16, 16}, 0, {1, 0.4f, 0.4f, 1}},
+      {"rotated", {-40, -25}, {40, 48}, 17, {1, 1, 1, 1}},
+      {"rotated and faded", {60, -20}, {30, 40}, 200, {1, 1, 1, 0.5f}}};
+  for (const Case& c : cases) {
+    ui::Image* image = Box(nullptr, c.pos, c.size, c.tint);
+    image->SetSprite(sprite);
+    image->rectTransform().SetLocalRotationZ(c.degrees);
+  }
+  std::string error;
+  auto backend = SdlBackend::Offscreen(200, 100, &error);
+  ASSERT_TRUE(backend) << error;
+  UiRenderer renderer(*backend);
+  std::shared_ptr<Texture> shots[3];
+  for (auto& shot : shots) {
+    const std::string path = (dir / "kept.png").string();
+    backend->MarkLost();
+    renderer.CaptureNextFrame(path);
+    renderer.Render(engine, {0, 0, 0, 255});
+    shot = Texture::LoadFile(path, &error);
+    ASSERT_TRUE(shot) << error;
+  }
+  // The second frame makes the kept pictures and the third draws them again as they are.
+  EXPECT_TRUE(shots[1]->pixels() == shots[2]->pixels());
+  int worst = 0;
+  for (size_t i = 0; i < shots[0]->pixels().size(); ++i)
+    worst = std::max(worst, std::abs(shots[0]->pixels()[i] - shots[2]->pixels()[i]));
+  EXPECT_LE(worst, 3);
+}
+
 TEST_F(RenderFixture, RotatedPicturesLookTheSameThroughPixmanAsThroughSdlsTriangles) {
   // A 16 x 16 picture of four coloured quarters with a transparent border, so that a wrong
   // mapping, a flipped axis or texels from outside the quad all show.
