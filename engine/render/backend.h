@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/ui/geometry.h"
@@ -44,9 +45,11 @@ class RenderBackend {
   // Whether what was drawn stays in place after EndFrame, so that a frame may redraw one region
   // of it only: a software target does; a GPU's swap chain does not.
   virtual bool KeepsFrame() const { return false; }
-  // Begins a frame drawn only inside `region`, which is cleared first; outside it the last
-  // frame stays. Only where KeepsFrame.
-  virtual void BeginFrameIn(ui::Color32 clear, PixelClip /*region*/) { BeginFrame(clear); }
+  // Begins a frame drawn only inside `regions` (apart from one another), which are cleared
+  // first; outside them the last frame stays. Only where KeepsFrame.
+  virtual void BeginFrameIn(ui::Color32 clear, const std::vector<PixelClip>& /*regions*/) {
+    BeginFrame(clear);
+  }
   // Writes the last frame as a PNG file; false (with `error`) when it cannot.
   virtual bool SaveScreenshot(const std::string& path, std::string* error = nullptr) = 0;
   // Whether what was presented may be gone (a window uncovered), so that an unchanged frame

@@ -149,15 +149,17 @@ int SdlBackend::height() const {
   return h;
 }
 
-void SdlBackend::BeginFrameIn(ui::Color32 c, PixelClip region) {
+void SdlBackend::BeginFrameIn(ui::Color32 c, const std::vector<PixelClip>& regions) {
   inRegion_ = true;
-  region_ = region;
-  const SDL_Rect r{region.x, region.y, region.width, region.height};
-  SDL_RenderSetClipRect(renderer_, &r);
-  clipping_ = true;
+  regions_ = regions;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipping_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &r);
+  for (const PixelClip& region : regions) {
+    const SDL_Rect r{region.x, region.y, region.width, region.height};
+    SDL_RenderFillRect(renderer_, &r);
+  }
 }
 
 void SdlBackend::BeginFrame(ui::Color32 c) {
@@ -228,14 +230,29 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
 void SdlBackend::Draw(const DrawBatch& b) {
   if (b.vertexCount <= 0 || b.indexCount <= 0) return;
   if (inRegion_) {
-    SDL_Rect r{region_.x, region_.y, region_.width, region_.height};
-    if (b.clipped) {
-      const SDL_Rect c{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
-      if (!SDL_IntersectRect(&c, &r, &r)) return;
+    // Once for each region it reaches, inside that region.
+    float x0 = b.vertices[0].x, y0 = b.vertices[0].y, x1 = x0, y1 = y0;
+    for (int i = 1; i < b.vertexCount; ++i) {
+      x0 = std::min(x0, b.vertices[i].x), x1 = std::max(x1, b.vertices[i].x);
+      y0 = std::min(y0, b.vertices[i].y), y1 = std::max(y1, b.vertices[i].y);
     }
-    SDL_RenderSetClipRect(renderer_, &r);
-    clipping_ = true;
-  } else if (b.clipped) {
+    const SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                       static_cast<int>(std::ceil(x1 - x0)) + 3,
+                       static_cast<int>(std::ceil(y1 - y0)) + 3};
+    for (const PixelClip& region : regions_) {
+      SDL_Rect r{region.x, region.y, region.width, region.height};
+      if (b.clipped) {
+        const SDL_Rect c{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
+        if (!SDL_IntersectRect(&c, &r, &r)) continue;
+      }
+      if (!SDL_HasIntersection(&r, &box)) continue;
+      SDL_RenderSetClipRect(renderer_, &r);
+      clipping_ = true;
+      DrawClipped(b);
+    }
+    return;
+  }
+  if (b.clipped) {
     SDL_Rect r{b.clip.x, b.clip.y, b.clip.width, b.clip.height};
     if (r.w <= 0 || r.h <= 0) return;
     SDL_RenderSetClipRect(renderer_, &r);
@@ -244,6 +261,10 @@ void SdlBackend::Draw(const DrawBatch& b) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     clipping_ = false;
   }
+  DrawClipped(b);
+}
+
+void SdlBackend::DrawClipped(const DrawBatch& b) {
   SDL_Texture* tex = b.texture ? Resolve(*b.texture) : nullptr;
   if (b.texture && !tex) return;
   static_assert(sizeof(SDL_Vertex) == 20);
@@ -508,7 +529,17 @@ bool SdlBackend::UprightQuad(const SDL_Vertex* v, const int* idx, const Texture*
 }
 
 void SdlBackend::EndFrame() {
-  SDL_RenderPresent(renderer_);
+  SDL_Window* window = surface_ ? nullptr : SDL_RenderGetWindow(renderer_);
+  if (software_ && window && inRegion_) {
+    // A software window's present copies its whole surface to the display: a frame drawn in
+    // part sends those parts only.
+    SDL_RenderFlush(renderer_);
+    std::vector<SDL_Rect> rects;
+    for (const PixelClip& r : regions_) rects.push_back({r.x, r.y, r.width, r.height});
+    SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+  } else {
+    SDL_RenderPresent(renderer_);
+  }
   ++frame_;
   for (auto it = scaled_.begin(); it != scaled_.end();) {
     if (it->second.lastUsed < frame_) {

@@ -36,8 +36,10 @@ class SdlBackend : public RenderBackend {
   // Whether a software target blends rectangles and rotated textured quads with pixman (the
   // default) or with SDL's own fills, copies and triangles, to compare the two.
   void BlendWithPixman(bool on) { pixmanQuads_ = on; }
-  void BeginFrameIn(ui::Color32 clear, PixelClip region) override;
+  void BeginFrameIn(ui::Color32 clear, const std::vector<PixelClip>& regions) override;
   void Draw(const DrawBatch& batch) override;
+  // Draws `batch` inside the clip rectangle set.
+  void DrawClipped(const DrawBatch& batch);
   void EndFrame() override;
   bool SaveScreenshot(const std::string& path, std::string* error = nullptr) override;
 
@@ -119,8 +121,8 @@ class SdlBackend : public RenderBackend {
   bool software_ = false;
   bool clipping_ = false;
   bool pixmanQuads_ = true;
-  bool inRegion_ = false;  // the frame is drawn inside region_ only
-  PixelClip region_;
+  bool inRegion_ = false;  // the frame is drawn inside regions_ only
+  std::vector<PixelClip> regions_;
 };
 
 }  // namespace eng::render

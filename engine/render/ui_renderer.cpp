@@ -58,11 +58,11 @@ void UiRenderer::Render(Engine& engine, ui::Color32 clear) {
     return;
   }
   if (SameAsLastFrame(clear)) return;
-  // Where what was drawn stays, a frame in which little moved (a load bar, a card in flight)
-  // draws that part only.
-  PixelClip region;
-  if (target.KeepsFrame() && ChangedRegion(clear, &region)) {
-    DrawFrame(target, clear, &region);
+  // Where what was drawn stays, a frame in which little moved (a load bar, a card in flight,
+  // arrows turning around the table) draws those parts only.
+  std::vector<PixelClip> regions;
+  if (target.KeepsFrame() && ChangedRegions(clear, &regions)) {
+    DrawFrame(target, clear, &regions);
   } else {
     DrawFrame(target, clear);
   }
@@ -74,18 +74,47 @@ bool UiRenderer::IsGlyphPage(const Texture* texture) const {
   return false;
 }
 
-bool UiRenderer::ChangedRegion(ui::Color32 clear, PixelClip* region) const {
+bool UiRenderer::ChangedRegions(ui::Color32 clear, std::vector<PixelClip>* regions) const {
   const Frame& now = frame_;
   const Frame& then = last_;
   if (!hasLast_ || clear.r != then.clear.r || clear.g != then.clear.g || clear.b != then.clear.b ||
       clear.a != then.clear.a || now.width != then.width || now.height != then.height ||
       now.batches.size() != then.batches.size())
     return false;
-  float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-  auto cover = [&](const Frame& f, const Batch& b) {
+  // Boxes in whole pixels, a pixel wider for filtering and edge coverage, that overlap no
+  // other: a region is drawn once, so no pixel may lie in two.
+  std::vector<PixelClip>& out = *regions;
+  out.clear();
+  auto overlap = [](const PixelClip& a, const PixelClip& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
+           b.y < a.y + a.height;
+  };
+  auto join = [](PixelClip& a, const PixelClip& b) {
+    const int left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    const int right = std::max(a.x + a.width, b.x + b.width);
+    const int bottom = std::max(a.y + a.height, b.y + b.height);
+    a = {left, top, right - left, bottom - top};
+  };
+  auto add = [&](PixelClip box) {
+    for (bool merged = true; merged;) {
+      merged = false;
+      for (size_t k = 0; k < out.size(); ++k) {
+        if (!overlap(out[k], box)) continue;
+        join(box, out[k]);
+        out.erase(out.begin() + static_cast<std::ptrdiff_t>(k));
+        merged = true;
+        break;
+      }
+    }
+    out.push_back(box);
+  };
+  // What vertices [first, first + count) of `b` in `f` cover, or (with `indices`) the
+  // triangles those indices name.
+  auto cover = [&](const Frame& f, const Batch& b, const int* indices, int count) {
     float bx0 = INFINITY, by0 = INFINITY, bx1 = -INFINITY, by1 = -INFINITY;
-    for (int i = 0; i < b.vertexCount; ++i) {
-      const Vertex& v = f.vertices[static_cast<size_t>(b.firstVertex + i)];
+    for (int i = 0; i < count; ++i) {
+      const int k = indices ? indices[i] : i;
+      const Vertex& v = f.vertices[static_cast<size_t>(b.firstVertex + k)];
       bx0 = std::min(bx0, v.x);
       by0 = std::min(by0, v.y);
       bx1 = std::max(bx1, v.x);
@@ -98,49 +127,56 @@ bool UiRenderer::ChangedRegion(ui::Color32 clear, PixelClip* region) const {
       by1 = std::min(by1, static_cast<float>(b.clip.y + b.clip.height));
     }
     if (bx1 <= bx0 || by1 <= by0) return;
-    x0 = std::min(x0, bx0);
-    y0 = std::min(y0, by0);
-    x1 = std::max(x1, bx1);
-    y1 = std::max(y1, by1);
+    const int left = std::max(0, static_cast<int>(std::floor(bx0)) - 1);
+    const int top = std::max(0, static_cast<int>(std::floor(by0)) - 1);
+    const int right = std::min(now.width, static_cast<int>(std::ceil(bx1)) + 1);
+    const int bottom = std::min(now.height, static_cast<int>(std::ceil(by1)) + 1);
+    if (right > left && bottom > top) add({left, top, right - left, bottom - top});
   };
-  auto sameData = [&](const Batch& a, const Batch& b) {
-    for (int i = 0; i < a.indexCount; ++i)
-      if (now.indices[static_cast<size_t>(a.firstIndex + i)] !=
-          then.indices[static_cast<size_t>(b.firstIndex + i)])
-        return false;
-    for (int i = 0; i < a.vertexCount; ++i) {
-      const Vertex& p = now.vertices[static_cast<size_t>(a.firstVertex + i)];
-      const Vertex& q = then.vertices[static_cast<size_t>(b.firstVertex + i)];
-      if (p.x != q.x || p.y != q.y || p.u != q.u || p.v != q.v || p.color.r != q.color.r ||
-          p.color.g != q.color.g || p.color.b != q.color.b || p.color.a != q.color.a)
-        return false;
-    }
-    return true;
+  auto sameVertex = [](const Vertex& p, const Vertex& q) {
+    return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v && p.color.r == q.color.r &&
+           p.color.g == q.color.g && p.color.b == q.color.b && p.color.a == q.color.a;
   };
   for (size_t i = 0; i < now.batches.size(); ++i) {
     const Batch& a = now.batches[i];
     const Batch& b = then.batches[i];
     // A glyph page only ever gains glyphs in texels no glyph used, so a new version of it
     // changes nothing already drawn.
-    const bool same =
+    const bool sameShape =
         a.texture == b.texture && (a.version == b.version || IsGlyphPage(a.texture)) &&
         a.vertexCount == b.vertexCount && a.indexCount == b.indexCount && a.clipped == b.clipped &&
-        a.clip == b.clip && (!a.texture || !b.alive.expired()) && sameData(a, b);
-    if (same) continue;
-    cover(now, a);
-    cover(then, b);
+        a.clip == b.clip && (!a.texture || !b.alive.expired()) &&
+        std::equal(now.indices.begin() + a.firstIndex,
+                   now.indices.begin() + a.firstIndex + a.indexCount,
+                   then.indices.begin() + b.firstIndex);
+    if (!sameShape) {
+      cover(now, a, nullptr, a.vertexCount);
+      cover(then, b, nullptr, b.vertexCount);
+      continue;
+    }
+    // The same triangles: only those that moved or changed colour, where they were and are.
+    const Vertex* va = now.vertices.data() + a.firstVertex;
+    const Vertex* vb = then.vertices.data() + b.firstVertex;
+    const int* idx = now.indices.data() + a.firstIndex;
+    for (int t = 0; t + 3 <= a.indexCount; t += 3) {
+      const int* tri = idx + t;
+      if (sameVertex(va[tri[0]], vb[tri[0]]) && sameVertex(va[tri[1]], vb[tri[1]]) &&
+          sameVertex(va[tri[2]], vb[tri[2]]))
+        continue;
+      cover(now, a, tri, 3);
+      cover(then, b, tri, 3);
+    }
   }
-  if (x1 <= x0 || y1 <= y0) return false;
-  // Whole pixels, a pixel wider for filtering and edge coverage.
-  const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
-  const int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
-  const int right = std::min(now.width, static_cast<int>(std::ceil(x1)) + 1);
-  const int bottom = std::min(now.height, static_cast<int>(std::ceil(y1)) + 1);
-  if (right <= left || bottom <= top) return false;
-  const int64_t area = static_cast<int64_t>(right - left) * (bottom - top);
-  if (area * 2 > static_cast<int64_t>(now.width) * now.height) return false;
-  *region = {left, top, right - left, bottom - top};
-  return true;
+  if (out.empty()) return false;
+  // Past a few regions a batch's work is repeated more than its pixels are saved: one box.
+  constexpr size_t kMostRegions = 8;
+  if (out.size() > kMostRegions) {
+    for (size_t k = 1; k < out.size(); ++k) join(out[0], out[k]);
+    out.resize(1);
+  }
+  int64_t area = 0;
+  for (const PixelClip& r : out) area += static_cast<int64_t>(r.width) * r.height;
+  return area * 2 <= static_cast<int64_t>(now.width) * now.height;
 }
 
 bool UiRenderer::SameAsLastFrame(ui::Color32 clear) const {
@@ -161,11 +197,13 @@ bool UiRenderer::SameAsLastFrame(ui::Color32 clear) const {
   return true;
 }
 
-void UiRenderer::DrawFrame(RenderBackend& target, ui::Color32 clear, const PixelClip* region) {
+void UiRenderer::DrawFrame(RenderBackend& target, ui::Color32 clear,
+                           const std::vector<PixelClip>* regions) {
   stats_.redrawn = true;
-  stats_.partial = region != nullptr;
-  if (region) {
-    target.BeginFrameIn(clear, *region);
+  stats_.partial = regions != nullptr;
+  stats_.regions = regions ? static_cast<int>(regions->size()) : 0;
+  if (regions) {
+    target.BeginFrameIn(clear, *regions);
   } else {
     target.BeginFrame(clear);
   }

@@ -42,7 +42,8 @@ class UiRenderer {
     int batches = 0;
     int triangles = 0;
     bool redrawn = false;  // false: the frame equalled the last one and was not drawn again
-    bool partial = false;  // only the region that changed was drawn again
+    bool partial = false;  // only the regions that changed were drawn again
+    int regions = 0;       // how many, then
   };
   const Stats& stats() const { return stats_; }
 
@@ -55,11 +56,13 @@ class UiRenderer {
   // Whether this frame's batches equal the last drawn frame's, texture versions included.
   bool SameAsLastFrame(ui::Color32 clear) const;
   // Where this frame differs from the last drawn one, in whole pixels: what its changed batches
-  // covered then and cover now. False when too much differs for a region to pay.
-  bool ChangedRegion(ui::Color32 clear, PixelClip* region) const;
+  // covered then and cover now, as boxes apart from one another. False when too much differs
+  // for drawing in part to pay.
+  bool ChangedRegions(ui::Color32 clear, std::vector<PixelClip>* regions) const;
   bool IsGlyphPage(const Texture* texture) const;
-  // The whole frame, or only `region` of it.
-  void DrawFrame(RenderBackend& target, ui::Color32 clear, const PixelClip* region = nullptr);
+  // The whole frame, or only `regions` of it.
+  void DrawFrame(RenderBackend& target, ui::Color32 clear,
+                 const std::vector<PixelClip>* regions = nullptr);
 
   // A frame's batch, by its place in the frame's vertex and index lists.
   struct Batch {

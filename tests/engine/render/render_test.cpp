@@ -297,11 +297,17 @@ TEST_F(RenderFixture, AFrameWhereLittleMovedIsDrawnInPartAndLooksTheSameAsAWhole
   card->SetSprite(RoundedRectSprite(4));
   ui::Image* over = Box(nullptr, {-35, 5}, {10, 10}, {0, 1, 0, 0.5f});
   ui::Image* masked = Box(nullptr, {60, 0}, {30, 30}, {1, 1, 0, 1});
+  // Two arrows in opposite corners, and a translucent one over the first.
+  ui::Image* corners[] = {Box(nullptr, {-90, 40}, {10, 10}, {1, 1, 1, 1}),
+                          Box(nullptr, {90, -40}, {10, 10}, {1, 1, 1, 1})};
+  for (ui::Image* c : corners) c->SetSprite(RoundedRectSprite(2));
+  Box(nullptr, {-88, 40}, {10, 10}, {1, 0, 1, 0.5f});
   renderer.Render(engine, {0, 0, 0, 255});
   struct Step {
     const char* what;
     std::function<void()> change;
     bool partial;
+    int regions = 1;
   };
   const Step steps[] = {
       {"a card moves under a translucent one",
@@ -316,6 +322,14 @@ TEST_F(RenderFixture, AFrameWhereLittleMovedIsDrawnInPartAndLooksTheSameAsAWhole
        },
        true},
       {"one goes", [&] { over->gameObject().SetActive(false); }, true},
+      {"opposite corners move: each is drawn on its own",
+       [&] {
+         for (ui::Image* c : corners) {
+           c->rectTransform().SetLocalRotationZ(30);
+           c->SetColor({0, 1, 0.5f, 1});
+         }
+       },
+       true, 2},
       {"most of the screen changes",
        [&] {
          masked->rectTransform().SetSizeDelta({180, 90});
@@ -327,6 +341,9 @@ TEST_F(RenderFixture, AFrameWhereLittleMovedIsDrawnInPartAndLooksTheSameAsAWhole
     step.change();
     renderer.Render(engine, {0, 0, 0, 255});
     EXPECT_EQ(renderer.stats().partial, step.partial);
+    if (step.partial) {
+      EXPECT_EQ(renderer.stats().regions, step.regions);
+    }
     const std::string part = (dir / "part.png").string(), whole = (dir / "whole.png").string();
     ASSERT_TRUE(backend->SaveScreenshot(part, &error)) << error;
     backend->MarkLost();
