@@ -127,6 +127,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     if (self->w_.options.serverTimeoutSeconds > 0)
       asio::co_spawn(self->ex_, ServerTimeout(self), asio::detached);
     std::optional<std::string> error = co_await self->ReadLoop();
+    self->EndBatch();
     self->Teardown(error);
     self->ended_ = true;
     self->w_.OnSessionEnded(std::move(error));
@@ -301,11 +302,27 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       }
       if (failing_) {  // read on only for the hub's close frame
         buffer_.consume(buffer_.size());
+        EndBatch();
         continue;
       }
       lastReceived_ = HubClock::now();
-      Batch([&] { DrainBuffer(); });
+      // Messages that are already here whole join the batch of this one: a burst reaches the
+      // caller's context in a few actions, not one for every message.
+      if (!batchOpen_ && w_.events.beforeRecords) w_.events.beforeRecords();
+      batchOpen_ = true;
+      DrainBuffer();
+      if (++batchMessages_ >= kMessagesPerBatch || !ws_->next_layer().HoldsWholeMessages())
+        EndBatch();
     }
+  }
+
+  // As many messages as the handlers' pools keep for reuse, with room to spare.
+  static constexpr int kMessagesPerBatch = 32;
+
+  void EndBatch() {
+    if (batchOpen_ && w_.events.afterRecords) w_.events.afterRecords();
+    batchOpen_ = false;
+    batchMessages_ = 0;
   }
 
   std::string TooBig() const {
@@ -573,6 +590,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::flat_buffer buffer_;
   hubproto::RecordReader reader_;  // the handshake's
   std::string carry_;              // the start of a record that the next frame finishes
+  bool batchOpen_ = false;         // records are handed on when the batch ends
+  int batchMessages_ = 0;
   simdjson::ondemand::parser parser_;
   std::deque<Out> out_;
   bool writing_ = false;

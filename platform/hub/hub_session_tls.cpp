@@ -1,29 +1,34 @@
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
 
-#include <mutex>
+#include <atomic>
 
 #include "platform/hub/hub_session.h"
 
 namespace platform::detail {
 namespace {
 
-// Loading the system's certificate store takes tens of milliseconds: it is done for TLS hubs
-// only, and once for every connection alive at the same time (a context is safe to share
-// between threads once set up).
+std::atomic<size_t> tlsContextLoads{0};
+
+// Loading the system's certificate store takes tens of milliseconds: it is done for the first
+// TLS hub only and kept for the process's life (a context is safe to share between threads once
+// set up). Each worker holds its own reference, so a lingering one outlives the static.
 std::shared_ptr<ssl::context> SharedTlsContext() {
-  static std::mutex mutex;
-  static std::weak_ptr<ssl::context> cached;
-  std::lock_guard lock(mutex);
-  if (auto context = cached.lock()) return context;
-  auto context = std::make_shared<ssl::context>(ssl::context::tls_client);
-  context->set_default_verify_paths();
-  context->set_verify_mode(ssl::verify_peer);
-  cached = context;
+  static const std::shared_ptr<ssl::context> context = [] {
+    auto made = std::make_shared<ssl::context>(ssl::context::tls_client);
+    made->set_default_verify_paths();
+    made->set_verify_mode(ssl::verify_peer);
+    ++tlsContextLoads;
+    return made;
+  }();
   return context;
 }
 
 }  // namespace
+
+size_t TlsContextLoads() {
+  return tlsContextLoads;
+}
 
 std::unique_ptr<TlsStream> MakeStream(asio::any_io_executor ex, ssl::context* tls, TlsStream*) {
   return std::make_unique<TlsStream>(ex, *tls);

@@ -1,4 +1,5 @@
 #include "platform/hub/hub_connection.h"
+#include "platform/hub/hub_worker.h"
 
 #include <gtest/gtest.h>
 
@@ -617,19 +618,43 @@ TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {
 namespace platform {
 namespace {
 
-TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
-  testing::SelfSignedTlsServer tls;
+std::optional<std::string> StartOnce(const std::string& url) {
   eng::MainThreadQueue queue;
-  HubConnection c("https://127.0.0.1:" + std::to_string(tls.port()) + "/hubs/game", HubOptions{},
-                  [&](std::function<void()> f) { queue.Post(std::move(f)); });
+  HubConnection c(url, HubOptions{}, [&](std::function<void()> f) { queue.Post(std::move(f)); });
   std::optional<std::string> error;
   bool done = false;
   c.Start([&](std::optional<std::string> e) {
     error = std::move(e);
     done = true;
   });
-  ASSERT_TRUE(standin::WaitUntil([&] { return done; }, 10, [&] { queue.Drain(); }));
+  EXPECT_TRUE(standin::WaitUntil([&] { return done; }, 10, [&] { queue.Drain(); }));
+  return error;
+}
+
+TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
+  testing::SelfSignedTlsServer tls;
+  const auto error = StartOnce("https://127.0.0.1:" + std::to_string(tls.port()) + "/hubs/game");
   EXPECT_TRUE(Contains(error, "certificate verify failed")) << error.value_or("(started)");
+}
+
+// The certificate store is loaded for the first https or wss hub only, however many come and go.
+TEST(HubTls, TheCertificateStoreIsLoadedOnceAndNeverForPlainHubs) {
+  const size_t before = detail::TlsContextLoads();
+  {
+    standin::Server server;
+    server.AddHub("hubs/game");
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(StartOnce(server.url("hubs/game")), std::nullopt);
+  }
+  EXPECT_EQ(detail::TlsContextLoads(), before);
+  testing::SelfSignedTlsServer tls;
+  const std::string port = std::to_string(tls.port());
+  for (const std::string& url :
+       {"https://127.0.0.1:" + port + "/hubs/game", "wss://127.0.0.1:" + port + "/hubs/game"}) {
+    SCOPED_TRACE(url);
+    EXPECT_TRUE(Contains(StartOnce(url), "certificate verify failed"));
+    EXPECT_EQ(detail::TlsContextLoads(), 1u);
+  }
 }
 
 }  // namespace
