@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/hub/fast_record.h"
 #include "platform/hub/hub_worker_impl.h"
 #include "platform/hub/read_ahead.h"
 
@@ -380,86 +381,23 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   }
 
   // Invocations and pings read with simdjson, the arguments decoded by their handler as they
-  // are met. False leaves the record to the nlohmann reader, which handles everything else
-  // and decides about anything unusual.
+  // are met. False leaves the record to the nlohmann reader.
   bool FastRecord(const char* data, size_t size, size_t capacity) {
-    namespace od = simdjson::ondemand;
-    od::document doc;
-    if (parser_.iterate(data, size, capacity).get(doc)) return false;
-    od::object object;
-    if (doc.get_object().get(object)) return false;
-    int64_t type = -1;
-    std::string_view target;
-    bool hasTarget = false, hasInvocationId = false, hasArguments = false, seenError = false;
-    std::string invocationId;
     std::unique_ptr<HubDelivery> delivery;
-    auto decode = [&](od::value value) {
-      od::array arguments;
-      if (value.get_array().get(arguments) || !w_.events.decodeFast) return false;
-      delivery = w_.events.decodeFast(target, arguments);
-      return delivery != nullptr;
-    };
-    bool argumentsLater = false;
-    for (auto member : object) {
-      od::field field;
-      std::string_view key;
-      if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
-      od::value value = field.value();
-      if (key == "type") {
-        od::number_type kind;
-        if (type >= 0 || value.get_number_type().get(kind) ||
-            kind != od::number_type::signed_integer || value.get_int64().get(type) || type < 0)
-          return false;
-      } else if (key == "target") {
-        if (hasTarget || value.get_string().get(target)) return false;
-        hasTarget = true;
-      } else if (key == "invocationId" || key == "error") {
-        bool& seen = key == "error" ? seenError : hasInvocationId;
-        bool null = false;
-        if (seen || !json::fast::IsNull(value, null)) return false;
-        seen = true;
-        if (null) {
-          if (key == "invocationId") hasInvocationId = false;
-          continue;
-        }
-        std::string_view text;
-        if (value.get_string().get(text)) return false;
-        if (key == "invocationId") invocationId.assign(text);
-      } else if (key == "arguments") {
-        if (hasArguments) return false;
-        hasArguments = true;
-        if (type == 1 && hasTarget && !target.empty()) {
-          if (!decode(value)) return false;
-        } else {
-          if (!json::fast::Skip(value, 1)) return false;
-          argumentsLater = true;
-        }
-      } else if (!json::fast::Skip(value, 1)) {
-        return false;
-      }
-    }
-    if (!json::fast::AtEnd(doc)) return false;
-    if (type == static_cast<int>(hubproto::MessageType::Ping)) return true;
-    if (type != static_cast<int>(hubproto::MessageType::Invocation) || !hasTarget ||
-        target.empty() || !hasArguments)
-      return false;
-    if (argumentsLater) {
-      // The arguments came before the target: read them again, now that it is known.
-      if (object.reset().error()) return false;
-      for (auto member : object) {
-        od::field field;
-        std::string_view key;
-        if (std::move(member).get(field) || field.unescaped_key().get(key)) return false;
-        if (key != "arguments") continue;
-        if (!decode(field.value())) return false;
-        break;
-      }
-      if (!delivery) return false;
-    }
+    bool hasInvocationId = false;
+    const hubproto::FastKind kind = hubproto::ReadFastRecord(
+        parser_, data, size, capacity, invocationId_, hasInvocationId,
+        [&](std::string_view target, simdjson::ondemand::array& arguments) {
+          if (!w_.events.decodeFast) return false;
+          delivery = w_.events.decodeFast(target, arguments);
+          return delivery != nullptr;
+        });
+    if (kind == hubproto::FastKind::GiveUp) return false;
+    if (kind == hubproto::FastKind::Ping) return true;
     w_.events.deliver(std::move(delivery));
     // Handlers return nothing, so a hub waiting for a client result is told so.
     if (hasInvocationId)
-      Write(hubproto::CompletionErrorRecord(invocationId, "Client did not provide a result."));
+      Write(hubproto::CompletionErrorRecord(invocationId_, "Client did not provide a result."));
     return true;
   }
 
@@ -593,6 +531,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   bool batchOpen_ = false;         // records are handed on when the batch ends
   int batchMessages_ = 0;
   simdjson::ondemand::parser parser_;
+  std::string invocationId_;  // the last fast record's, its storage reused
   std::deque<Out> out_;
   bool writing_ = false;
   bool closeQueued_ = false;
