@@ -155,6 +155,26 @@ TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
   EXPECT_EQ(texts, (std::vector<std::string>{"7:long text here:x", "8:b:-", "9::-"}));
 }
 
+// A burst waiting on the socket is handed on in batches, not as an action for every message.
+TEST_F(HubTest, ABurstReachesTheExecutorInFewActions) {
+  int posts = 0;
+  HubConnection c(server.url("hubs/game"), Options(), [&](std::function<void()> f) {
+    ++posts;
+    queue.Post(std::move(f));
+  });
+  std::vector<int> ticks;
+  c.On<int>("Tick", [&](int n) { ticks.push_back(n); });
+  ASSERT_EQ(Start(c), std::nullopt);
+  std::vector<std::string> burst;
+  for (int i = 0; i < 200; ++i)
+    burst.push_back(Rec(R"({"type":1,"target":"Tick","arguments":[)" + std::to_string(i) + "]}"));
+  const int before = posts;
+  ASSERT_TRUE(hub->SendFramesAtOnce(OnlyConnectionId(), std::move(burst)));
+  ASSERT_TRUE(Pump([&] { return ticks.size() == 200; }));
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(ticks[i], i);
+  EXPECT_LT(posts - before, 100);
+}
+
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
   auto a = Make(Options());
   auto b = Make(Options());
