@@ -84,10 +84,13 @@ inline bool Skip(od::value value, int depth) {
   return false;
 }
 
-// Whether the value is null, consuming it only then. A token that starts like null and is not
-// is an error; any other value is left to the reader of its type.
 inline bool IsNull(od::value& value, bool& null) {
-  return !value.is_null().get(null);
+  od::json_type type;
+  if (value.type().get(type)) return false;
+  null = type == od::json_type::null;
+  if (!null) return true;
+  bool really = false;
+  return !value.is_null().get(really) && really;
 }
 
 // What the helpers make of a value that is null or missing; false where they fail.
