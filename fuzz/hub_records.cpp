@@ -3,11 +3,13 @@
 // message type.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "check.h"
+#include "platform/hub/fast_record.h"
 #include "platform/hub/hub_protocol.h"
 
 namespace {
@@ -72,6 +74,45 @@ void CheckMessage(std::string_view record) {
           "an invocation written and read again has its arguments", written);
 }
 
+// What the worker's simdjson reader takes, the message parser reads alike: the kind, the target,
+// the invocation id and the arguments' count (each argument read again by the wire models'
+// harness).
+void CheckFast(std::string_view record) {
+  static simdjson::ondemand::parser parser;
+  const simdjson::padded_string padded(record);
+  std::string invocationId, target;
+  bool hasInvocationId = false;
+  size_t count = 0;
+  const hub::FastKind kind =
+      hub::ReadFastRecord(parser, padded.data(), padded.size(),
+                          padded.size() + simdjson::SIMDJSON_PADDING, invocationId, hasInvocationId,
+                          [&](std::string_view name, simdjson::ondemand::array& arguments) {
+                            target.assign(name);
+                            count = 0;
+                            for (auto item : arguments) {
+                              simdjson::ondemand::value v;
+                              if (item.get(v) || !platform::json::fast::Skip(v, 1)) return false;
+                              ++count;
+                            }
+                            return true;
+                          });
+  if (kind == hub::FastKind::GiveUp) return;
+  const std::string text(record);
+  hub::ParsedMessage parsed = hub::ParseMessage(record);
+  Require(parsed.message.has_value(), "the parser reads what the fast reader took", text);
+  const hub::Message& m = *parsed.message;
+  if (kind == hub::FastKind::Ping) {
+    Require(m.type == static_cast<int>(hub::MessageType::Ping), "both read a ping", text);
+    return;
+  }
+  Require(m.type == static_cast<int>(hub::MessageType::Invocation), "both read an invocation",
+          text);
+  Require(m.target == target, "both read the target", text);
+  Require(m.invocationId == (hasInvocationId ? std::optional(invocationId) : std::nullopt),
+          "both read the invocation id", text);
+  Require(m.arguments.is_array() && m.arguments.size() == count, "both read the arguments", text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -82,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
        at = end + 1) {
     const std::string_view record = text.substr(at, end - at);
     CheckMessage(record);
+    CheckFast(record);
     (void)hub::ParseHandshakeReply(record);
   }
   (void)hub::ParseNegotiateReply(200, text);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,5 +56,8 @@ class HubWorker {
  private:
   std::shared_ptr<Impl> impl_;
 };
+
+// How many times the certificate store has been loaded for TLS hubs (at most once).
+size_t TlsContextLoads();
 
 }  // namespace platform::detail

@@ -14,18 +14,20 @@ namespace platform::detail {
 // a fifth of the hub worker's time.
 class TextAsBinary {
  public:
-  void Pass(uint8_t* data, size_t size);
+  // Returns how far into `data` the last whole message that ends there reaches (0: none ends).
+  size_t Pass(uint8_t* data, size_t size);
 
  private:
   bool inReply_ = true;  // before the end of the HTTP reply
   uint32_t lastFour_ = 0;
-  uint64_t payload_ = 0;  // bytes left of the frame being passed
+  uint64_t payload_ = 0;      // bytes left of the frame being passed
+  bool endsMessage_ = false;  // the frame being passed is a data message's final one
   uint8_t header_[14] = {};
   size_t headerSize_ = 0, headerNeeded_ = 2;
 };
 
-inline void TextAsBinary::Pass(uint8_t* data, size_t size) {
-  size_t i = 0;
+inline size_t TextAsBinary::Pass(uint8_t* data, size_t size) {
+  size_t i = 0, messageEnd = 0;
   while (inReply_ && i < size) {
     lastFour_ = (lastFour_ << 8) | data[i++];
     if (lastFour_ == 0x0d0a0d0a) inReply_ = false;  // the blank line that ends the reply
@@ -35,6 +37,7 @@ inline void TextAsBinary::Pass(uint8_t* data, size_t size) {
       const size_t n = payload_ < size - i ? static_cast<size_t>(payload_) : size - i;
       i += n;
       payload_ -= n;
+      if (payload_ == 0 && endsMessage_) messageEnd = i;
       continue;
     }
     constexpr uint8_t kText = 0x1, kBinary = 0x2;
@@ -46,6 +49,9 @@ inline void TextAsBinary::Pass(uint8_t* data, size_t size) {
       headerNeeded_ = 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + (header_[1] & 0x80 ? 4 : 0);
     }
     if (headerSize_ < headerNeeded_) continue;
+    // Control frames come between a message's frames and end none.
+    constexpr uint8_t kFinal = 0x80, kControl = 0x8;
+    endsMessage_ = (header_[0] & kControl) == 0 && (header_[0] & kFinal) != 0;
     uint64_t length = header_[1] & 0x7f;
     if (length >= 126) {
       const size_t bytes = length == 126 ? 2 : 8;
@@ -55,7 +61,9 @@ inline void TextAsBinary::Pass(uint8_t* data, size_t size) {
     payload_ = length;
     headerSize_ = 0;
     headerNeeded_ = 2;
+    if (length == 0 && endsMessage_) messageEnd = i;
   }
+  return messageEnd;
 }
 
 // A stream layer that reads from the layer below in large pieces and serves smaller reads from
@@ -70,6 +78,10 @@ class ReadAhead {
 
   template <class... A>
   explicit ReadAhead(A&&... args) : next_(std::forward<A>(args)...) {}
+
+  // Whether a read would be served from what is held and end at a message's end, without
+  // waiting on the socket.
+  bool HoldsWholeMessages() const { return toMessageEnd_ > 0; }
 
   // Runs when the WebSocket begins its closing teardown, whoever started the close.
   std::function<void()> onTeardown;
@@ -94,7 +106,10 @@ class ReadAhead {
               held_.prepare(kReadBytes), [this, handler = std::move(handler), into](
                                              boost::system::error_code ec, size_t n) mutable {
                 held_.commit(n);
-                frames_.Pass(static_cast<uint8_t*>(held_.data().data()) + held_.size() - n, n);
+                const size_t from = held_.size() - n;
+                if (const size_t end =
+                        frames_.Pass(static_cast<uint8_t*>(held_.data().data()) + from, n))
+                  toMessageEnd_ = from + end;
                 const size_t served = Serve(into);
                 std::move(handler)(served > 0 ? boost::system::error_code() : ec, served);
               });
@@ -114,12 +129,14 @@ class ReadAhead {
   size_t Serve(const Buffers& into) {
     const size_t n = boost::asio::buffer_copy(into, held_.data());
     held_.consume(n);
+    toMessageEnd_ = toMessageEnd_ > n ? toMessageEnd_ - n : 0;
     return n;
   }
 
   Next next_;
   boost::beast::flat_buffer held_;
   TextAsBinary frames_;
+  size_t toMessageEnd_ = 0;  // held bytes up to the end of the last whole message among them
 };
 
 // Closing the WebSocket closes the layer below.

@@ -1,4 +1,5 @@
 #include "platform/hub/hub_connection.h"
+#include "platform/hub/hub_worker.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +153,26 @@ TEST_F(HubTest, MessagesReachTheExecutorInOrderWhateverTheFraming) {
     ASSERT_TRUE(Pump([&] { return texts.size() > had; }));
   }
   EXPECT_EQ(texts, (std::vector<std::string>{"7:long text here:x", "8:b:-", "9::-"}));
+}
+
+// A burst waiting on the socket is handed on in batches, not as an action for every message.
+TEST_F(HubTest, ABurstReachesTheExecutorInFewActions) {
+  int posts = 0;
+  HubConnection c(server.url("hubs/game"), Options(), [&](std::function<void()> f) {
+    ++posts;
+    queue.Post(std::move(f));
+  });
+  std::vector<int> ticks;
+  c.On<int>("Tick", [&](int n) { ticks.push_back(n); });
+  ASSERT_EQ(Start(c), std::nullopt);
+  std::vector<std::string> burst;
+  for (int i = 0; i < 200; ++i)
+    burst.push_back(Rec(R"({"type":1,"target":"Tick","arguments":[)" + std::to_string(i) + "]}"));
+  const int before = posts;
+  ASSERT_TRUE(hub->SendFramesAtOnce(OnlyConnectionId(), std::move(burst)));
+  ASSERT_TRUE(Pump([&] { return ticks.size() == 200; }));
+  for (int i = 0; i < 200; ++i) EXPECT_EQ(ticks[i], i);
+  EXPECT_LT(posts - before, 100);
 }
 
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
@@ -617,19 +638,43 @@ TEST_F(HubTest, NoCallbackRunsAfterTheConnectionIsDestroyed) {
 namespace platform {
 namespace {
 
-TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
-  testing::SelfSignedTlsServer tls;
+std::optional<std::string> StartOnce(const std::string& url) {
   eng::MainThreadQueue queue;
-  HubConnection c("https://127.0.0.1:" + std::to_string(tls.port()) + "/hubs/game", HubOptions{},
-                  [&](std::function<void()> f) { queue.Post(std::move(f)); });
+  HubConnection c(url, HubOptions{}, [&](std::function<void()> f) { queue.Post(std::move(f)); });
   std::optional<std::string> error;
   bool done = false;
   c.Start([&](std::optional<std::string> e) {
     error = std::move(e);
     done = true;
   });
-  ASSERT_TRUE(standin::WaitUntil([&] { return done; }, 10, [&] { queue.Drain(); }));
+  EXPECT_TRUE(standin::WaitUntil([&] { return done; }, 10, [&] { queue.Drain(); }));
+  return error;
+}
+
+TEST(HubTls, CertificatesNobodyVouchesForAreRefused) {
+  testing::SelfSignedTlsServer tls;
+  const auto error = StartOnce("https://127.0.0.1:" + std::to_string(tls.port()) + "/hubs/game");
   EXPECT_TRUE(Contains(error, "certificate verify failed")) << error.value_or("(started)");
+}
+
+// The certificate store is loaded for the first https or wss hub only, however many come and go.
+TEST(HubTls, TheCertificateStoreIsLoadedOnceAndNeverForPlainHubs) {
+  const size_t before = detail::TlsContextLoads();
+  {
+    standin::Server server;
+    server.AddHub("hubs/game");
+    ASSERT_TRUE(server.Start());
+    EXPECT_EQ(StartOnce(server.url("hubs/game")), std::nullopt);
+  }
+  EXPECT_EQ(detail::TlsContextLoads(), before);
+  testing::SelfSignedTlsServer tls;
+  const std::string port = std::to_string(tls.port());
+  for (const std::string& url :
+       {"https://127.0.0.1:" + port + "/hubs/game", "wss://127.0.0.1:" + port + "/hubs/game"}) {
+    SCOPED_TRACE(url);
+    EXPECT_TRUE(Contains(StartOnce(url), "certificate verify failed"));
+    EXPECT_EQ(detail::TlsContextLoads(), 1u);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,553 @@
+#pragma once
+// One connection's socket work over a stream of either kind. Instantiated once for each, in
+// hub_session_plain.cpp and hub_session_tls.cpp.
+
+#include <chrono>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+#include "platform/hub/fast_record.h"
+#include "platform/hub/hub_worker_impl.h"
+#include "platform/hub/read_ahead.h"
+
+namespace platform::detail {
+
+namespace beast = boost::beast;
+namespace http = boost::beast::http;
+namespace websocket = boost::beast::websocket;
+using tcp = boost::asio::ip::tcp;
+using HubClock = std::chrono::steady_clock;
+using boost::system::error_code;
+
+inline constexpr size_t kMaxNegotiateReplyBytes = 64u << 10;
+
+inline HubClock::duration Duration(double seconds) {
+  return std::chrono::duration_cast<HubClock::duration>(
+      std::chrono::duration<double>(seconds > 0 ? seconds : 0));
+}
+
+using PlainStream = beast::tcp_stream;
+using TlsStream = beast::ssl_stream<beast::tcp_stream>;
+using Endpoints = tcp::resolver::results_type;
+
+// Each defined beside its session's instantiation.
+std::unique_ptr<PlainStream> MakeStream(asio::any_io_executor ex, ssl::context*, PlainStream*);
+std::unique_ptr<TlsStream> MakeStream(asio::any_io_executor ex, ssl::context* tls, TlsStream*);
+asio::awaitable<void> Open(PlainStream& s, const Endpoints& endpoints, const hubproto::HubUrl&);
+asio::awaitable<void> Open(TlsStream& s, const Endpoints& endpoints, const hubproto::HubUrl& url);
+
+template <class Stream>
+class Session : public SessionBase, public std::enable_shared_from_this<Session<Stream>> {
+ public:
+  Session(HubWorker::Impl& w, hubproto::HubUrl url)
+      : w_(w),
+        url_(std::move(url)),
+        ex_(w.io.get_executor()),
+        resolver_(ex_),
+        watchdog_(ex_),
+        keepAliveTimer_(ex_),
+        serverTimer_(ex_),
+        reader_(w.options.maxMessageBytes) {}
+
+  void Begin() override { asio::co_spawn(ex_, Run(this->shared_from_this()), asio::detached); }
+
+  void Abort(std::optional<std::string> reason) override {
+    EndWith(std::move(reason), websocket::close_code::protocol_error);
+  }
+
+  // The hub sees a close with `code`, not a dropped socket (1006), whatever it does next.
+  void EndWith(std::optional<std::string> reason, websocket::close_code code) {
+    if (aborted_ || failing_) return;
+    if (!connected || !ws_ || closeQueued_) {
+      Teardown(std::move(reason));
+      return;
+    }
+    failing_ = true;
+    abortReason_ = reason;
+    w_.state = HubState::Disconnecting;
+    keepAliveTimer_.cancel();
+    serverTimer_.cancel();
+    QueueCloseFrame(code);
+    ArmWatchdog(w_.options.closeTimeoutSeconds, std::move(reason));
+  }
+
+  // Closes the socket at once.
+  void Teardown(std::optional<std::string> reason) {
+    if (aborted_) return;
+    aborted_ = true;
+    abortReason_ = std::move(reason);
+    resolver_.cancel();
+    watchdog_.cancel();
+    keepAliveTimer_.cancel();
+    serverTimer_.cancel();
+    if (negotiateSocket_) negotiateSocket_->close();
+    if (ws_) beast::get_lowest_layer(*ws_).close();
+  }
+
+  void GracefulStop() override {
+    if (!connected || closeQueued_) return;
+    userStopping_ = true;
+    w_.state = HubState::Disconnecting;
+    Write(hubproto::CloseRecord());
+    QueueCloseFrame(websocket::close_code::normal);
+    ArmWatchdog(w_.options.closeTimeoutSeconds, std::nullopt);
+  }
+
+  bool Write(std::string record) override {
+    if (!ws_ || closeQueued_ || aborted_) return false;
+    out_.push_back({std::move(record), false});
+    lastSent_ = HubClock::now();
+    StartWriter();
+    return true;
+  }
+
+ private:
+  struct Out {
+    std::string text;
+    bool closeFrame = false;
+    websocket::close_code code = websocket::close_code::normal;
+  };
+
+  static asio::awaitable<void> Run(std::shared_ptr<Session> self) {
+    std::optional<std::string> failure = co_await self->Connect();
+    if (!failure && self->aborted_)
+      failure = self->abortReason_.value_or("The connection stopped.");
+    if (failure) {
+      self->Teardown(failure);
+      self->ended_ = true;
+      self->w_.OnStartFinished(std::move(failure));
+      co_return;
+    }
+    self->connected = true;
+    self->w_.OnStartFinished(std::nullopt);
+    if (self->w_.options.keepAliveSeconds > 0)
+      asio::co_spawn(self->ex_, KeepAlive(self), asio::detached);
+    if (self->w_.options.serverTimeoutSeconds > 0)
+      asio::co_spawn(self->ex_, ServerTimeout(self), asio::detached);
+    std::optional<std::string> error = co_await self->ReadLoop();
+    self->EndBatch();
+    self->Teardown(error);
+    self->ended_ = true;
+    self->w_.OnSessionEnded(std::move(error));
+  }
+
+  void ArmWatchdog(double seconds, std::optional<std::string> reason) {
+    const uint64_t generation = ++watchGeneration_;
+    watchdog_.expires_after(Duration(seconds));
+    watchdog_.async_wait(
+        [weak = this->weak_from_this(), generation, reason = std::move(reason)](error_code ec) {
+          auto self = weak.lock();
+          if (ec || !self || self->watchGeneration_ != generation) return;
+          self->Teardown(reason);
+        });
+  }
+
+  void DisarmWatchdog() {
+    ++watchGeneration_;
+    watchdog_.cancel();
+  }
+
+  std::string Failure(const std::string& what, const error_code& ec) {
+    if (aborted_ && abortReason_) return *abortReason_;
+    return what + ": " + ec.message();
+  }
+
+  asio::awaitable<std::optional<std::string>> Connect() {
+    const HubOptions& o = w_.options;
+    ArmWatchdog(o.connectTimeoutSeconds, "The hub did not answer within the connect time-out.");
+    error_code ec;
+    const Endpoints endpoints = co_await resolver_.async_resolve(
+        url_.host, std::to_string(url_.port), asio::redirect_error(asio::use_awaitable, ec));
+    if (ec || aborted_) co_return Failure("Could not resolve the hub's host", ec);
+
+    // Negotiate, on a connection of its own.
+    std::string token;
+    {
+      auto stream = MakeStream(ex_, w_.tls.get(), static_cast<Stream*>(nullptr));
+      negotiateSocket_ = &beast::get_lowest_layer(*stream);
+      std::optional<std::string> problem = co_await Negotiate(*stream, endpoints, token);
+      negotiateSocket_->close();
+      negotiateSocket_ = nullptr;
+      if (problem || aborted_) co_return problem ? problem : abortReason_;
+    }
+
+    // The WebSocket.
+    if constexpr (std::is_same_v<Stream, TlsStream>) {
+      ws_ = std::make_unique<WebSocket>(ex_, *w_.tls);
+    } else {
+      ws_ = std::make_unique<WebSocket>(ex_);
+    }
+    try {
+      co_await Open(ws_->next_layer().next_layer(), endpoints, url_);
+    } catch (const boost::system::system_error& e) {
+      ec = e.code();
+    }
+    if (ec || aborted_) co_return Failure("Could not connect to the hub", ec);
+    beast::get_lowest_layer(*ws_).expires_never();
+    ws_->set_option(
+        websocket::stream_base::decorator([headers = o.headers](websocket::request_type& req) {
+          for (const auto& [name, value] : headers) req.set(name, value);
+        }));
+    ws_->read_message_max(o.maxMessageBytes);
+    ws_->auto_fragment(false);
+    websocket::response_type upgrade;
+    co_await ws_->async_handshake(upgrade, url_.HostHeader(),
+                                  hubproto::WebSocketTarget(url_, token),
+                                  asio::redirect_error(asio::use_awaitable, ec));
+    if (ec || aborted_) {
+      if (!aborted_ && upgrade.result_int() != 0 && upgrade.result_int() != 101)
+        co_return "The hub refused the WebSocket with status " +
+            std::to_string(upgrade.result_int()) + ".";
+      co_return Failure("Could not open the hub's WebSocket", ec);
+    }
+    DisarmWatchdog();
+    // A frame the WebSocket refuses (reserved bits, a masked frame) makes it send its own close
+    // frame and wait for the hub to end the connection, without a time limit: bounded here.
+    ws_->next_layer().onTeardown = [weak = this->weak_from_this()] {
+      auto self = weak.lock();
+      if (!self || self->closeQueued_ || self->failing_ || self->aborted_ || self->closeWatched_)
+        return;
+      self->closeWatched_ = true;
+      self->ArmWatchdog(
+          self->w_.options.closeTimeoutSeconds,
+          "The connection to the hub was lost: a frame broke the WebSocket protocol.");
+    };
+
+    // The hub protocol handshake.
+    ArmWatchdog(o.handshakeTimeoutSeconds,
+                "The hub did not answer the handshake within the time-out.");
+    ws_->text(true);
+    const std::string handshake = hubproto::HandshakeRecord();
+    co_await ws_->async_write(asio::buffer(handshake),
+                              asio::redirect_error(asio::use_awaitable, ec));
+    if (ec || aborted_) co_return Failure("Could not send the hub handshake", ec);
+    for (;;) {
+      co_await ws_->async_read(buffer_, asio::redirect_error(asio::use_awaitable, ec));
+      if (ec || aborted_)
+        co_return Failure("The hub closed the connection during the handshake", ec);
+      const bool fits = reader_.Append(beast::buffers_to_string(buffer_.data()));
+      buffer_.consume(buffer_.size());
+      if (!fits) co_return "The hub's handshake reply is larger than the limit.";
+      if (auto record = reader_.Next()) {
+        if (auto refused = hubproto::ParseHandshakeReply(*record))
+          co_return "The hub refused the handshake: " + *refused;
+        break;
+      }
+    }
+    DisarmWatchdog();
+    lastReceived_ = HubClock::now();
+    lastSent_ = HubClock::now();
+    co_return std::nullopt;
+  }
+
+  asio::awaitable<std::optional<std::string>> Negotiate(Stream& stream, const Endpoints& endpoints,
+                                                        std::string& token) {
+    error_code ec;
+    try {
+      co_await Open(stream, endpoints, url_);
+    } catch (const boost::system::system_error& e) {
+      ec = e.code();
+    }
+    if (ec || aborted_) co_return Failure("Could not connect to the hub", ec);
+    http::request<http::empty_body> req{http::verb::post, hubproto::NegotiateTarget(url_), 11};
+    req.set(http::field::host, url_.HostHeader());
+    for (const auto& [name, value] : w_.options.headers) req.set(name, value);
+    req.prepare_payload();
+    co_await http::async_write(stream, req, asio::redirect_error(asio::use_awaitable, ec));
+    if (ec || aborted_) co_return Failure("Could not send the hub's negotiate request", ec);
+    beast::flat_buffer buffer;
+    http::response_parser<http::string_body> parser;
+    parser.body_limit(kMaxNegotiateReplyBytes);
+    co_await http::async_read(stream, buffer, parser,
+                              asio::redirect_error(asio::use_awaitable, ec));
+    if (ec || aborted_) co_return Failure("Could not read the hub's negotiate reply", ec);
+    const auto& res = parser.get();
+    hubproto::NegotiateResult result =
+        hubproto::ParseNegotiateReply(static_cast<int>(res.result_int()), res.body());
+    if (result.error) co_return result.error;
+    token = std::move(result.connectionToken);
+    co_return std::nullopt;
+  }
+
+  asio::awaitable<std::optional<std::string>> ReadLoop() {
+    // What came with the handshake reply.
+    Batch([&] {
+      while (!aborted_ && !serverClosed_) {
+        std::optional<std::string> record = reader_.Next();
+        if (!record) break;
+        record->reserve(record->size() + simdjson::SIMDJSON_PADDING);
+        HandleRecord(record->data(), record->size(), record->capacity());
+      }
+      carry_ = reader_.TakeRest();
+    });
+    for (;;) {
+      if (aborted_) co_return abortReason_;
+      error_code ec;
+      co_await ws_->async_read(buffer_, asio::redirect_error(asio::use_awaitable, ec));
+      if (aborted_) co_return abortReason_;
+      if (ec) {
+        if (failing_) co_return abortReason_;
+        if (serverClosed_) co_return serverCloseError_;
+        if (userStopping_) co_return std::nullopt;
+        if (ec == websocket::error::closed) {
+          const auto reason = ws_->reason();
+          if (reason.code == websocket::close_code::normal) co_return std::nullopt;
+          co_return "The hub closed the WebSocket with status " + std::to_string(reason.code) +
+              (reason.reason.empty() ? "." : ": " + std::string(reason.reason.c_str()));
+        }
+        if (ec == websocket::error::message_too_big) co_return TooBig();
+        co_return "The connection to the hub was lost: " + ec.message();
+      }
+      if (failing_) {  // read on only for the hub's close frame
+        buffer_.consume(buffer_.size());
+        EndBatch();
+        continue;
+      }
+      lastReceived_ = HubClock::now();
+      // Messages that are already here whole join the batch of this one: a burst reaches the
+      // caller's context in a few actions, not one for every message.
+      if (!batchOpen_ && w_.events.beforeRecords) w_.events.beforeRecords();
+      batchOpen_ = true;
+      DrainBuffer();
+      if (++batchMessages_ >= kMessagesPerBatch || !ws_->next_layer().HoldsWholeMessages())
+        EndBatch();
+    }
+  }
+
+  // As many messages as the handlers' pools keep for reuse, with room to spare.
+  static constexpr int kMessagesPerBatch = 32;
+
+  void EndBatch() {
+    if (batchOpen_ && w_.events.afterRecords) w_.events.afterRecords();
+    batchOpen_ = false;
+    batchMessages_ = 0;
+  }
+
+  std::string TooBig() const {
+    return "A message from the hub is larger than the limit of " +
+           std::to_string(w_.options.maxMessageBytes) + " bytes.";
+  }
+
+  template <class F>
+  void Batch(F work) {
+    if (w_.events.beforeRecords) w_.events.beforeRecords();
+    work();
+    if (w_.events.afterRecords) w_.events.afterRecords();
+  }
+
+  // The records of the frame just read, parsed where they lie; only a record cut by the end of
+  // the frame is copied, to be finished by the next one.
+  void DrainBuffer() {
+    buffer_.prepare(simdjson::SIMDJSON_PADDING);  // readable bytes past the last record
+    const char* data = static_cast<const char*>(buffer_.data().data());
+    const size_t size = buffer_.size();
+    const char* limit = data + size + simdjson::SIMDJSON_PADDING;
+    std::string_view text(data, size);
+    size_t pos = 0;
+    if (!carry_.empty()) {
+      const size_t end = text.find(hubproto::kRecordSeparator);
+      carry_.append(text.substr(0, end));
+      if (end == std::string_view::npos) {
+        buffer_.consume(size);
+        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
+        return;
+      }
+      std::string record = std::move(carry_);
+      carry_.clear();
+      record.reserve(record.size() + simdjson::SIMDJSON_PADDING);
+      HandleRecord(record.data(), record.size(), record.capacity());
+      pos = end + 1;
+    }
+    while (pos < size && !aborted_ && !serverClosed_) {
+      const size_t end = text.find(hubproto::kRecordSeparator, pos);
+      if (end == std::string_view::npos) {
+        carry_.assign(text.substr(pos));
+        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
+        break;
+      }
+      HandleRecord(data + pos, end - pos, static_cast<size_t>(limit - (data + pos)));
+      pos = end + 1;
+    }
+    buffer_.consume(size);
+  }
+
+  void HandleRecord(const char* data, size_t size, size_t capacity) {
+    if (aborted_ || failing_ || serverClosed_ || w_.shuttingDown) return;
+    if (FastRecord(data, size, capacity)) return;
+    HandleParsed(hubproto::ParseMessage(std::string_view(data, size)));
+  }
+
+  // Invocations and pings read with simdjson, the arguments decoded by their handler as they
+  // are met. False leaves the record to the nlohmann reader.
+  bool FastRecord(const char* data, size_t size, size_t capacity) {
+    std::unique_ptr<HubDelivery> delivery;
+    bool hasInvocationId = false;
+    const hubproto::FastKind kind = hubproto::ReadFastRecord(
+        parser_, data, size, capacity, invocationId_, hasInvocationId,
+        [&](std::string_view target, simdjson::ondemand::array& arguments) {
+          if (!w_.events.decodeFast) return false;
+          delivery = w_.events.decodeFast(target, arguments);
+          return delivery != nullptr;
+        });
+    if (kind == hubproto::FastKind::GiveUp) return false;
+    if (kind == hubproto::FastKind::Ping) return true;
+    w_.events.deliver(std::move(delivery));
+    // Handlers return nothing, so a hub waiting for a client result is told so.
+    if (hasInvocationId)
+      Write(hubproto::CompletionErrorRecord(invocationId_, "Client did not provide a result."));
+    return true;
+  }
+
+  void HandleParsed(hubproto::ParsedMessage parsed) {
+    if (!parsed.message) {
+      Abort("The hub sent a malformed message: " + parsed.problem + ".");
+      return;
+    }
+    hubproto::Message& m = *parsed.message;
+    using T = hubproto::MessageType;
+    switch (static_cast<T>(m.type)) {
+      case T::Invocation:
+        if (w_.events.decodeSlow && w_.events.deliver)
+          w_.events.deliver(w_.events.decodeSlow(m.target, m.arguments));
+        // Handlers return nothing, so a hub waiting for a client result is told so.
+        if (m.invocationId)
+          Write(
+              hubproto::CompletionErrorRecord(*m.invocationId, "Client did not provide a result."));
+        break;
+      case T::Completion: {
+        auto it = w_.pending.find(*m.invocationId);
+        if (it == w_.pending.end()) {
+          w_.Log(eng::LogLevel::Warning,
+                 "Hub completion for unknown invocation " + *m.invocationId + " ignored.");
+          break;
+        }
+        auto done = std::move(it->second);
+        w_.pending.erase(it);
+        InvokeResult result;
+        if (m.error) {
+          result.error = *m.error;
+        } else if (m.hasResult) {
+          result.result = std::move(m.result);
+        }
+        done(std::move(result));
+        break;
+      }
+      case T::StreamInvocation:
+        if (m.invocationId)
+          Write(hubproto::CompletionErrorRecord(*m.invocationId, "Streaming is not supported."));
+        [[fallthrough]];
+      case T::StreamItem:
+      case T::CancelInvocation:
+        w_.Log(eng::LogLevel::Warning,
+               "Hub stream message (type " + std::to_string(m.type) + ") refused.");
+        break;
+      case T::Ping:
+        break;
+      case T::Close:
+        serverClosed_ = true;
+        if (m.error) serverCloseError_ = "The hub closed the connection with an error: " + *m.error;
+        w_.state = HubState::Disconnecting;
+        QueueCloseFrame(websocket::close_code::normal);
+        ArmWatchdog(w_.options.closeTimeoutSeconds, serverCloseError_);
+        break;
+      default:
+        break;  // later protocol versions' messages
+    }
+  }
+
+  void QueueCloseFrame(websocket::close_code code) {
+    if (closeQueued_ || !ws_) return;
+    closeQueued_ = true;
+    out_.push_back({{}, true, code});
+    StartWriter();
+  }
+
+  void StartWriter() {
+    if (writing_) return;
+    writing_ = true;
+    asio::co_spawn(ex_, WriteLoop(this->shared_from_this()), asio::detached);
+  }
+
+  static asio::awaitable<void> WriteLoop(std::shared_ptr<Session> self) {
+    error_code ec;
+    while (!self->out_.empty() && !self->aborted_) {
+      Out item = std::move(self->out_.front());
+      self->out_.pop_front();
+      if (item.closeFrame) {
+        co_await self->ws_->async_close(item.code, asio::redirect_error(asio::use_awaitable, ec));
+        break;
+      }
+      co_await self->ws_->async_write(asio::buffer(item.text),
+                                      asio::redirect_error(asio::use_awaitable, ec));
+      if (ec) break;
+    }
+    self->out_.clear();
+    self->writing_ = false;
+  }
+
+  static asio::awaitable<void> KeepAlive(std::shared_ptr<Session> self) {
+    const auto interval = Duration(self->w_.options.keepAliveSeconds);
+    error_code ec;
+    while (!self->ended_ && !self->aborted_ && !self->failing_) {
+      self->keepAliveTimer_.expires_at(self->lastSent_ + interval);
+      co_await self->keepAliveTimer_.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+      if (self->ended_ || self->aborted_ || self->failing_) break;
+      if (HubClock::now() - self->lastSent_ >= interval) self->Write(hubproto::PingRecord());
+    }
+  }
+
+  static asio::awaitable<void> ServerTimeout(std::shared_ptr<Session> self) {
+    const auto timeout = Duration(self->w_.options.serverTimeoutSeconds);
+    error_code ec;
+    while (!self->ended_ && !self->aborted_ && !self->failing_) {
+      self->serverTimer_.expires_at(self->lastReceived_ + timeout);
+      co_await self->serverTimer_.async_wait(asio::redirect_error(asio::use_awaitable, ec));
+      if (self->ended_ || self->aborted_ || self->failing_) break;
+      if (HubClock::now() - self->lastReceived_ >= timeout) {
+        self->EndWith("Server timeout elapsed without receiving a message from the hub.",
+                      websocket::close_code::going_away);
+        break;
+      }
+    }
+  }
+
+  HubWorker::Impl& w_;
+  const hubproto::HubUrl url_;
+  asio::any_io_executor ex_;
+  tcp::resolver resolver_;
+  asio::steady_timer watchdog_;
+  asio::steady_timer keepAliveTimer_;
+  asio::steady_timer serverTimer_;
+  uint64_t watchGeneration_ = 0;
+  beast::tcp_stream* negotiateSocket_ = nullptr;
+  using WebSocket = websocket::stream<ReadAhead<Stream>>;
+  std::unique_ptr<WebSocket> ws_;
+  beast::flat_buffer buffer_;
+  hubproto::RecordReader reader_;  // the handshake's
+  std::string carry_;              // the start of a record that the next frame finishes
+  bool batchOpen_ = false;         // records are handed on when the batch ends
+  int batchMessages_ = 0;
+  simdjson::ondemand::parser parser_;
+  std::string invocationId_;  // the last fast record's, its storage reused
+  std::deque<Out> out_;
+  bool writing_ = false;
+  bool closeQueued_ = false;
+  bool aborted_ = false;
+  bool failing_ = false;       // our close frame is out; waiting for the hub's
+  bool closeWatched_ = false;  // the WebSocket's own close is bounded by the watchdog
+  std::optional<std::string> abortReason_;
+  bool userStopping_ = false;
+  bool serverClosed_ = false;
+  std::optional<std::string> serverCloseError_;
+  bool ended_ = false;
+  HubClock::time_point lastSent_ = HubClock::now();
+  HubClock::time_point lastReceived_ = HubClock::now();
+};
+
+extern template class Session<PlainStream>;
+extern template class Session<TlsStream>;
+
+}  // namespace platform::detail
