@@ -59,8 +59,12 @@ TEST_F(HandFx, SpyShowsEachPlayerTheirOwnViewForSevenSeconds) {
       for (CardHolder* h : spy->cardsManager->ActiveCardHolders()) shown.push_back(*h->Card().Type);
       EXPECT_EQ(shown, (std::vector<CardType>{CardType::Defuse, CardType::Attack, CardType::Skip}));
     }
-    if (row.spiedView) EXPECT_EQ(hand->HandOfCards()->gameObject().parent(), &spy->gameObject());
-    if (row.othersView) EXPECT_EQ(spy->spiedManager->CardCount(), 3);
+    if (row.spiedView) {
+      EXPECT_EQ(hand->HandOfCards()->gameObject().parent(), &spy->gameObject());
+    }
+    if (row.othersView) {
+      EXPECT_EQ(spy->spiedManager->CardCount(), 3);
+    }
     Finish(7.5);
     EXPECT_FALSE(spy->IsShown()) << row.name;
     ExpectHandsAtHome(row.name);
