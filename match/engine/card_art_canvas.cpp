@@ -25,6 +25,20 @@ float SegmentDistance(float px, float py, CardArtCanvas::Point a, CardArtCanvas:
 
 }  // namespace
 
+void RowCrossings(const std::vector<CardArtCanvas::Point>& points, float y,
+                  std::vector<float>& out) {
+  out.clear();
+  if (points.empty()) return;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const CardArtCanvas::Point& a = points[i];
+    const CardArtCanvas::Point& b = points[j];
+    if ((a.y > y) == (b.y > y)) continue;
+    const float at = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+    if (!std::isnan(at)) out.push_back(at);  // no point is left of NaN
+  }
+  std::sort(out.begin(), out.end());
+}
+
 CardArtCanvas::CardArtCanvas(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
@@ -138,26 +152,13 @@ void CardArtCanvas::FillPolygon(const std::vector<Point>& pts, Color c) {
   int ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(x1)));
   int iy1 = std::min(height_ - 1, static_cast<int>(std::ceil(y1)));
   if (ix1 < ix0) return;
-  // A sample is inside when an odd number of edge crossings of its row lie strictly to its
-  // right. Each row's crossings are found once and sorted, so the samples walk them left to
-  // right instead of testing every edge; the crossings are computed exactly as a per-sample
-  // test would, so the coverage is the same to the bit.
   std::vector<float> crossings;
   std::vector<int> hits(static_cast<size_t>(ix1 - ix0 + 1));
   for (int y = iy0; y <= iy1; ++y) {
     std::fill(hits.begin(), hits.end(), 0);
     for (int sy = 0; sy < kSamples; ++sy) {
-      const float py = y + (sy + 0.5f) / kSamples;
-      crossings.clear();
-      for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const Point& a = pts[i];
-        const Point& b = pts[j];
-        if ((a.y > py) == (b.y > py)) continue;
-        const float at = (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x;
-        if (!std::isnan(at)) crossings.push_back(at);  // no sample is left of NaN
-      }
+      RowCrossings(pts, y + (sy + 0.5f) / kSamples, crossings);
       if (crossings.empty()) continue;
-      std::sort(crossings.begin(), crossings.end());
       size_t passed = 0;  // crossings at or left of the sample
       for (int x = ix0; x <= ix1; ++x)
         for (int sx = 0; sx < kSamples; ++sx) {
