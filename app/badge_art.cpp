@@ -1,48 +1,74 @@
 #include "app/badge_art.h"
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
 #include <utility>
 #include <vector>
 
+#include "match/engine/card_art_canvas.h"
+
 namespace brimble {
 namespace {
 
 constexpr int kSize = 128;
 constexpr int kSamples = 4;  // per axis, for smooth edges
+constexpr int kRowSamples = kSize * kSamples;
 
-struct Point {
-  float x, y;
+using Point = CardArtCanvas::Point;
+
+// The samples of one row of the unit square (-1..1, y up): their x, left to right, and for each
+// whether it is inside the shape.
+struct SampleRow {
+  float y = 0;
+  std::array<float, kRowSamples> x{};
+  std::array<bool, kRowSamples> inside{};
 };
 
-// Whether a point of the unit square (-1..1, y up) is inside the shape.
-using Shape = std::function<bool(float x, float y)>;
-
-bool InPolygon(const std::vector<Point>& poly, float x, float y) {
-  bool inside = false;
-  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Point& a = poly[i];
-    const Point& b = poly[j];
-    if ((a.y > y) != (b.y > y) && x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-  }
-  return inside;
-}
+// Marks which samples of a row are inside. Shapes answer a row at a time, so a polygon finds its
+// edge crossings once a row rather than at every sample.
+using Shape = std::function<void(SampleRow& row)>;
 
 Shape Polygon(std::vector<Point> poly) {
-  return [poly = std::move(poly)](float x, float y) { return InPolygon(poly, x, y); };
+  return [poly = std::move(poly), crossings = std::vector<float>()](SampleRow& row) mutable {
+    RowCrossings(poly, row.y, crossings);
+    size_t passed = 0;  // crossings at or left of the sample
+    for (int i = 0; i < kRowSamples; ++i) {
+      while (passed < crossings.size() && !(row.x[i] < crossings[passed])) ++passed;
+      row.inside[i] = (crossings.size() - passed) % 2 == 1;
+    }
+  };
 }
 
 Shape Disc(float cx, float cy, float r) {
-  return [=](float x, float y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r; };
+  return [=](SampleRow& row) {
+    const float y = row.y;
+    for (int i = 0; i < kRowSamples; ++i) {
+      const float x = row.x[i];
+      row.inside[i] = (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    }
+  };
+}
+
+// Both shapes over one row; `keep` says whether a sample stays inside.
+template <class Keep>
+Shape Combine(Shape a, Shape b, Keep keep) {
+  return [=, other = std::make_shared<SampleRow>()](SampleRow& row) {
+    a(row);
+    other->y = row.y;
+    other->x = row.x;
+    b(*other);
+    for (int i = 0; i < kRowSamples; ++i) row.inside[i] = keep(row.inside[i], other->inside[i]);
+  };
 }
 
 Shape Union(Shape a, Shape b) {
-  return [=](float x, float y) { return a(x, y) || b(x, y); };
+  return Combine(std::move(a), std::move(b), [](bool in, bool alsoIn) { return in || alsoIn; });
 }
 
 Shape Minus(Shape a, Shape b) {
-  return [=](float x, float y) { return a(x, y) && !b(x, y); };
+  return Combine(std::move(a), std::move(b), [](bool in, bool cut) { return in && !cut; });
 }
 
 // A regular polygon (or a star, with an inner radius) with a point at the top.
@@ -63,19 +89,21 @@ Shape Ring(Shape outer, Shape inner) {
 
 std::shared_ptr<eng::render::Sprite> Draw(const Shape& shape) {
   std::vector<uint8_t> px(static_cast<size_t>(kSize) * kSize * 4, 255);
+  auto row = std::make_unique<SampleRow>();
+  for (int pxl = 0; pxl < kSize; ++pxl)
+    for (int sx = 0; sx < kSamples; ++sx)
+      row->x[pxl * kSamples + sx] = ((pxl + (sx + 0.5f) / kSamples) / kSize) * 2 - 1;
+  std::array<int, kSize> hits{};
   for (int py = 0; py < kSize; ++py) {
-    for (int pxl = 0; pxl < kSize; ++pxl) {
-      int hits = 0;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const float x = ((pxl + (sx + 0.5f) / kSamples) / kSize) * 2 - 1;
-          const float y = 1 - ((py + (sy + 0.5f) / kSamples) / kSize) * 2;
-          if (shape(x, y)) ++hits;
-        }
-      }
-      px[(static_cast<size_t>(py) * kSize + pxl) * 4 + 3] =
-          static_cast<uint8_t>(255 * hits / (kSamples * kSamples));
+    hits.fill(0);
+    for (int sy = 0; sy < kSamples; ++sy) {
+      row->y = 1 - ((py + (sy + 0.5f) / kSamples) / kSize) * 2;
+      shape(*row);
+      for (int i = 0; i < kRowSamples; ++i) hits[i / kSamples] += row->inside[i] ? 1 : 0;
     }
+    for (int pxl = 0; pxl < kSize; ++pxl)
+      px[(static_cast<size_t>(py) * kSize + pxl) * 4 + 3] =
+          static_cast<uint8_t>(255 * hits[pxl] / (kSamples * kSamples));
   }
   return eng::render::Sprite::Create(
       std::make_shared<eng::render::Texture>(kSize, kSize, std::move(px)));

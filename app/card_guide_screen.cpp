@@ -57,7 +57,8 @@ void CloseButton(GameObject& parent, Vec2 at, std::string_view label, Vec2 size,
 
 // The guide page: one explanation per card (its art, name and what it does), one shown at a time.
 CardGuidePanel* BuildGuidePage(GameObject& screens, const Theme& theme, const PopupStyle& style,
-                               CardTextures& textures, const std::vector<CardType>& types) {
+                               const std::shared_ptr<CardTextures>& textures,
+                               const std::vector<CardType>& types) {
   GameObject* root = Filler(screens, "CardGuidePage");
   Paint(*root, {0, 0, 0, 0.75f}, nullptr);
   GameObject* box = Node(*root, "Box", {0, 0}, {940, 1400});
@@ -66,8 +67,11 @@ CardGuidePanel* BuildGuidePage(GameObject& screens, const Theme& theme, const Po
   for (CardType type : types) {
     GameObject* card = Node(*box, "Card", {0, 0}, {940, 1400});
     GameObject* art = Node(*card, "Art", {0, 260}, {430, 602});
-    Paint(*art, eng::ui::Color::White(), textures.FindSpriteForCardType(type))
-        ->SetRaycastTarget(false);
+    Paint(*art, eng::ui::Color::White(), nullptr)->SetRaycastTarget(false);
+    // Painted when the explanation is first shown, not while the menu is built.
+    auto* picture = art->AddComponent<CardGuide>();
+    picture->type = type;
+    picture->cardTextures = textures;
     Label(*Node(*card, "Name", {0, -120}, {860, 90}), "Text", CardArtName(type), 54, style.text)
         ->SetBold(true);
     eng::ui::Text* info = Label(*Node(*card, "Info", {0, -300}, {820, 260}), "Text",
@@ -120,7 +124,7 @@ CardGuideScreen BuildCardGuideScreen(GameObject& page, GameObject& screens, Game
   manager->startBotGameButton =
       TextButton(*root, "BotGame", kBotGame, {-250, -1000}, {440, 160}, theme.primary, theme);
   manager->startBotGame = std::move(startBotGame);
-  out.page = BuildGuidePage(screens, theme, style, *cardTextures, types);
+  out.page = BuildGuidePage(screens, theme, style, cardTextures, types);
   manager->cardGuidePanel = out.page;
   out.screen = manager;
   root->SetActive(false);

@@ -25,6 +25,7 @@
 #include "foundation/ui/popups/popup_parts.h"
 #include "foundation/ui/popups/popup_views.h"
 #include "match/engine/card_art.h"
+#include "match/engine/card_art_cache.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/match_panels_builder.h"
 #include "match/engine/match_table_builder.h"
@@ -84,8 +85,9 @@ void BuildMatchScene(eng::Scene& scene, eng::GameObject& canvas, const Theme& th
     return data->AbTestGroup.Art;
   };
   MatchTableOptions options;
-  options.cardTextures =
-      std::make_shared<CardTextures>(MakeCardArtEntries(c ? c->textEngine() : nullptr), readArt);
+  options.cardTextures = std::make_shared<CardTextures>(
+      CardArtTypes(), CachedCardArtPainter(runtime.cardArt(), c ? c->textEngine() : nullptr),
+      readArt);
   options.cardColors = MakeCardArtColors();
   options.readArtGroup = readArt;
   options.tableType = table;

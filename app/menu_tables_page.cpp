@@ -12,6 +12,7 @@
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
 #include "match/engine/card_art.h"
+#include "match/engine/card_art_cache.h"
 
 namespace brimble {
 namespace {
@@ -82,7 +83,7 @@ MenuScreens BuildTablesPage(GameObject& page, GameObject& screens, GameObject& c
   eng::ui::Canvas* c = eng::ui::Canvas::Of(canvas);
   eng::Handle<GameDataManager> dataHandle(&data);
   auto cardTextures = std::make_shared<CardTextures>(
-      CardArtTypes(), MakeCardArtPainter(c ? c->textEngine() : nullptr),
+      CardArtTypes(), CachedCardArtPainter(runtime.cardArt(), c ? c->textEngine() : nullptr),
       [dataHandle]() -> std::optional<AbTestGroup> {
         if (GameDataManager* d = dataHandle.get()) return d->GameData.AbTestGroup.Art;
         return std::nullopt;

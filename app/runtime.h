@@ -13,6 +13,7 @@
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/popups/popup_style.h"
+#include "match/engine/card_art_cache.h"
 #include "platform/ads/ads_settings.h"
 #include "platform/ads/desktop_ads.h"
 #include "platform/analytics/analytics_settings.h"
@@ -53,6 +54,8 @@ class AppRuntime {
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   // Drawn offscreen: no window, and the voice chat's sound is silent.
   bool headless() const { return headless_; }
+  // The card pictures painted so far in this run, shared by every table the app builds.
+  const std::shared_ptr<CardArtCache>& cardArt() const { return cardArt_; }
 
   // The app-wide managers of scene 0: built with the scene, they survive later loads.
   void AddAppManagers(eng::Scene& scene, const PopupStyle& style);
@@ -82,6 +85,7 @@ class AppRuntime {
   std::unique_ptr<platform::device::Device> device_;
   platform::ads::AdsSettings adsSettings_;
   std::unique_ptr<platform::ads::DesktopRewardedAds> ads_;
+  std::shared_ptr<CardArtCache> cardArt_ = std::make_shared<CardArtCache>();
   bool headless_ = false;
   std::optional<AppServices::Scope> services_;
 };

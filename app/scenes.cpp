@@ -76,8 +76,8 @@ void RegisterScenes(Engine& engine, const Theme& theme, AppRuntime& runtime) {
     BuildMatchScene(s, MakeCanvas(s, theme)->gameObject(), theme, StyleOf(theme), runtime);
   });
   // The practice match, loaded over scene 0.
-  engine.scenes().Register(kTutorialScene, [&theme](Scene& s) {
-    BuildTutorialScene(MakeCanvas(s, theme)->gameObject(), StyleOf(theme));
+  engine.scenes().Register(kTutorialScene, [&theme, &runtime](Scene& s) {
+    BuildTutorialScene(MakeCanvas(s, theme)->gameObject(), StyleOf(theme), runtime.cardArt());
   });
   engine.scenes().Register(kWidgetsScene, [&theme](Scene& s) { BuildWidgets(s, theme); });
   engine.scenes().Register(kButtonsGalleryScene, [&theme](Scene& s) {

@@ -16,6 +16,7 @@
 #include "foundation/ui/popups/popup_parts.h"
 #include "foundation/ui/popups/popup_style.h"
 #include "match/engine/card_art.h"
+#include "match/engine/card_art_cache.h"
 #include "match/engine/match_table_builder.h"
 
 namespace brimble {
@@ -112,7 +113,8 @@ void BuildTicks(GameObject& root, const eng::ui::GalleryStyle& style, TutorialMa
 
 }  // namespace
 
-TutorialManager* BuildTutorialScene(GameObject& canvas, const eng::ui::GalleryStyle& style) {
+TutorialManager* BuildTutorialScene(GameObject& canvas, const eng::ui::GalleryStyle& style,
+                                    std::shared_ptr<CardArtCache> cardArt) {
   if (auto* c = eng::ui::Canvas::Of(canvas)) c->SetSortingOrder(kTutorialCanvasOrder);
   GameObject* root = Filler(canvas, "Tutorial");
   // No touch reaches the menu underneath.
@@ -126,8 +128,9 @@ TutorialManager* BuildTutorialScene(GameObject& canvas, const eng::ui::GallerySt
     if (!data) return std::nullopt;
     return data->AbTestGroup.Art;
   };
-  options.cardTextures =
-      std::make_shared<CardTextures>(MakeCardArtEntries(c ? c->textEngine() : nullptr), readArt);
+  options.cardTextures = std::make_shared<CardTextures>(
+      CardArtTypes(), CachedCardArtPainter(std::move(cardArt), c ? c->textEngine() : nullptr),
+      readArt);
   options.cardColors = MakeCardArtColors();
   options.readArtGroup = readArt;
   MatchTableParts table = BuildMatchTable(*root, style, options);

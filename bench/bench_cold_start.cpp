@@ -14,7 +14,10 @@
 #include "app/scenes.h"
 #include "app/theme.h"
 #include "engine/core/engine.h"
+#include "engine/core/handle.h"
 #include "engine/core/log.h"
+#include "engine/text/text_engine.h"
+#include "engine/ui/event_system.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/startup/start_up.h"
 #include "foundation/ui/errors/notice.h"
@@ -28,7 +31,9 @@ namespace {
 
 using namespace brimble;
 
-// One run of the client up to its usable menu; false when it did not get there.
+// One run of the client up to its usable menu; false when it did not get there. The UI root
+// with its event system and fonts is there as the app makes it, so text lays out and the
+// app-wide systems are found where the app finds them.
 bool ColdStart(const std::string& serverUrl) {
   Theme theme = MakeTheme();
   std::unique_ptr<AppRuntime> runtime;
@@ -39,12 +44,17 @@ bool ColdStart(const std::string& serverUrl) {
   runtime = AppRuntime::Create(engine, options);
   if (!runtime) return false;
   engine.clock().SetMaximumDelta(5);
+  eng::GameObject* ui = engine.CreateObject("UI");
+  engine.DontDestroyOnLoad(ui);
+  ui->AddComponent<eng::ui::EventSystem>()->SetTextEngine(eng::text::TextEngine::CreateDefault());
   RegisterScenes(engine, theme, *runtime);
   engine.scenes().LoadScene(kStartScene);
+  // Looked up once the scene is built, not by a walk of the menu every frame.
+  eng::Handle<StartUp> startUp;
   const bool usable = standin::WaitUntil(
       [&] {
-        StartUp* s = engine.FindObjectOfType<StartUp>(true);
-        return s && s->stage() == StartUp::Stage::Finished;
+        if (!startUp) startUp = engine.FindObjectOfType<StartUp>(true);
+        return startUp && startUp->stage() == StartUp::Stage::Finished;
       },
       20,
       [&] {

@@ -8,7 +8,7 @@
 namespace eng::audio {
 
 AudioSystem* AudioSystem::Find(Engine& engine) {
-  return engine.FindObjectOfType<AudioSystem>(true);
+  return engine.FindSystemOfType<AudioSystem>(true);
 }
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {

@@ -58,6 +58,11 @@ class Engine {
   T* FindObjectOfType(bool includeInactive = false);
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false);
+  // Like FindObjectOfType, but the scenes' root objects are looked at before anything under
+  // them: an app-wide system sits on a root, and the walk of a built menu to reach it costs
+  // milliseconds a frame.
+  template <class T>
+  T* FindSystemOfType(bool includeInactive = false);
 
   // While a construction scope is open, objects and components are built without lifecycle
   // calls; closing the last one activates everything that is active. Scene builders run
@@ -109,6 +114,15 @@ T* Engine::FindObjectOfType(bool includeInactive) {
     for (auto& root : s->roots())
       if (T* t = root->GetComponentInChildren<T>(includeInactive)) return t;
   return nullptr;
+}
+
+template <class T>
+T* Engine::FindSystemOfType(bool includeInactive) {
+  for (Scene* s : scenes_->LoadedScenes())
+    for (auto& root : s->roots())
+      if (includeInactive || root->activeInHierarchy())
+        if (T* t = root->GetComponent<T>()) return t;
+  return FindObjectOfType<T>(includeInactive);
 }
 
 template <class T>

@@ -9,7 +9,7 @@
 namespace eng::ui {
 
 EventSystem* EventSystem::Find(Engine& engine) {
-  return engine.FindObjectOfType<EventSystem>(true);
+  return engine.FindSystemOfType<EventSystem>(true);
 }
 
 int64_t EventSystem::frame() const {

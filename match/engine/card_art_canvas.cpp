@@ -25,6 +25,20 @@ float SegmentDistance(float px, float py, CardArtCanvas::Point a, CardArtCanvas:
 
 }  // namespace
 
+void RowCrossings(const std::vector<CardArtCanvas::Point>& points, float y,
+                  std::vector<float>& out) {
+  out.clear();
+  if (points.empty()) return;
+  for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+    const CardArtCanvas::Point& a = points[i];
+    const CardArtCanvas::Point& b = points[j];
+    if ((a.y > y) == (b.y > y)) continue;
+    const float at = (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x;
+    if (!std::isnan(at)) out.push_back(at);  // no point is left of NaN
+  }
+  std::sort(out.begin(), out.end());
+}
+
 CardArtCanvas::CardArtCanvas(int width, int height)
     : width_(std::max(width, 1)),
       height_(std::max(height, 1)),
@@ -132,28 +146,30 @@ void CardArtCanvas::FillPolygon(const std::vector<Point>& pts, Color c) {
     y0 = std::min(y0, p.y);
     y1 = std::max(y1, p.y);
   }
-  auto inside = [&](float px, float py) {
-    bool in = false;
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-      const Point& a = pts[i];
-      const Point& b = pts[j];
-      if ((a.y > py) != (b.y > py) && px < (b.x - a.x) * (py - a.y) / (b.y - a.y) + a.x) in = !in;
-    }
-    return in;
-  };
   constexpr int kSamples = 4;
   int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
   int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
   int ix1 = std::min(width_ - 1, static_cast<int>(std::ceil(x1)));
   int iy1 = std::min(height_ - 1, static_cast<int>(std::ceil(y1)));
-  for (int y = iy0; y <= iy1; ++y)
-    for (int x = ix0; x <= ix1; ++x) {
-      int hits = 0;
-      for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx)
-          hits += inside(x + (sx + 0.5f) / kSamples, y + (sy + 0.5f) / kSamples) ? 1 : 0;
-      Blend(x, y, static_cast<float>(hits) / (kSamples * kSamples), c);
+  if (ix1 < ix0) return;
+  std::vector<float> crossings;
+  std::vector<int> hits(static_cast<size_t>(ix1 - ix0 + 1));
+  for (int y = iy0; y <= iy1; ++y) {
+    std::fill(hits.begin(), hits.end(), 0);
+    for (int sy = 0; sy < kSamples; ++sy) {
+      RowCrossings(pts, y + (sy + 0.5f) / kSamples, crossings);
+      if (crossings.empty()) continue;
+      size_t passed = 0;  // crossings at or left of the sample
+      for (int x = ix0; x <= ix1; ++x)
+        for (int sx = 0; sx < kSamples; ++sx) {
+          const float px = x + (sx + 0.5f) / kSamples;
+          while (passed < crossings.size() && !(px < crossings[passed])) ++passed;
+          hits[x - ix0] += static_cast<int>((crossings.size() - passed) % 2);
+        }
     }
+    for (int x = ix0; x <= ix1; ++x)
+      Blend(x, y, static_cast<float>(hits[x - ix0]) / (kSamples * kSamples), c);
+  }
 }
 
 void CardArtCanvas::DrawText(eng::text::TextEngine* engine, std::string_view utf8, float x, float y,

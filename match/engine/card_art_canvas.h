@@ -57,4 +57,11 @@ class CardArtCanvas {
   std::vector<float> pixels_;  // premultiplied RGBA
 };
 
+// The x of every edge of the closed outline `points` that crosses the row at `y`, sorted. By
+// the even-odd rule a point of the row is inside when an odd number of them lie strictly to
+// its right; finding them once a row lets a fill walk them instead of testing every edge at
+// every sample.
+void RowCrossings(const std::vector<CardArtCanvas::Point>& points, float y,
+                  std::vector<float>& out);
+
 }  // namespace brimble

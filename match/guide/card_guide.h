@@ -12,7 +12,8 @@
 
 namespace brimble {
 
-// One card button of the guide screen: it shows its card's art and passes its type when tapped.
+// One card button of the guide screen: it shows its card's art, painted when it first shows,
+// and passes its type when tapped. Without a button it is the art alone.
 class CardGuide : public eng::Component {
  public:
   CardType type = CardType::None;

@@ -11,6 +11,7 @@
 #include "engine/render/backend.h"
 #include "engine/render/ui_renderer.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "finger.h"
 #include "foundation/startup/scene_loader.h"
@@ -168,6 +169,15 @@ TEST_F(GuideAndTutorialTest, TheGuideExplainsEveryCardOneAtATimeAndStartsTheTuto
   ASSERT_NE(page, nullptr);
   ASSERT_EQ(screen->cards.size(), page->allCardsInfo.size());
   ASSERT_EQ(screen->cards.size(), 18u);  // every card but the one without an explanation
+  auto art = [](const CardInfo& info) -> eng::ui::Image* {
+    eng::GameObject* node = info.Card ? info.Card->FindChild("Art") : nullptr;
+    return node ? node->GetComponent<eng::ui::Image>() : nullptr;
+  };
+  // An explanation's picture is painted when it is first shown, not with the menu.
+  for (const CardInfo& info : page->allCardsInfo) {
+    ASSERT_NE(art(info), nullptr);
+    EXPECT_EQ(art(info)->sprite(), nullptr);
+  }
 
   for (const auto& button : screen->cards) {
     SCOPED_TRACE(static_cast<int>(button->type));
@@ -177,6 +187,12 @@ TEST_F(GuideAndTutorialTest, TheGuideExplainsEveryCardOneAtATimeAndStartsTheTuto
     for (const CardInfo& info : page->allCardsInfo)
       if (info.Card->activeSelf()) shown.push_back(info.Type);
     EXPECT_EQ(shown, std::vector<CardType>{button->type});
+    for (const CardInfo& info : page->allCardsInfo)
+      if (info.Type == button->type) {
+        ASSERT_NE(art(info)->sprite(), nullptr);
+        EXPECT_EQ(art(info)->sprite()->texture,
+                  button->gameObject().GetComponent<eng::ui::Image>()->sprite()->texture);
+      }
     ASSERT_TRUE(TapLabelled(kPageClose));
     EXPECT_FALSE(page->gameObject().activeSelf());
   }

@@ -175,6 +175,22 @@ TEST(Lifecycle, FindByTypeHonoursInactiveFlagAndTreeQueries) {
   EXPECT_EQ(leaf->GetComponentInParent<Recorder>(false), nullptr);
 }
 
+TEST(Lifecycle, FindSystemPrefersARootAndFallsBackToTheWholeTree) {
+  Journal j;  // outlives the engine, whose shut-down still reports
+  Engine engine;
+  GameObject* menu = engine.CreateObject("menu");
+  Recorder* nested = menu->CreateChild("page")->AddComponent<Recorder>(j, "n");
+  // Only a nested one: found the way FindObjectOfType finds it.
+  EXPECT_EQ(engine.FindSystemOfType<Recorder>(), nested);
+  GameObject* ui = engine.CreateObject("ui");
+  Recorder* system = ui->AddComponent<Recorder>(j, "s");
+  EXPECT_EQ(engine.FindSystemOfType<Recorder>(), system);
+  // An inactive root is passed over unless inactive objects are asked for.
+  ui->SetActive(false);
+  EXPECT_EQ(engine.FindSystemOfType<Recorder>(), nested);
+  EXPECT_EQ(engine.FindSystemOfType<Recorder>(true), system);
+}
+
 TEST(Lifecycle, ReparentingKeepsOrderAndFollowsActiveState) {
   Journal j;  // outlives the engine, whose shut-down still reports
   Engine engine;

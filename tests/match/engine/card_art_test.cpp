@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/engine.h"
+#include "match/engine/card_art_cache.h"
 #include "match/engine/card_texture_setter.h"
 #include "match/engine/card_textures.h"
 
@@ -155,6 +156,31 @@ TEST(CardArt, FacesCarryTheirNamesAndTheBackNone) {
   EXPECT_TRUE(CardArtName(CardType::None).empty());
   auto back = PaintCardArt(CardType::None, true, nullptr);
   EXPECT_EQ(PixelHash(*back), PixelHash(*PaintCardArt(CardType::None, true, text.get())));
+}
+
+TEST(CardArtCache, TablesOfOneCacheShareEachPictureAndANewTextEngineLettersAgain) {
+  auto cache = std::make_shared<CardArtCache>();
+  auto group = [](AbTestGroup g) { return [g] { return std::optional<AbTestGroup>(g); }; };
+  // The menu's tables page, then a match of the new set, then another of the classic set.
+  CardTextures menu(CardArtTypes(), CachedCardArtPainter(cache, nullptr), group(AbTestGroup::A));
+  CardTextures match(CardArtTypes(), CachedCardArtPainter(cache, nullptr), group(AbTestGroup::B));
+  CardTextures next(CardArtTypes(), CachedCardArtPainter(cache, nullptr), group(AbTestGroup::A));
+  EXPECT_EQ(cache->painted(), 0u);
+  auto classic = menu.FindTextureForCardType(CardType::Defuse);
+  auto fresh = match.FindTextureForCardType(CardType::Defuse);
+  ASSERT_TRUE(classic && fresh);
+  EXPECT_NE(classic, fresh);
+  EXPECT_EQ(next.FindTextureForCardType(CardType::Defuse), classic);
+  EXPECT_EQ(next.FindCardType(classic.get()), CardType::Defuse);
+  EXPECT_EQ(cache->painted(), 2u);
+
+  auto text = eng::text::TextEngine::CreateDefault();
+  ASSERT_TRUE(text) << "the default fonts are missing";
+  CardTextures lettered(CardArtTypes(), CachedCardArtPainter(cache, text.get()),
+                        group(AbTestGroup::A));
+  auto named = lettered.FindTextureForCardType(CardType::Defuse);
+  EXPECT_NE(PixelHash(*named), PixelHash(*classic));
+  EXPECT_EQ(cache->painted(), 1u);
 }
 
 TEST(CardArt, ColoursDifferBetweenTheSets) {
