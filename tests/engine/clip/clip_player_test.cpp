@@ -164,7 +164,9 @@ TEST_F(ClipPlayerTest, NormalisedStartSkipsAheadAndANegativeOneWaitsOnTheFirstFr
   for (const Row& row : rows) {
     lines.clear();
     ASSERT_TRUE(player->Play("explode", row.start));
-    if (row.start < 0) EXPECT_NEAR(body->GetComponent<ui::Image>()->color().a, 1, 1e-5);
+    if (row.start < 0) {
+      EXPECT_NEAR(body->GetComponent<ui::Image>()->color().a, 1, 1e-5);
+    }
     Step(row.frames);
     EXPECT_EQ(lines, row.lines) << "start " << row.start << " frames " << row.frames;
     EXPECT_FLOAT_EQ(player->ClipTime(), row.clipTime) << "start " << row.start;
