@@ -3,7 +3,7 @@
 // driver (seats, counts, the local hand synced by id, piles), decoded as the hub does, with the
 // frame that follows. Two snapshots alternate, one a frame, so that every run changes the hands
 // while their cards are still moving; another run applies a snapshot that changes nothing to a
-// table at rest.
+// table at rest, and a frame of that table with nothing applied.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -191,6 +191,16 @@ void BM_SnapshotApplyUnchanged(benchmark::State& state) {
   state.counters["live_tweens"] = match.engine.tweens().ActiveCount();
 }
 BENCHMARK(BM_SnapshotApplyUnchanged)->Unit(benchmark::kMicrosecond);
+
+// A frame of the same table at rest: what every frame costs before a snapshot adds to it.
+void BM_TableFrameAtRest(benchmark::State& state) {
+  eng::Log::SetMinimumLevel(eng::LogLevel::Warning);
+  Match match;
+  match.engine.StepFrames(120, 1.0 / 60.0);
+  for (auto _ : state) match.engine.Step(1.0 / 60.0);
+  state.counters["live_tweens"] = match.engine.tweens().ActiveCount();
+}
+BENCHMARK(BM_TableFrameAtRest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

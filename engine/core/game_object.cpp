@@ -16,16 +16,18 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree below follows this one, unchanged
+  activeInHierarchy_ = now;
+  for (auto& c : children_) c->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  RefreshActiveInHierarchy();
   FollowActiveChange(was);
 }
 
@@ -62,11 +64,13 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
+  RefreshActiveInHierarchy();
   return self;
 }
 
 void GameObject::Insert(std::unique_ptr<GameObject> child, int index) {
   child->parent_ = this;
+  child->RefreshActiveInHierarchy();
   child->SetSceneRecursive(scene_);
   int n = childCount();
   if (index < 0 || index > n) index = n;

@@ -24,7 +24,8 @@ class GameObject : public Trackable {
   Scene* scene() const { return scene_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Kept as the tree changes: every enabled component asks it several times a frame.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
 
   GameObject* parent() const { return parent_; }
@@ -82,11 +83,14 @@ class GameObject : public Trackable {
   void SetSceneRecursive(Scene* scene);
   std::unique_ptr<GameObject> Detach();
   void Insert(std::unique_ptr<GameObject> child, int index);
+  // Brings activeInHierarchy_ in line with this object's flag and its parent's, down the tree.
+  void RefreshActiveInHierarchy();
 
   Engine& engine_;
   Scene* scene_;
   std::string name_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;  // activeSelf_ of this object and of every ancestor
   bool destroying_ = false;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;

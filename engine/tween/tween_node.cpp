@@ -21,6 +21,7 @@ void TargetIndex::Add(const void* target, TweenNode* node) {
     list.first = node;
   }
   list.last = node;
+  ++list.count;
 }
 
 void TargetIndex::Remove(const void* target, TweenNode* node) {
@@ -40,7 +41,7 @@ void TargetIndex::Remove(const void* target, TweenNode* node) {
     list.last = node->previousOfTarget;
   }
   node->previousOfTarget = node->nextOfTarget = nullptr;
-  if (!list.first) lists_.erase(it);
+  if (--list.count == 0) lists_.erase(it);
 }
 
 std::vector<TweenNode*> TargetIndex::Find(const void* target) const {
@@ -53,10 +54,7 @@ std::vector<TweenNode*> TargetIndex::Find(const void* target) const {
 
 int TargetIndex::Count(const void* target) const {
   auto it = lists_.find(target);
-  if (it == lists_.end()) return 0;
-  int count = 0;
-  for (TweenNode* n = it->second.first; n; n = n->nextOfTarget) ++count;
-  return count;
+  return it == lists_.end() ? 0 : it->second.count;
 }
 
 TweenNode::~TweenNode() {

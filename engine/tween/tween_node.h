@@ -32,6 +32,7 @@ class TargetIndex {
   struct List {
     TweenNode* first = nullptr;
     TweenNode* last = nullptr;
+    int count = 0;
   };
   std::unordered_map<const void*, List> lists_;
 };

@@ -5,7 +5,7 @@ namespace eng::ui {
 
 // Alpha, interactivity and hit blocking for everything under a node. Nested groups multiply
 // (alpha) and combine (the flags), unless a group ignores its parents.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
  public:
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }

@@ -1,5 +1,7 @@
 #include "engine/ui/selectable.h"
 
+#include <typeinfo>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 
@@ -16,10 +18,13 @@ void Selectable::SetInteractable(bool on) {
 
 bool Selectable::IsInteractable() const {
   if (!interactable_) return false;
+  // Every selectable asks this every frame, up its whole branch: an exact type test (the group
+  // is final) costs a fraction of a cast through the widgets' several bases.
   for (const GameObject* o = &gameObject(); o; o = o->parent()) {
     for (auto& c : o->components()) {
-      auto* g = dynamic_cast<const CanvasGroup*>(c.get());
-      if (!g || !g->enabled()) continue;
+      if (typeid(*c) != typeid(CanvasGroup)) continue;
+      auto* g = static_cast<const CanvasGroup*>(c.get());
+      if (!g->enabled()) continue;
       if (!g->interactable()) return false;
       if (g->ignoreParentGroups()) return true;
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,41 @@ TEST(Lifecycle, ReparentingKeepsOrderAndFollowsActiveState) {
   EXPECT_EQ(x->siblingIndex(), 0);
   x->SetAsLastSibling();
   EXPECT_EQ(a->GetChild(1), x);
+}
+
+TEST(Lifecycle, ActiveInHierarchyFollowsEveryChangeDeepInTheTree) {
+  Engine engine;
+  GameObject* root = engine.CreateObject("root");
+  GameObject* mid = root->CreateChild("mid");
+  GameObject* leaf = mid->CreateChild("leaf");
+  GameObject* off = engine.CreateObject("off");
+  off->SetActive(false);
+  // Each step, then whether mid and leaf are active in the hierarchy.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool mid, leaf;
+  };
+  const Step steps[] = {
+      {"root off", [&] { root->SetActive(false); }, false, false},
+      {"leaf off under an inactive root", [&] { leaf->SetActive(false); }, false, false},
+      {"root on, leaf still off", [&] { root->SetActive(true); }, true, false},
+      {"leaf on", [&] { leaf->SetActive(true); }, true, true},
+      {"mid moved under an inactive root", [&] { mid->SetParent(off); }, false, false},
+      {"that root on", [&] { off->SetActive(true); }, true, true},
+      {"that root off again", [&] { off->SetActive(false); }, false, false},
+      {"mid made a root of its own", [&] { mid->SetParent(nullptr); }, true, true},
+      {"mid persistent", [&] { engine.DontDestroyOnLoad(mid); }, true, true},
+      {"back under root", [&] { mid->SetParent(root); }, true, true},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.change();
+    EXPECT_EQ(mid->activeInHierarchy(), s.mid);
+    EXPECT_EQ(leaf->activeInHierarchy(), s.leaf);
+    // A child made now starts as its new parent is.
+    EXPECT_EQ(leaf->CreateChild("fresh")->activeInHierarchy(), s.leaf);
+  }
 }
 
 TEST(Lifecycle, PauseFocusAndQuitReachAwokenComponents) {

@@ -257,6 +257,72 @@ TEST_F(TweenTest, KillByTargetFollowsRetaggingNestingAndCallbacks) {
   EXPECT_FALSE(tagged.IsActive());
 }
 
+TEST_F(TweenTest, TheTargetIndexHoldsThroughKillsFromCallbacksRetagsAndDoubleKills) {
+  int a = 0, b = 0;
+  float x = 0, y = 0, z = 0;
+  // Each kill callback kills the next tween of the same target, and a completion tags a new
+  // tween with it: one pass stops each of the three once, the new one lives on.
+  Tween second, third;
+  Linear(x, 10, 1).SetTarget(&a).OnKill([&] {
+    journal.push_back("first");
+    second.Kill();
+    Linear(other, 10, 1).SetTarget(&a);
+  });
+  second = Linear(y, 10, 1).SetTarget(&a).OnKill([&] {
+    journal.push_back("second");
+    third.Kill();
+  });
+  third = Linear(z, 10, 1).SetTarget(&a).OnKill(Note("third"));
+  EXPECT_EQ(tweens.Kill(&a, true), 1) << "the others were killed by the first one's callback";
+  EXPECT_EQ(journal, (Journal{"first", "second", "third"}));
+  EXPECT_FLOAT_EQ(x, 10);
+  EXPECT_EQ(tweens.Count(&a), 1);
+
+  // A tween killed alone, then by its target, and its handle killed again: counted once.
+  Tween lone = Linear(5, 1).SetTarget(&b).OnKill(Note("lone"));
+  lone.Kill();
+  lone.Kill();
+  EXPECT_EQ(tweens.Kill(&b), 0);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "lone"), 1);
+  // A dead tween keeps its tag but is in no list; retagging it indexes nothing.
+  lone.SetTarget(&a);
+  EXPECT_EQ(lone.target(), &a);
+  EXPECT_EQ(tweens.Count(&a), 1);
+  // Retagging a live tween moves it between lists; back to none leaves both.
+  Tween moved = Linear(y, 0, 1).SetTarget(&a).SetTarget(&b);
+  EXPECT_EQ(tweens.Count(&a), 1);
+  EXPECT_EQ(tweens.Count(&b), 1);
+  moved.SetTarget(nullptr);
+  EXPECT_FALSE(tweens.Has(&b));
+  EXPECT_EQ(tweens.Kill(nullptr), 0);
+  EXPECT_TRUE(moved.IsActive());
+}
+
+TEST_F(TweenTest, ManyTargetsEachKeepTheirOwnTweens) {
+  // Several thousand tweens over a thousand targets, the way a long match piles them up.
+  constexpr int kTargets = 1000;
+  std::vector<int> targets(kTargets);
+  std::vector<float> values(kTargets * 3);
+  for (int round = 0; round < 3; ++round)
+    for (int i = 0; i < kTargets; ++i)
+      Linear(values[static_cast<size_t>(round * kTargets + i)], 10, 1 + round)
+          .SetTarget(&targets[static_cast<size_t>(i)]);
+  Steps(1);
+  for (int i = 0; i < kTargets; i += 2) EXPECT_EQ(tweens.Kill(&targets[static_cast<size_t>(i)]), 3);
+  EXPECT_EQ(tweens.ActiveCount(), kTargets / 2 * 3);
+  for (int i = 0; i < kTargets; ++i) {
+    EXPECT_EQ(tweens.Has(&targets[static_cast<size_t>(i)]), i % 2 == 1);
+    EXPECT_EQ(tweens.Count(&targets[static_cast<size_t>(i)]), i % 2 == 1 ? 3 : 0);
+  }
+  Steps(8);  // the first two rounds end by themselves and leave the index
+  EXPECT_EQ(tweens.Count(&targets[1]), 1);
+  EXPECT_FLOAT_EQ(values[1], 10);
+  EXPECT_FLOAT_EQ(values[0], 2.5f) << "killed where it was";
+  Steps(4);
+  EXPECT_EQ(tweens.ActiveCount(), 0);
+  EXPECT_FALSE(tweens.Has(&targets[1]));
+}
+
 TEST_F(TweenTest, RestartRunsOnFromWhereTheValueIsAsANewTweenWould) {
   int completions = 0;
   int target = 0;

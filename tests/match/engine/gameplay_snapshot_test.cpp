@@ -133,6 +133,39 @@ TEST_F(GameplaySnapshotTest, HandsLargerThanThePoolsShowWhatTheyCanWithoutFailin
   EXPECT_EQ(parts.seats[1]->GetCardsManager()->CardCount(), 0);
 }
 
+TEST_F(GameplaySnapshotTest, SnapshotsEveryFrameKeepTheLiveTweensToWhatIsOnTheTable) {
+  // Hands that change size and cards every frame, the turn going round, the top card changing:
+  // every snapshot lays every hand out again while the last layout still moves.
+  auto snapshot = [](int i) {
+    UserGameModel m = Snapshot(1, 4, 1 + i % 4);
+    for (int k = 1; k < 4; ++k) m.Game.Players[static_cast<size_t>(k)].CardCount = 2 + (i + k) % 5;
+    for (int32_t id = 0; id < 4 + i % 3; ++id)
+      m.Player.Cards.push_back(MakeCard(CardType::Skip, 100 + id + i % 2));
+    m.Game.DiscardPileCards = {MakeCard(static_cast<CardType>(2 + i % 5), 50 + i)};
+    return m;
+  };
+  Initialise(snapshot(0));
+  Settle();
+  const int idle = engine.tweens().ActiveCount();  // the table's own, which never stop
+  // A card view on the table has at most its return (four values) and its turn running.
+  auto bound = [this, idle] {
+    int views = 0;
+    for (CardsManager* h : parts.hands) views += h->CardCount();
+    return idle + 5 * views;
+  };
+  int most = 0;
+  for (int i = 1; i <= 240; ++i) {
+    driver->GameUpdated(snapshot(i));
+    Frame();
+    SCOPED_TRACE("snapshot " + std::to_string(i));
+    ASSERT_LE(engine.tweens().ActiveCount(), bound());
+    most = std::max(most, engine.tweens().ActiveCount());
+  }
+  EXPECT_GT(most, idle) << "the snapshots moved nothing";
+  Settle();
+  EXPECT_EQ(engine.tweens().ActiveCount(), idle) << "every tween of a layout ends with it";
+}
+
 TEST_F(GameplaySnapshotTest, DisplayNamesShowTheirTagsAsTyped) {
   UserGameModel m = Snapshot();
   m.Game.Players[1].DisplayName = "<color=red>boss</color>";
