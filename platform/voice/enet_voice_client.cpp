@@ -11,6 +11,7 @@
 #include <set>
 
 #include "engine/core/log.h"
+#include "platform/voice/enet_send.h"
 #include "platform/voice/voice_pipeline.h"
 #include "platform/voice/voice_wire.h"
 
@@ -166,8 +167,9 @@ class Worker {
     }
     if (join) {
       std::string text = JoinMessage(room, you_.empty() ? proposed_ : you_);
-      ENetPacket* p = enet_packet_create(text.data(), text.size(), ENET_PACKET_FLAG_RELIABLE);
-      enet_peer_send(peer_, kMembershipChannel, p);
+      SendPacket(peer_, kMembershipChannel,
+                 {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+                 ENET_PACKET_FLAG_RELIABLE);
     }
     if (mutes)
       for (auto& [id, name] : names_) pipeline_.SetPeerMuted(id, muted_.count(name) > 0);
@@ -201,7 +203,7 @@ class Worker {
     if (captured && joined_ && !shared_->sendMuted) {
       if (auto out = pipeline_.Capture(frame)) {
         std::vector<uint8_t> bytes = VoicePacket(out->sequence, out->packet);
-        enet_peer_send(peer_, kVoiceChannel, enet_packet_create(bytes.data(), bytes.size(), 0));
+        SendPacket(peer_, kVoiceChannel, bytes, 0);
       }
     } else {
       pipeline_.CaptureIdle();

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/voice/enet_send.h"
+
 namespace standin {
 
 namespace {
@@ -130,7 +132,7 @@ void VoiceRelay::Forward(void* peer, const uint8_t* data, size_t size) {
   std::copy(data, data + size, out.begin() + 2);
   for (const auto& [p, m] : members_) {
     if (p == peer || m.room != from->second.room) continue;
-    enet_peer_send(Peer(p), kVoice, enet_packet_create(out.data(), out.size(), 0));
+    platform::voice::SendPacket(Peer(p), kVoice, out, 0);
     ++forwarded_;
   }
 }
@@ -143,8 +145,9 @@ void VoiceRelay::SendRoom(const std::string& room) {
     for (const auto& [q, o] : members_)
       if (q != p && o.room == room) others.push_back({{"id", o.id}, {"name", o.name}});
     std::string text = nlohmann::json{{"you", m.name}, {"peers", others}}.dump();
-    enet_peer_send(Peer(p), kMembership,
-                   enet_packet_create(text.data(), text.size(), ENET_PACKET_FLAG_RELIABLE));
+    platform::voice::SendPacket(Peer(p), kMembership,
+                                {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+                                ENET_PACKET_FLAG_RELIABLE);
   }
 }
 

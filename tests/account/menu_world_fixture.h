@@ -41,7 +41,9 @@ namespace brimble::testing {
 // and a server clock whose device clock moves with the engine's clock from a settable instant.
 class MenuWorldFixture : public RestRig {
  public:
-  static constexpr double kTransportTimeout = 0.3;
+  // Long enough for a loopback reply on a loaded machine under the sanitizers; a dropped reply
+  // costs a test this much real time.
+  static constexpr double kTransportTimeout = 2;
 
   MenuWorldFixture() { deviceClockFollowsEngine = true; }
 

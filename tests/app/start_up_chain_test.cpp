@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <vector>
@@ -419,28 +420,33 @@ const std::vector<ChainCase>& Cases() {
   return cases;
 }
 
-void RunCases(bool needsSignIn) {
-  for (const ChainCase& c : Cases()) {
-    if (c.needsSignIn != needsSignIn) continue;
-    SCOPED_TRACE(c.name);
-    Aside aside;
-    AppRun run([&](AppConfig& config) {
-      if (c.settings) c.settings(aside, config);
-    });
-    ASSERT_TRUE(run.runtime);
-    if (c.arrange) c.arrange(aside, run);
-    run.Start();
-    c.check(aside, run);
-  }
+// One test per case, so that each runs on its own and a slow one holds up no other.
+class StartUpChainCase : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(StartUpChainCase, EndsWhereItShould) {
+  const ChainCase& c = Cases()[GetParam()];
+  SCOPED_TRACE(c.name);
+  Aside aside;
+  AppRun run([&](AppConfig& config) {
+    if (c.settings) c.settings(aside, config);
+  });
+  ASSERT_TRUE(run.runtime);
+  if (c.arrange) c.arrange(aside, run);
+  run.Start();
+  c.check(aside, run);
 }
 
-TEST(StartUpChainTest, WithTokensEachServerBehaviourEndsWhereItShould) {
-  RunCases(false);
+// "WithTokens_afreshdevice..." style names from the case's own words.
+std::string CaseName(const ::testing::TestParamInfo<size_t>& info) {
+  const ChainCase& c = Cases()[info.param];
+  std::string name = c.needsSignIn ? "WithoutTokens_" : "WithTokens_";
+  for (const char* p = c.name; *p; ++p)
+    if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+  return name + "_" + std::to_string(info.param);
 }
 
-TEST(StartUpChainTest, WithoutTokensTheGuestSignInTakesOver) {
-  RunCases(true);
-}
+INSTANTIATE_TEST_SUITE_P(EachServerBehaviour, StartUpChainCase,
+                         ::testing::Range<size_t>(0, Cases().size()), CaseName);
 
 TEST(StartUpChainTest, TheBarPassesEachStageInOrder) {
   eng::LogCapture log;

@@ -269,27 +269,31 @@ TEST_F(GuideAndTutorialTest, ThePracticeRunsItsStepsInOrderAndLeavesTheMenuAsItW
   EXPECT_TRUE(run.MenuUsable());
 }
 
-TEST_F(GuideAndTutorialTest, SkippingAtAnyStepStoresTheFlagAndUnloadsThePracticeOnce) {
+// One test per step skipped at, so that each runs on its own.
+class TutorialSkipTest : public GuideAndTutorialTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TutorialSkipTest, StoresTheFlagAndUnloadsThePracticeOnce) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   const MenuState before = Menu();
-  for (int step = 0; step <= 3; ++step) {
-    SCOPED_TRACE(step);
-    ASSERT_NO_FATAL_FAILURE(OpenTutorial());
-    ASSERT_NO_FATAL_FAILURE(PlayUpTo(step));
-    eng::Handle<TutorialManager> t(Tutorial());
-    ASSERT_TRUE(TapLabelled(kSkip));
-    // The skip may already have unloaded the practice and its manager with it; while the
-    // manager stands, a second ending does nothing more.
-    if (TutorialManager* still = t.get()) {
-      EXPECT_TRUE(still->Ended());
-      still->TutorialEnded();
-    }
-    run.RunFor(0.5);
-    EXPECT_FALSE(TutorialLoaded());
-    EXPECT_FALSE(run.prefs().TutorialNeeded());
-    EXPECT_EQ(Menu(), before);
+  ASSERT_NO_FATAL_FAILURE(OpenTutorial());
+  ASSERT_NO_FATAL_FAILURE(PlayUpTo(GetParam()));
+  eng::Handle<TutorialManager> t(Tutorial());
+  ASSERT_TRUE(TapLabelled(kSkip));
+  // The skip may already have unloaded the practice and its manager with it; while the
+  // manager stands, a second ending does nothing more.
+  if (TutorialManager* still = t.get()) {
+    EXPECT_TRUE(still->Ended());
+    still->TutorialEnded();
   }
+  run.RunFor(0.5);
+  EXPECT_FALSE(TutorialLoaded());
+  EXPECT_FALSE(run.prefs().TutorialNeeded());
+  EXPECT_EQ(Menu(), before);
+  // And the practice opens again from the menu.
+  ASSERT_NO_FATAL_FAILURE(OpenTutorial());
 }
+
+INSTANTIATE_TEST_SUITE_P(AtEachStep, TutorialSkipTest, ::testing::Range(0, 4));
 
 TEST_F(GuideAndTutorialTest, ANewPlayerWithoutANameIsTaughtUntilAPracticeEnds) {
   ASSERT_NO_FATAL_FAILURE(Enter(false));

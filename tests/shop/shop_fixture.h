@@ -43,7 +43,9 @@ namespace brimble::testing {
 class ShopFixture : public RestRig {
  public:
   static constexpr int kAvatars = 12;
-  static constexpr double kTransportTimeout = 0.3;
+  // Long enough for a loopback reply on a loaded machine under the sanitizers; a dropped reply
+  // costs a test this much real time.
+  static constexpr double kTransportTimeout = 2;
 
   ShopFixture() { deviceClockFollowsEngine = true; }
 

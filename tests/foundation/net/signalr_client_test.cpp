@@ -191,7 +191,8 @@ TEST_F(SignalRClientTest, DisposeCallsBackOnceOnTheMainThreadWhateverTheState) {
     EXPECT_EQ(o.client->activeDisconnectCalls(), 0);
     EXPECT_EQ(o.closed, 0);  // a disposal is not a close the owner hears of
     EXPECT_TRUE(logs.Contains("disposing signal"));
-    EXPECT_TRUE(hub->openConnectionIds().empty());
+    // The server hears of the close after the client has called back.
+    EXPECT_TRUE(RunUntil([&] { return hub->openConnectionIds().empty(); }));
     // A disposed client never builds a connection again.
     o.client->StartConnection({});
     EXPECT_TRUE(logs.Contains("connection is null"));
