@@ -21,6 +21,7 @@
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/popups/popup_parts.h"
 #include "foundation/ui/popups/popup_views.h"

@@ -9,6 +9,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/errors/error_handler.h"
 #include "foundation/ui/errors/notice.h"
 #include "match/engine/gameplay_manager.h"

@@ -11,6 +11,7 @@
 #include "foundation/startup/scene_loader.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/state/token_store.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"

@@ -9,6 +9,7 @@
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/errors/not_enough_currency_popup.h"

@@ -8,6 +8,7 @@
 #include "foundation/state/cryptography_service.h"
 #include "foundation/state/device_identifier.h"
 #include "foundation/state/persian_date.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/state/stored_dates.h"
 
 namespace brimble {

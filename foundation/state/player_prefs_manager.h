@@ -14,7 +14,7 @@
 #include "foundation/state/cipher_settings.h"
 #include "foundation/state/local_time.h"
 #include "platform/json/date_time.h"
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 
 namespace brimble {
 
@@ -71,13 +71,9 @@ class PlayerPrefsManager {
   void ClearGoogleLoginState();
 
   template <platform::json::Model GameData>
-  void StoreGameData(const GameData& data) {
-    SetRecord(kGameData, data);
-  }
+  void StoreGameData(const GameData& data);
   template <platform::json::Model GameData>
-  std::optional<GameData> GetStoredGameData() const {
-    return GetRecord<GameData>(kGameData);
-  }
+  std::optional<GameData> GetStoredGameData() const;
 
   void Leveledup();
   std::optional<platform::DateTime> LastLevelupTime() const;
@@ -93,13 +89,9 @@ class PlayerPrefsManager {
   void TutorialFinished();
 
   template <platform::json::Model Events>
-  void SaveGameAnalyticsOneTimeEvents(const Events& events) {
-    SetRecord(kAnalyticsEvents, events);
-  }
+  void SaveGameAnalyticsOneTimeEvents(const Events& events);
   template <platform::json::Model Events>
-  std::optional<Events> GetGameAnalyticsOneTimeEvents() const {
-    return GetRecord<Events>(kAnalyticsEvents);
-  }
+  std::optional<Events> GetGameAnalyticsOneTimeEvents() const;
 
   // Audio.
   float GetVolume(AudioType type) const;  // 0 to 1; 1 when never set
@@ -140,29 +132,21 @@ class PlayerPrefsManager {
   void SaveEventId(int32_t id);
   int32_t GetEventId() const;
   template <platform::json::Model Attempt>
-  void SaveEventAttempt(const Attempt& attempt) {
-    SetRecord(kEventAttempt, attempt);
-  }
+  void SaveEventAttempt(const Attempt& attempt);
   template <platform::json::Model Attempt>
-  std::optional<Attempt> GetEventAttempt() const {
-    return GetRecord<Attempt>(kEventAttempt);
-  }
+  std::optional<Attempt> GetEventAttempt() const;
   void StoreSeenOffers(const std::vector<int32_t>& offerIds);
   std::vector<int32_t> GetSeenOffers() const;
   void SeenStarterPack();
   bool HasSeenStarterPack() const;
   // No list when nothing is stored; an empty list when the stored one does not parse.
   template <platform::json::Model ShownOffer>
-  void StoreShownOfferData(const std::vector<ShownOffer>& offers) {
-    SetRecord(kOffers, offers);
-  }
+  void StoreShownOfferData(const std::vector<ShownOffer>& offers);
   template <platform::json::Model ShownOffer>
-  std::optional<std::vector<ShownOffer>> GetShownOfferHistory() const {
-    if (store_.GetString(kOffers).empty()) return std::nullopt;
-    auto offers = GetRecord<std::vector<ShownOffer>>(kOffers);
-    return offers ? std::move(*offers) : std::vector<ShownOffer>{};
-  }
+  std::optional<std::vector<ShownOffer>> GetShownOfferHistory() const;
 
+  // The records above are written as JSON; their definitions are in prefs_records.h, which
+  // the few callers include, so that the facade's header does not carry the JSON library.
   // Keys whose records belong to other features.
   static constexpr const char* kGameData = "Game Data";
   static constexpr const char* kAnalyticsEvents = "GA";
@@ -171,18 +155,10 @@ class PlayerPrefsManager {
 
  private:
   template <class T>
-  void SetRecord(const char* key, const T& value) {
-    store_.SetString(key, platform::json::ToJson(value));
-  }
+  void SetRecord(const char* key, const T& value);
   // No value when the key is empty; no value and one log per key when it does not parse.
   template <class T>
-  std::optional<T> GetRecord(const char* key) const {
-    std::string text = store_.GetString(key);
-    if (text.empty()) return std::nullopt;
-    auto value = platform::json::FromJson<T>(std::string_view(text));
-    if (!value) ReportCorrupt(key, "not the stored record");
-    return value;
-  }
+  std::optional<T> GetRecord(const char* key) const;
 
   void ReportCorrupt(const char* key, std::string_view why) const;
   std::optional<int64_t> ReadDecimal(const char* key) const;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "foundation/model/game_enums.h"
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 
 // The player's inventory as the match uses it. The shop owns the request; the model lives
 // here because the match reads it and may not depend on the shop.

@@ -7,7 +7,7 @@
 #include "foundation/model/card_type.h"
 #include "foundation/model/currency.h"
 #include "foundation/model/game_enums.h"
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 
 // What the server tells one client about a match. Read from the REST match fetch (names as
 // declared) and from the game hub (camel case); reads ignore letter case, so both roads give

@@ -17,7 +17,7 @@
 #include "foundation/ui/popups/popup_behaviour.h"
 #include "match/engine/match_links.h"
 #include "match/engine/player.h"
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 
 namespace brimble {
 

@@ -9,6 +9,7 @@
 #include "foundation/player/wealth_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
 #include "match/engine/player.h"
 

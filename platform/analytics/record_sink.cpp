@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/json/json.h"
+
 namespace platform::analytics {
 namespace {
 

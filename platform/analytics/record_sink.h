@@ -1,6 +1,7 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include "platform/analytics/analytics_sink.h"
-#include "platform/json/json.h"
 
 namespace platform::analytics {
 
@@ -9,7 +10,7 @@ namespace platform::analytics {
 // whether one was given. Callbacks are left to the subclass.
 class RecordSink : public AnalyticsSink {
  public:
-  using Record = json::OrderedJson;
+  using Record = nlohmann::ordered_json;
 
   void InitializeGameAnalytics(std::function<void()> onInitialized) override;
   void SetCustomDimension(int slot, std::string_view value) override;

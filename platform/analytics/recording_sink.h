@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/analytics/record_sink.h"
+#include "platform/json/json.h"
 
 namespace platform::analytics {
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/json/json.h"
+
 namespace platform::assets {
 namespace {
 

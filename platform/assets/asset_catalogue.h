@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 
 namespace platform::assets {
 

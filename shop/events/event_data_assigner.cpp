@@ -6,6 +6,7 @@
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
 #include "shop/events/featured_cards.h"

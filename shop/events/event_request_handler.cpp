@@ -11,6 +11,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/names.h"

@@ -8,6 +8,7 @@
 #include "foundation/player/game_data_models.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
 #include "social/groups/group_errors.h"

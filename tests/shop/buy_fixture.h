@@ -7,6 +7,7 @@
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "platform/ads/rewarded_ads.h"
 #include "platform/analytics/recording_sink.h"
 #include "shop_page_fixture.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "foundation/net/api_result.h"
+#include "foundation/state/prefs_records.h"
 #include "shop_fixture.h"
 
 namespace brimble::testing {

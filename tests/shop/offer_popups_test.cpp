@@ -5,6 +5,7 @@
 #include <string>
 
 #include "buy_fixture.h"
+#include "foundation/state/prefs_records.h"
 #include "standin/world/shop_world_stock.h"
 #include "standin/world/world_clock.h"
 

@@ -8,6 +8,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/state/persian_date.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 
 namespace brimble {
 namespace {

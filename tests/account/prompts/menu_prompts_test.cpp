@@ -6,6 +6,7 @@
 #include "account/prompts/prompts_views.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/game_data_models.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_behaviour.h"
 #include "foundation/ui/popups/popup_button.h"

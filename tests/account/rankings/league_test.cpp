@@ -9,6 +9,7 @@
 #include "account/menu_world_fixture.h"
 #include "account/rankings/rankings_views.h"
 #include "foundation/player/game_data_models.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "foundation/ui/names.h"
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/player/wealth_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
 #include "signin_fixture.h"
 

@@ -26,6 +26,7 @@
 #include "foundation/startup/singleton.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/errors/notice.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/json/json.h"
+#include "platform/json/fields.h"
 #include "standin/server.h"
 #include "support/rest_rig.h"
 

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "foundation/player/levelup_animation.h"
 #include "foundation/services/assets/addressable_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
 #include "player_fixture.h"
 

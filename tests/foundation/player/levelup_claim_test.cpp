@@ -5,6 +5,7 @@
 #include "foundation/net/net_fixture.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/levelup_animation.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
 #include "platform/json/json.h"
 #include "player_fixture.h"

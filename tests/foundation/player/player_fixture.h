@@ -15,6 +15,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/error_sink.h"
 
 namespace brimble::testing {

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "foundation/state/cryptography_service.h"
+#include "foundation/state/prefs_records.h"
 
 namespace brimble {
 namespace {

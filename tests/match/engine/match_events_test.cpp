@@ -9,6 +9,7 @@
 
 #include "foundation/player/game_data_models.h"
 #include "foundation/player/wealth_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/errors/not_enough_currency_popup.h"
 #include "foundation/ui/popups/popup_views.h"
 #include "match/engine/card_identity.h"

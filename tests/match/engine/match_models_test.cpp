@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/engine/match_models.h"
+#include "platform/json/json.h"
 
 namespace brimble {
 namespace {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "foundation/state/prefs_records.h"
 #include "tests/match/interaction/talk_fixture.h"
 
 namespace brimble::testing {

@@ -4,6 +4,7 @@
 
 #include "foundation/player/game_data_models.h"
 #include "foundation/player/wealth_manager.h"
+#include "foundation/state/prefs_records.h"
 #include "match/interaction/talk_views.h"
 #include "tests/match/engine/match_world_fixture.h"
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "event_fixture.h"
+#include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
 
 namespace brimble::testing {

@@ -5,6 +5,7 @@
 
 #include "event_fixture.h"
 #include "foundation/player/result_code_name.h"
+#include "foundation/state/prefs_records.h"
 
 namespace brimble::testing {
 namespace {

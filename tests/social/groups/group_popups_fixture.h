@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/shapes.h"
+#include "foundation/state/prefs_records.h"
 #include "social/groups/group_popups_view.h"
 #include "tests/social/groups/groups_fixture.h"
 
