@@ -84,7 +84,12 @@ TEST_F(GroupManagerTest, AHubRefusedOnceIsTriedAgainASecondLater) {
   JoinGroup();
   groupsWorld->RefuseHub(true);
   auto done = StartUp(true);
-  ASSERT_TRUE(RunUntil([&] { return groupsWorld->hub().connections().size() == 1; }));
+  // Until the first socket is refused and closed: the hub takes its handshake mode when a socket
+  // opens, after the negotiate that lists the connection.
+  ASSERT_TRUE(RunUntil([&] {
+    const auto connections = groupsWorld->hub().connections();
+    return connections.size() == 1 && !connections[0].headers.empty() && !connections[0].open;
+  }));
   groupsWorld->RefuseHub(false);
   ASSERT_TRUE(RunUntil([&] { return *done; }));
   EXPECT_EQ(groups->state(), GroupManager::State::Member);
