@@ -19,6 +19,7 @@
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/errors/notice.h"
 #include "foundation/ui/popups/popup_parts.h"
+#include "match/engine/view_parts.h"
 
 namespace brimble {
 namespace {
@@ -94,6 +95,7 @@ void AppRuntime::AddRunManagers(eng::Scene& scene, const PopupStyle& style) {
   assets->apiData = &apiData_;
   assets->defaultTexture =
       std::make_shared<eng::render::Texture>(2, 2, std::vector<uint8_t>(16, 0x9a));
+  assets->defaultAvatar = view_parts::PaintDefaultAvatar(128, style.boxRaised, style.textMuted);
   assets->errorHandler = &ErrorDisplayer::CurrentErrorSink;
   assets->notice = &AskToDownload;
   assets->downloadBox = [style](GameObject& parent) { return MakeDownloadBox(parent, style); };

@@ -190,7 +190,7 @@ void AddressableManager::LoadPictures() {
 void AddressableManager::StartLoad(Group group, int position) {
   AddressableTexture2D& slot = Slots(group)[static_cast<size_t>(position)];
   if (!slot.reference.valid()) {
-    Deliver(group, 0, group == Group::Crown ? nullptr : defaultTexture);
+    Deliver(group, 0, Missing(group));
     return;
   }
   std::vector<int>& inFlight = InFlight(group);
@@ -266,7 +266,7 @@ std::shared_ptr<eng::render::Texture> AddressableManager::RequestAvatar(int avat
     return rawAvatars[inRange ? static_cast<size_t>(avatarId) : 0];
   }
   auto it = avatarsAsTexture.find(avatarId);
-  return it != avatarsAsTexture.end() && it->second ? it->second : defaultTexture;
+  return it != avatarsAsTexture.end() && it->second ? it->second : Missing(Group::Avatar);
 }
 
 std::shared_ptr<eng::render::Texture> AddressableManager::RequestShopItem(int shopItemId) const {
@@ -281,6 +281,12 @@ std::shared_ptr<eng::render::Texture> AddressableManager::RequestShopItem(int sh
 
 int AddressableManager::GetTotalAvatarCount() const {
   return static_cast<int>(rawAvatars.empty() ? Avatars.size() : rawAvatars.size());
+}
+
+std::shared_ptr<eng::render::Texture> AddressableManager::Missing(Group group) const {
+  if (group == Group::Crown) return nullptr;
+  if (group == Group::Avatar && defaultAvatar) return defaultAvatar;
+  return defaultTexture;
 }
 
 std::vector<AddressableTexture2D>& AddressableManager::Slots(Group group) {

@@ -29,7 +29,8 @@ class ErrorSink;
 // pictures come from the game server's catalogue: downloaded once into the disk cache (after the
 // player accepts the download's size, with a progress box) and then loaded into memory.
 // Start-up waits for `Started`, which is raised once the pictures are ready or have failed; a
-// picture that fails to load counts as done and shows as `defaultTexture`.
+// picture that fails to load counts as done and shows as `defaultTexture` (`defaultAvatar`
+// for an avatar).
 class AddressableManager : public Singleton<AddressableManager> {
  public:
   // Asks the player to accept the download described by `text`. The prompt must call `answer`
@@ -53,6 +54,8 @@ class AddressableManager : public Singleton<AddressableManager> {
   std::string key = "pictures";  // the download label that covers them
   DownloadBoxFactory downloadBox;
   std::shared_ptr<eng::render::Texture> defaultTexture;
+  // What an avatar without its picture shows (it sits in round frames); defaultTexture if empty.
+  std::shared_ptr<eng::render::Texture> defaultAvatar;
   // Where the catalogue lives: `catalogueRoute` on the server base in use.
   const ApiData* apiData = nullptr;
   std::string catalogueRoute = "assets/catalogue.json";
@@ -103,6 +106,8 @@ class AddressableManager : public Singleton<AddressableManager> {
   void Fail(const std::string& method, const std::string& reason);
   void RaiseStarted();
   std::vector<AddressableTexture2D>& Slots(Group group);
+  // What a picture of `group` shows when it is missing.
+  std::shared_ptr<eng::render::Texture> Missing(Group group) const;
   std::vector<int>& InFlight(Group group);
   std::string CatalogueUrl() const;
 

@@ -57,6 +57,10 @@ TEST_F(AddressableManagerTest, FirstStartAsksDownloadsWithAProgressBoxAndLoadsEv
   EXPECT_EQ(m.RequestShopItem(2)->pixels(), Decoded("shop", 2)->pixels());
   EXPECT_EQ(m.RequestAvatar(99), run->defaultPicture);
   EXPECT_EQ(m.RequestShopItem(99), run->defaultPicture);
+  // Avatars sit in round frames: a missing one shows the default avatar once there is one.
+  m.defaultAvatar = std::make_shared<eng::render::Texture>(2, 2);
+  EXPECT_EQ(m.RequestAvatar(99), m.defaultAvatar);
+  EXPECT_EQ(m.RequestShopItem(99), run->defaultPicture);
   auto crown = m.crownTextures->GetCrown(2);
   ASSERT_TRUE(crown);
   EXPECT_EQ(crown->texture->pixels(), Decoded("crown", 2)->pixels());
