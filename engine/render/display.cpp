@@ -12,6 +12,15 @@
 
 namespace eng::render {
 
+WindowSize FitWindow(int width, int height, int areaWidth, int areaHeight) {
+  if (width <= 0 || height <= 0 || areaWidth <= 0 || areaHeight <= 0) return {width, height};
+  // A title bar and a frame take about this much of the free height.
+  const double roomX = areaWidth, roomY = areaHeight * 0.94;
+  const double k = std::min({1.0, roomX / width, roomY / height});
+  if (k >= 1) return {width, height};
+  return {std::max(1, static_cast<int>(width * k)), std::max(1, static_cast<int>(height * k))};
+}
+
 std::unique_ptr<Display> Display::Open(const DisplayOptions& o, std::string* error) {
   std::unique_ptr<Display> d(new Display());
   if (o.headless) {
@@ -31,8 +40,13 @@ std::unique_ptr<Display> Display::Open(const DisplayOptions& o, std::string* err
   }
   d->videoInitialised_ = true;
   Log::Info(std::string("video driver: ") + SDL_GetCurrentVideoDriver());
-  d->window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                o.width, o.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // A portrait window taller than the screen would hide the bottom bar.
+  SDL_Rect area{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 0, 0};
+  const WindowSize size = FitWindow(o.width, o.height, area.w, area.h);
+  d->window_ =
+      SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!d->window_) {
     if (error) *error = SDL_GetError();
     return nullptr;

@@ -28,6 +28,15 @@ struct DisplayOptions {
   bool vsync = true;
 };
 
+// The window's size for `width` x `height` on a display whose free area is `areaWidth` x
+// `areaHeight`: shrunk with its aspect kept until it fits, with room for the window's title bar;
+// as asked when it fits or the area is unknown (not positive).
+struct WindowSize {
+  int width = 0, height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+WindowSize FitWindow(int width, int height, int areaWidth, int areaHeight);
+
 // The app's window (resizable, portrait by default) or its offscreen stand-in, the renderer
 // backend that draws into it, and the delivery of the platform's input: mouse and touch as
 // pointers in screen pixels (origin lower-left), Escape and the Android back key as the back

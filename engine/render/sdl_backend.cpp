@@ -27,9 +27,20 @@ void Tint(uint32_t tint, std::vector<uint32_t>* pixels) {
   }
 }
 
+// Whole pixels by rounding the edges, not the size: parts drawn side by side (the slices of a
+// stretched picture) then meet without a gap or an overlap at any offset.
 SDL_Rect Rounded(const SDL_FRect& r) {
-  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-          static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+          static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
+// A fill's pixels: a line thinner than a pixel still shows.
+SDL_Rect FillPixels(const SDL_FRect& r) {
+  SDL_Rect p = Rounded(r);
+  p.w = std::max(p.w, 1);
+  p.h = std::max(p.h, 1);
+  return p;
 }
 }  // namespace
 
@@ -312,7 +323,14 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
       SDL_SetRenderDrawBlendMode(renderer_,
                                  fill.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(renderer_, fill.r, fill.g, fill.b, fill.a);
-      SDL_RenderFillRectF(renderer_, &dst);
+      // SDL's software renderer rounds a rectangle's start and size apart, which leaves gaps
+      // between neighbours; its pixels are given here as the other paths take them.
+      if (software_) {
+        const SDL_Rect r = FillPixels(dst);
+        SDL_RenderFillRect(renderer_, &r);
+      } else {
+        SDL_RenderFillRectF(renderer_, &dst);
+      }
       continue;
     }
     const SDL_Rect to = Rounded(dst);
@@ -328,6 +346,8 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
     if (!blend) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
     if (scaled)
       SDL_RenderCopy(renderer_, scaled, nullptr, &to);
+    else if (software_)
+      SDL_RenderCopy(renderer_, tex, &src, &to);
     else
       SDL_RenderCopyF(renderer_, tex, &src, &dst);
     if (!blend) SDL_SetTextureBlendMode(from, SDL_BLENDMODE_BLEND);
@@ -406,9 +426,7 @@ bool SdlBackend::DrawUprightWithPixman(const Texture* texture, const SDL_Rect& s
   SDL_Rect clip{0, 0, 1 << 30, 1 << 30};
   if (clipping_) SDL_RenderGetClipRect(renderer_, &clip);
   if (!texture) {
-    // Whole pixels as SDL's own fills take them.
-    const SDL_Rect r{static_cast<int>(dst.x), static_cast<int>(dst.y),
-                     std::max(static_cast<int>(dst.w), 1), std::max(static_cast<int>(dst.h), 1)};
+    const SDL_Rect r = FillPixels(dst);
     SDL_RenderFlush(renderer_);
     return PixmanFill(target, clip, r, c);
   }

@@ -540,6 +540,51 @@ TEST_F(RenderFixture, PicturesKeptWhereTheyRestLookAsTheyDidWhenFirstDrawn) {
   EXPECT_LE(worst, 3);
 }
 
+TEST_F(RenderFixture, TheSlicesOfAStretchedPictureMeetWithoutAGapAtAnyOffsetOrScale) {
+  // A white middle (drawn as a fill) inside a shaded border (drawn as copies, scaled when the
+  // canvas is), placed at fractions of a pixel: a slice whose start and size are rounded apart
+  // leaves a dark column or row between it and its neighbour.
+  std::vector<uint8_t> px(48 * 48 * 4, 255);
+  for (int i = 0; i < 48 * 48; ++i) {
+    const int x = i % 48, y = i / 48;
+    if (x < 16 || x >= 32 || y < 16 || y >= 32) px[i * 4 + 2] = static_cast<uint8_t>(160 + x + y);
+  }
+  auto sprite = Sprite::Create(std::make_shared<Texture>(48, 48, px), ui::Insets{16, 16, 16, 16});
+  for (float scale : {1.0f, 0.77f, 0.5f, 0.38f}) {
+    canvas->SetReferenceResolution({200 / scale, 100 / scale});
+    for (float offset : {0.0f, 0.2f, 0.45f, 0.5f, 0.55f, 0.8f}) {
+      SCOPED_TRACE(::testing::Message() << "scale " << scale << ", offset " << offset);
+      GameObject* o = canvas->gameObject().CreateChild("sliced");
+      auto* rt = ui::RectTransform::Of(*o);
+      rt->SetAnchoredPosition({offset / scale, offset / scale});
+      rt->SetSizeDelta({(51.3f + offset) / scale, (30.7f - offset) / scale});
+      auto* image = o->AddComponent<ui::Image>();
+      image->SetSprite(sprite);
+      image->SetType(ui::Image::Type::Sliced);
+      image->SetColor({0.6f, 1, 0.8f, 1});  // tinted, as buttons are
+      // The first frame at a size draws through SDL, the second makes the kept scaled copies
+      // and the third draws them: each must look whole.
+      std::string error;
+      auto backend = SdlBackend::Offscreen(200, 100, &error);
+      ASSERT_TRUE(backend) << error;
+      UiRenderer renderer(*backend);
+      for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(::testing::Message() << "frame " << frame);
+        const std::string path = (dir / "sliced.png").string();
+        backend->MarkLost();
+        renderer.CaptureNextFrame(path);
+        renderer.Render(engine, {0, 0, 0, 255});
+        auto shot = Texture::LoadFile(path, &error);
+        ASSERT_TRUE(shot) << error;
+        for (int x = 77; x <= 123; ++x) EXPECT_GE(At(*shot, x, 50).g, 250) << "column " << x;
+        for (int y = 37; y <= 63; ++y) EXPECT_GE(At(*shot, 100, y).g, 250) << "row " << y;
+      }
+      o->Destroy();
+      engine.Step(1.0 / 60);
+    }
+  }
+}
+
 TEST_F(RenderFixture, RotatedPicturesLookTheSameThroughPixmanAsThroughSdlsTriangles) {
   // A 16 x 16 picture of four coloured quarters with a transparent border, so that a wrong
   // mapping, a flipped axis or texels from outside the quad all show.
