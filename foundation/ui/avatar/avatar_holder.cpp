@@ -61,6 +61,10 @@ void AvatarHolder::UpdateAvatar(int32_t avatarId) {
 }
 
 void AvatarHolder::SetCrown(std::optional<int32_t> crownId) {
+  // A widget built before the pictures' manager existed takes its crowns once it shows one.
+  if (!crownTextures)
+    if (AddressableManager* assets = AddressableManager::InstanceOrNull())
+      crownTextures = assets->crownTextures;
   if (!crown || !crownTextures) {
     if (crownId) eng::Log::Error("Crown object reference is null");
     return;

@@ -114,8 +114,13 @@ TEST_F(AvatarHolderTest, ShowsTheAvatarAndCrownOfAnId) {
   EXPECT_EQ(holder->AvatarImage(), defaultPicture);
 }
 
-TEST_F(AvatarHolderTest, ACrownWithoutItsImageOrTableIsLogged) {
-  holder->crownTextures = nullptr;
+TEST_F(AvatarHolderTest, AWidgetBuiltBeforeThePicturesTakesTheirCrownsAndOneWithoutAnImageLogs) {
+  holder->crownTextures = nullptr;  // built before the pictures' manager existed
+  holder->SetCrown(2);
+  EXPECT_EQ(holder->crown->sprite(), pictures->crownTextures->GetCrown(2));
+  EXPECT_TRUE(holder->crown->gameObject().activeSelf());
+
+  holder->crown = {};
   eng::LogCapture logs;
   holder->SetCrown(std::nullopt);
   EXPECT_FALSE(logs.Contains("Crown object reference is null"));
