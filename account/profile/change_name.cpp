@@ -104,10 +104,9 @@ void ChangeName::NameChangeSubmitClicked() {
     RaiseError(Errors(), Names::NotEnoughCoins(), ErrorType::Close);
     return;
   }
-  eng::Handle<Profile> shownProfile = profile;
-  popup->ShowNotEnoughCurrency(ShopType::Coin, [shownProfile] {
-    if (Profile* p = shownProfile.get(); p && p->gameObject().activeSelf()) p->CloseProfile();
-  });
+  popup->ShowNotEnoughCurrency(ShopType::Coin, eng::BindAlive(profile.get(), [](Profile* p) {
+                                 if (p->gameObject().activeSelf()) p->CloseProfile();
+                               }));
 }
 
 void ChangeName::Request(const std::string& name, int32_t cost) {

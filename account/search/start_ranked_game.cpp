@@ -71,10 +71,8 @@ bool StartRankedGame::HasEnoughCoins(int32_t entry) {
       popup = access->NotEnoughCurrency();
   }
   if (popup) {
-    eng::Handle<ChooseTablePage> carousel = tableSelectionPage;
-    popup->ShowNotEnoughCurrency(ShopType::Coin, [carousel] {
-      if (ChooseTablePage* page = carousel.get()) page->ClosePanel();
-    });
+    popup->ShowNotEnoughCurrency(
+        ShopType::Coin, eng::BindAlive(tableSelectionPage.get(), &ChooseTablePage::ClosePanel));
   } else if (WealthManager* wealth = WealthManager::InstanceOrNull()) {
     // Its own popup, or the error popup where the scene has none.
     wealth->HasEnoughCoins(entry);

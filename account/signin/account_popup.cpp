@@ -128,10 +128,8 @@ void AccountPopup::SetRewards() {
 // --- Binding a mobile number ---
 
 IAccountRepository::Failure AccountPopup::ShowFailure() const {
-  eng::Handle<SubmitPhoneNumberPopup> input(Input());
-  return [input](const std::string& message, ResultCode) {
-    if (input) input->ShowError(message);
-  };
+  return eng::BindAlive(Input(), [](SubmitPhoneNumberPopup* input, const std::string& message,
+                                    ResultCode) { input->ShowError(message); });
 }
 
 void AccountPopup::OpenEnterPhoneNumberPopup() {
