@@ -96,22 +96,19 @@ eng::Task Login::GetGuestAccount() {
     lookup_ = GuestLookup::Failed;
     co_return;
   }
-  eng::Handle<Login> self(this);
   RequestHandler::EnvelopeCallback<GuestAccountResponseModel> onReply =
-      [self](const ApiResultModel<GuestAccountResponseModel>& reply) {
-        if (!self) return;
+      eng::BindAlive(this, [](Login* self, const ApiResultModel<GuestAccountResponseModel>& reply) {
         // Any answer but Ok is the server's word that this device has no guest account.
         if (reply.Code == ResultCode::Ok) {
           self->ApplyGuestAccount(reply.Model);
         } else {
           self->lookup_ = GuestLookup::NotFound;
         }
-      };
+      });
   // No answer (or a server error status) says nothing about the account: a new guest now could
   // take the device's account away, so start-up stops and offers to try again.
-  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode) {
-    if (self) self->LookupFailed(text);
-  };
+  RequestHandler::FailCallback onFail = eng::BindAlive(
+      this, [](Login* self, const std::string& text, HttpErrorCode) { self->LookupFailed(text); });
   std::string route = getGuestAccount + platform::assets::EscapeDataString(Prefs().GetDeviceId());
   eng::Task call = handler->GetHttpRequest<GuestAccountResponseModel>(
       std::move(route), {}, std::move(onReply), std::move(onFail), {});
@@ -120,11 +117,8 @@ eng::Task Login::GetGuestAccount() {
 
 void Login::LookupFailed(const std::string& text) {
   lookup_ = GuestLookup::Failed;
-  eng::Handle<Login> self(this);
   // Restarting scene 0 runs start-up, and with it this lookup, again.
-  auto tryAgain = [self] {
-    if (self) self->LoadScene(0);
-  };
+  auto tryAgain = eng::BindAlive(this, &Login::LoadScene, 0);
   if (ErrorSink* sink = Errors()) {
     sink->ShowErrorMessage(text, ErrorType::TryAgain, tryAgain, {});
   } else {
@@ -151,10 +145,8 @@ void Login::RequestNewGuestLogin() {
 eng::Task Login::GuestLogin(std::string route, bool newGuest) {
   auto* handler = RequestHandler::Instance();
   if (!handler) co_return;
-  eng::Handle<Login> self(this);
   RequestHandler::EnvelopeCallback<Tokens> onReply =
-      [self, newGuest](const ApiResultModel<Tokens>& reply) {
-        if (!self) return;
+      eng::BindAlive(this, [newGuest](Login* self, const ApiResultModel<Tokens>& reply) {
         if (reply.Code != ResultCode::Ok) {
           RaiseError(self->Errors(), kRefusedLogin, ErrorType::Restart);
           return;
@@ -168,7 +160,7 @@ eng::Task Login::GuestLogin(std::string route, bool newGuest) {
         if (newGuest) {
           if (auto* analytics = Analytics()) analytics->SuccessfullyRegistered();
         }
-      };
+      });
   RequestHandler::FailCallback onFail = eng::BindAlive(this, &Login::ShowTransportFailure);
   RequestGuestLoginModel body{platform, platformVersion, Prefs().GetDeviceId()};
   eng::Task call = handler->PostHttpRequest<RequestGuestLoginModel, Tokens>(
@@ -255,35 +247,30 @@ void Login::RequestCodeClicked() {
 eng::Task Login::RequestCode(std::string email) {
   auto* handler = RequestHandler::Instance();
   if (!handler) co_return;
-  eng::Handle<Login> self(this);
   using Reply = std::optional<RequestLoginByEmailResponseModel>;
-  RequestHandler::EnvelopeCallback<Reply> onReply = [self,
-                                                     email](const ApiResultModel<Reply>& reply) {
-    if (!self) return;
-    const std::string message = reply.Message.value_or("");
-    CheckResultCode(
-        reply.Code,
-        [self] {
-          if (!self) return;
-          if (self->emailCodePage && self->emailCodePage->activeSelf()) {
-            self->ShowEmailData();
-            return;
-          }
-          self->Fold([self] {
-            if (!self) return;
-            self->ShowEmailData();
-            self->Unfold(self->emailCodePage);
-          });
-        },
-        [self, message] {
-          if (self) self->ShowNotifier(message, kRed);
-        });
-    if (reply.Model) {
-      PlayerPrefsManager& prefs = Prefs();
-      prefs.SaveLoginId(reply.Model->LoginId);
-      prefs.SaveEmail(email);
-    }
-  };
+  RequestHandler::EnvelopeCallback<Reply> onReply =
+      eng::BindAlive(this, [email](Login* self, const ApiResultModel<Reply>& reply) {
+        const std::string message = reply.Message.value_or("");
+        CheckResultCode(
+            reply.Code,
+            eng::BindAlive(self,
+                           [](Login* login) {
+                             if (login->emailCodePage && login->emailCodePage->activeSelf()) {
+                               login->ShowEmailData();
+                               return;
+                             }
+                             login->Fold(eng::BindAlive(login, [](Login* folded) {
+                               folded->ShowEmailData();
+                               folded->Unfold(folded->emailCodePage);
+                             }));
+                           }),
+            eng::BindAlive(self, &Login::ShowNotifier, message, kRed));
+        if (reply.Model) {
+          PlayerPrefsManager& prefs = Prefs();
+          prefs.SaveLoginId(reply.Model->LoginId);
+          prefs.SaveEmail(email);
+        }
+      });
   RequestHandler::FailCallback onFail = eng::BindAlive(this, &Login::ShowTransportFailure);
   RequestLoginByEmailRequestModel body{email, Prefs().GetDeviceId()};
   eng::Task call = handler->PostHttpRequest<RequestLoginByEmailRequestModel, Reply>(
@@ -311,24 +298,22 @@ void Login::SubmitCodeClicked() {
 eng::Task Login::SubmitCode(LoginByEmailRequestModel body) {
   auto* handler = RequestHandler::Instance();
   if (!handler) co_return;
-  eng::Handle<Login> self(this);
-  RequestHandler::EnvelopeCallback<Tokens> onReply = [self](const ApiResultModel<Tokens>& reply) {
-    if (!self) return;
-    const std::string message = reply.Message.value_or("");
-    CheckResultCode(reply.Code, {}, [self, message] {
-      if (!self) return;
-      if (auto* analytics = Analytics()) analytics->EmailCodeEnteredWrongly();
-      self->ShowNotifier(message, kRed);
-    });
-    if (reply.Code != ResultCode::Ok) return;
-    if (!self->GetTokens(reply.Code, reply.Model)) {
-      RaiseError(self->Errors(), Names::UnexpectedError(), ErrorType::Restart);
-      return;
-    }
-    Prefs().EmailGotConfirmed();
-    if (auto* analytics = Analytics()) analytics->EmailCodeEnteredSuccessfully();
-    self->LoadScene(0);
-  };
+  RequestHandler::EnvelopeCallback<Tokens> onReply =
+      eng::BindAlive(this, [](Login* self, const ApiResultModel<Tokens>& reply) {
+        const std::string message = reply.Message.value_or("");
+        CheckResultCode(reply.Code, {}, eng::BindAlive(self, [message](Login* login) {
+                          if (auto* analytics = Analytics()) analytics->EmailCodeEnteredWrongly();
+                          login->ShowNotifier(message, kRed);
+                        }));
+        if (reply.Code != ResultCode::Ok) return;
+        if (!self->GetTokens(reply.Code, reply.Model)) {
+          RaiseError(self->Errors(), Names::UnexpectedError(), ErrorType::Restart);
+          return;
+        }
+        Prefs().EmailGotConfirmed();
+        if (auto* analytics = Analytics()) analytics->EmailCodeEnteredSuccessfully();
+        self->LoadScene(0);
+      });
   RequestHandler::FailCallback onFail = eng::BindAlive(this, &Login::ShowTransportFailure);
   eng::Task call = handler->PostHttpRequest<LoginByEmailRequestModel, Tokens>(
       ConfirmLoginByEmailApi, body, std::move(onReply), std::move(onFail), {}, {});
@@ -336,12 +321,10 @@ eng::Task Login::SubmitCode(LoginByEmailRequestModel body) {
 }
 
 void Login::EditEmailClicked() {
-  eng::Handle<Login> self(this);
-  Fold([self] {
-    if (!self) return;
+  Fold(eng::BindAlive(this, [](Login* self) {
     self->ActivateCodePanel();
     self->Unfold(self->emailLoginPage);
-  });
+  }));
 }
 
 void Login::Fold(std::function<void()> then) {
@@ -371,10 +354,9 @@ void Login::Unfold(const eng::Handle<eng::GameObject>& page) {
 
 void Login::OpenGoogleLogin() {
   if (!googleLoginHandler) return;
-  eng::Handle<Login> self(this);
-  googleLoginHandler([self](ResultCode code, const Tokens& tokens) {
-    if (self && self->GetTokens(code, tokens)) self->LoadScene(0);
-  });
+  googleLoginHandler(eng::BindAlive(this, [](Login* self, ResultCode code, const Tokens& tokens) {
+    if (self->GetTokens(code, tokens)) self->LoadScene(0);
+  }));
 }
 
 }  // namespace brimble

@@ -1,5 +1,6 @@
 #include "account/login/login_links.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/handle.h"
 
 namespace brimble {
@@ -17,15 +18,10 @@ void FillStartUpLinks(Login& login, StartUpLinks& links) {
     return panel ? panel->GetGuestAccount() : Ended();
   };
   links.guestLookup = [panel] { return panel ? panel->Lookup() : GuestLookup::Failed; };
-  links.requestGuestLogin = [panel] {
-    if (panel) panel->RequestGuestLogin();
-  };
-  links.requestNewGuestLogin = [panel] {
-    if (panel) panel->RequestNewGuestLogin();
-  };
-  links.enableLoginPanel = [panel] {
-    if (panel) panel->gameObject().SetActive(true);
-  };
+  links.requestGuestLogin = eng::BindAlive(&login, &Login::RequestGuestLogin);
+  links.requestNewGuestLogin = eng::BindAlive(&login, &Login::RequestNewGuestLogin);
+  links.enableLoginPanel =
+      eng::BindAlive(&login, [](Login* panel) { panel->gameObject().SetActive(true); });
 }
 
 }  // namespace brimble

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
@@ -96,17 +97,11 @@ void HangFromTop(GameObject& node, bool toParentTop = false) {
 
 // Runs `action` on the panel when `button` is clicked.
 void OnClick(CustomButton& button, Login& login, void (Login::*action)()) {
-  eng::Handle<Login> panel(&login);
-  button.onClick().AddListener([panel, action] {
-    if (Login* l = panel.get()) (l->*action)();
-  });
+  button.onClick().AddListener(eng::BindAlive(&login, action));
 }
 
 void HidesOnClick(CustomButton& button, GameObject& target) {
-  eng::Handle<GameObject> hidden(&target);
-  button.onClick().AddListener([hidden] {
-    if (GameObject* o = hidden.get()) o->SetActive(false);
-  });
+  button.onClick().AddListener(eng::BindAlive(&target, &GameObject::SetActive, false));
 }
 
 GuestAccountDisplayer* BuildGuestPanel(const Builder& b, GameObject& parent, Login& login) {

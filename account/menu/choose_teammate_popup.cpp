@@ -1,5 +1,7 @@
 #include "account/menu/choose_teammate_popup.h"
 
+#include "engine/core/bind_alive.h"
+
 #include <utility>
 
 namespace brimble {
@@ -38,11 +40,9 @@ void ChooseTeammatePopup::GenerateEnoughObjects(size_t count) {
 
 void ChooseTeammatePopup::SetFriends(const GetFriendsResponseModel& model) {
   GenerateEnoughObjects(model.Friends.size());
-  eng::Handle<ChooseTeammatePopup> self(this);
-  auto chosen = [self](const FriendModel& teammate) {
-    ChooseTeammatePopup* popup = self.get();
-    if (popup && popup->OnTeammateChosen) popup->OnTeammateChosen(teammate);
-  };
+  auto chosen = eng::BindAlive(this, [](ChooseTeammatePopup* popup, const FriendModel& teammate) {
+    if (popup->OnTeammateChosen) popup->OnTeammateChosen(teammate);
+  });
   for (size_t i = 0; i < model.Friends.size() && i < generatedFriends.size(); ++i)
     if (InviteFriendItem* row = generatedFriends[i].get()) row->SetData(model.Friends[i], chosen);
 }

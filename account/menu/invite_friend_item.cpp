@@ -1,5 +1,7 @@
 #include "account/menu/invite_friend_item.h"
 
+#include "engine/core/bind_alive.h"
+
 #include <utility>
 
 namespace brimble {
@@ -13,11 +15,9 @@ void InviteFriendItem::Wire() {
   eng::ui::Button* control = button.get();
   if (wired_ || !control) return;
   wired_ = true;
-  eng::Handle<InviteFriendItem> self(this);
-  control->onClick().AddListener([self] {
-    InviteFriendItem* row = self.get();
-    if (row && row->Model && row->onClick) row->onClick(*row->Model);
-  });
+  control->onClick().AddListener(eng::BindAlive(this, [](InviteFriendItem* row) {
+    if (row->Model && row->onClick) row->onClick(*row->Model);
+  }));
 }
 
 void InviteFriendItem::SetData(const FriendModel& friendModel, Click click) {

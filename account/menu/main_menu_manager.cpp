@@ -44,12 +44,10 @@ void MainMenuManager::StartSignalR(std::function<void()> onStart) {
     eng::Log::Error("MainMenuManager has no ApiData");
     return;
   }
-  eng::Handle<MainMenuManager> self(this);
-  auto closed = [self] {
-    if (!self) return;
+  auto closed = eng::BindAlive(this, [](MainMenuManager* self) {
     if (ErrorHandler* errors = self->Errors())
       errors->ShowErrorMessageWithPriority(Names::SignalDisconnectedError());
-  };
+  });
   auto count = eng::BindAlive(this, &MainMenuManager::UpdateRankedGameSearchingPlayersCount);
   auto started = eng::BindAlive(this, &MainMenuManager::StartGame);
   auto stopped = eng::BindAlive(this, &MainMenuManager::SearchStopped);
@@ -60,10 +58,9 @@ void MainMenuManager::StartSignalR(std::function<void()> onStart) {
       std::move(started), std::move(stopped), std::move(joined), std::move(kicked));
   HubCreated.Invoke(*signalRClient_);
   signalRClient_->OnConnectionStarted = std::move(onStart);
-  signalRClient_->ConnectionFailed = [self] {
-    if (!self) return;
+  signalRClient_->ConnectionFailed = eng::BindAlive(this, [](MainMenuManager* self) {
     RaiseError(self->Errors(), Names::SignalConnectError(), ErrorType::Restart);
-  };
+  });
   Runner().StartTask(signalRClient_->StartConnectionAsync());
 }
 
@@ -155,13 +152,8 @@ void MainMenuManager::StartBotGame() {
     eng::Log::Error("No REST client for the bot game");
     return;
   }
-  eng::Handle<MainMenuManager> self(this);
-  auto result = [self](ResultCode code, const std::string& message) {
-    if (MainMenuManager* menu = self.get()) menu->OnBotGameResult(code, message);
-  };
-  auto fail = [self](const std::string& text, HttpErrorCode error) {
-    if (MainMenuManager* menu = self.get()) menu->OnBotGameFailed(text, error);
-  };
+  auto result = eng::BindAlive(this, &MainMenuManager::OnBotGameResult);
+  auto fail = eng::BindAlive(this, &MainMenuManager::OnBotGameFailed);
   Runner().StartTask(requests->PostHttpRequest(startBotGameApi, std::optional<int32_t>{},
                                                std::move(fail), {}, std::move(result)));
 }
@@ -191,12 +183,7 @@ void MainMenuManager::OnBotGameFailed(const std::string& text, HttpErrorCode err
     eng::Log::Error(text);
     return;
   }
-  eng::Handle<MainMenuManager> self(this);
-  errors->ShowErrorMessage(text, error,
-                           [self] {
-                             if (MainMenuManager* menu = self.get()) menu->StartBotGame();
-                           },
-                           {});
+  errors->ShowErrorMessage(text, error, eng::BindAlive(this, &MainMenuManager::StartBotGame), {});
 }
 
 void MainMenuManager::OnApplicationQuit() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween_manager.h"
@@ -12,17 +13,10 @@
 namespace brimble {
 
 void MatchInviteNotif::Awake() {
-  eng::Handle<MatchInviteNotif> self(this);
-  if (eng::ui::Button* accept = acceptButton.get()) {
-    accept->onClick().AddListener([self] {
-      if (MatchInviteNotif* n = self.get()) n->AcceptInvite();
-    });
-  }
-  if (eng::ui::Button* reject = rejectButton.get()) {
-    reject->onClick().AddListener([self] {
-      if (MatchInviteNotif* n = self.get()) n->RejectInvite();
-    });
-  }
+  if (eng::ui::Button* accept = acceptButton.get())
+    accept->onClick().AddListener(eng::BindAlive(this, &MatchInviteNotif::AcceptInvite));
+  if (eng::ui::Button* reject = rejectButton.get())
+    reject->onClick().AddListener(eng::BindAlive(this, &MatchInviteNotif::RejectInvite));
 }
 
 void MatchInviteNotif::Initialize(Answer accept, Answer reject) {
@@ -118,9 +112,10 @@ void MatchInviteNotif::Slide(float pivotY) {
   engine()
       .tweens()
       .To<float>([target] { return target ? target->pivot().y : 0.f; },
-                 [target](float y) {
-                   if (eng::ui::RectTransform* r = target.get()) r->SetPivot({r->pivot().x, y});
-                 },
+                 eng::BindAlive(rect,
+                                [](eng::ui::RectTransform* r, float y) {
+                                  r->SetPivot({r->pivot().x, y});
+                                }),
                  pivotY, kSlideSeconds)
       .SetTarget(static_cast<eng::Component*>(rect))
       .SetLink(rect->AliveToken());

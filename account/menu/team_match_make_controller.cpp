@@ -4,6 +4,7 @@
 
 #include "account/menu/match_make_request_handler.h"
 #include "account/tables/table.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
@@ -40,59 +41,38 @@ ErrorSink* TeamMatchMakeController::Errors() const {
 }
 
 void TeamMatchMakeController::Awake() {
-  eng::Handle<TeamMatchMakeController> self(this);
-  auto bind = [self](const eng::Handle<eng::ui::Button>& button,
+  auto bind = [this](const eng::Handle<eng::ui::Button>& button,
                      void (TeamMatchMakeController::*action)()) {
-    if (eng::ui::Button* b = button.get()) {
-      b->onClick().AddListener([self, action] {
-        if (TeamMatchMakeController* c = self.get()) (c->*action)();
-      });
-    }
+    if (eng::ui::Button* b = button.get()) b->onClick().AddListener(eng::BindAlive(this, action));
   };
   bind(startTeamMatchButton, &TeamMatchMakeController::StartButtonClicked);
   bind(quickMatchButton, &TeamMatchMakeController::QuickMatchButtonClicked);
   bind(selectTeammateButton, &TeamMatchMakeController::SelectTeammateButtonClicked);
   if (ChooseTeammatePopup* popup = chooseTeammatePopup.get()) {
-    popup->OnTeammateChosen = [self](const FriendModel& teammate) {
-      if (TeamMatchMakeController* c = self.get()) c->TeammateChosen(teammate);
-    };
+    popup->OnTeammateChosen = eng::BindAlive(this, &TeamMatchMakeController::TeammateChosen);
   }
   if (MatchInviteNotif* banner = matchInviteNotif.get()) {
-    banner->Initialize(
-        [self](const TeamMatchInviteUserModel& invite) {
-          if (TeamMatchMakeController* c = self.get()) c->AcceptInvite(invite);
-        },
-        [self](const TeamMatchInviteUserModel& invite) {
-          if (TeamMatchMakeController* c = self.get()) c->RejectInvite(invite);
-        });
+    banner->Initialize(eng::BindAlive(this, &TeamMatchMakeController::AcceptInvite),
+                       eng::BindAlive(this, &TeamMatchMakeController::RejectInvite));
   }
   if (brimble::TeamMatchmakingPage* page = teamMatchmakingPage.get()) {
-    page->CancelClicked.AddListener([self] {
-      if (TeamMatchMakeController* c = self.get()) c->CancelSearch();
-    });
+    page->CancelClicked.AddListener(eng::BindAlive(this, &TeamMatchMakeController::CancelSearch));
   }
 }
 
 void TeamMatchMakeController::SetSignalR(MainHubSignalR& client) {
-  eng::Handle<TeamMatchMakeController> self(this);
-  client.OnTeamMatchInviteCanceled.AddListener([self](int64_t inviter) {
-    if (TeamMatchMakeController* c = self.get()) c->InviteCanceled(inviter);
-  });
-  client.OnTeamMatchInviteRejected.AddListener([self](const std::string& reason) {
-    if (TeamMatchMakeController* c = self.get()) c->InviteRejected(reason);
-  });
-  client.OnTeamRankedGameSearchStopped.AddListener([self](const std::string& reason) {
-    if (TeamMatchMakeController* c = self.get()) c->SearchStopped(reason);
-  });
-  client.OnTeamRankedGameSearchStarted.AddListener([self] {
-    if (TeamMatchMakeController* c = self.get()) c->SearchStarted();
-  });
-  client.OnTeamRankedGameSearchStarted.AddListener([self] {
-    if (TeamMatchMakeController* c = self.get()) c->TeamRankedStarted();
-  });
-  client.OnInvitedToTeamMatch.AddListener([self](const TeamMatchInviteUserModel& invite) {
-    if (TeamMatchMakeController* c = self.get()) c->InvitedToTeamMatch(invite);
-  });
+  client.OnTeamMatchInviteCanceled.AddListener(
+      eng::BindAlive(this, &TeamMatchMakeController::InviteCanceled));
+  client.OnTeamMatchInviteRejected.AddListener(
+      eng::BindAlive(this, &TeamMatchMakeController::InviteRejected));
+  client.OnTeamRankedGameSearchStopped.AddListener(
+      eng::BindAlive(this, &TeamMatchMakeController::SearchStopped));
+  client.OnTeamRankedGameSearchStarted.AddListener(
+      eng::BindAlive(this, &TeamMatchMakeController::SearchStarted));
+  client.OnTeamRankedGameSearchStarted.AddListener(
+      eng::BindAlive(this, &TeamMatchMakeController::TeamRankedStarted));
+  client.OnInvitedToTeamMatch.AddListener(
+      eng::BindAlive(this, &TeamMatchMakeController::InvitedToTeamMatch));
   // The count concerns the ranked search; the team page has nowhere to show it.
   client.RankedGameSearchingPlayerCountUpdated.AddListener([](int32_t) {});
 }
@@ -100,21 +80,16 @@ void TeamMatchMakeController::SetSignalR(MainHubSignalR& client) {
 // A. The team tables.
 void TeamMatchMakeController::StartButtonClicked() {
   if (ChooseTablePage* page = chooseTablePage.get()) page->gameObject().SetActive(true);
-  eng::Handle<TeamMatchMakeController> self(this);
   matchMakeRepository->GetTeamTables(
-      [self](const std::vector<TableModel>& tables) {
-        TeamMatchMakeController* c = self.get();
-        if (!c) return;
-        ChooseTablePage* page = c->chooseTablePage.get();
-        if (!page) return;
-        page->GetTables(tables);
-        page->OnTableClicked = [self](Table& table) {
-          if (TeamMatchMakeController* ctl = self.get()) ctl->TableClicked(table);
-        };
-      },
-      [self] {
-        if (TeamMatchMakeController* c = self.get()) c->HideTablePage();
-      });
+      eng::BindAlive(this,
+                     [](TeamMatchMakeController* c, const std::vector<TableModel>& tables) {
+                       ChooseTablePage* page = c->chooseTablePage.get();
+                       if (!page) return;
+                       page->GetTables(tables);
+                       page->OnTableClicked =
+                           eng::BindAlive(c, &TeamMatchMakeController::TableClicked);
+                     }),
+      eng::BindAlive(this, &TeamMatchMakeController::HideTablePage));
 }
 
 // B. A table picked.
@@ -128,40 +103,34 @@ void TeamMatchMakeController::TableClicked(const Table& table) {
 void TeamMatchMakeController::QuickMatchButtonClicked() {
   if (!selectedTable) return;
   const SelectedTable table = *selectedTable;
-  eng::Handle<TeamMatchMakeController> self(this);
   matchMakeRepository->StartSearchingTeamMatchSolo(
       table.tableType,
-      [self, table](bool) {
-        TeamMatchMakeController* c = self.get();
-        if (!c) return;
-        if (eng::GameObject* popup = c->selectTeammatePopup.get()) popup->SetActive(false);
-        if (brimble::TeamMatchmakingPage* page = c->teamMatchmakingPage.get())
-          page->BeginMatchMaking(c->OwnAvatar(), std::nullopt, std::nullopt);
-        StoreTableInfo(table.Entry, table.tableType);
-      },
+      eng::BindAlive(this,
+                     [table](TeamMatchMakeController* c, bool) {
+                       if (eng::GameObject* popup = c->selectTeammatePopup.get())
+                         popup->SetActive(false);
+                       if (brimble::TeamMatchmakingPage* page = c->teamMatchmakingPage.get())
+                         page->BeginMatchMaking(c->OwnAvatar(), std::nullopt, std::nullopt);
+                       StoreTableInfo(table.Entry, table.tableType);
+                     }),
       {});
 }
 
 // D. Choosing a teammate.
 void TeamMatchMakeController::SelectTeammateButtonClicked() {
   if (eng::GameObject* popup = selectTeammatePopup.get()) popup->SetActive(false);
-  eng::Handle<TeamMatchMakeController> self(this);
-  auto result = [self](const ApiResultModel<GetFriendsResponseModel>& reply) {
-    if (TeamMatchMakeController* c = self.get()) c->GetFriendsResult(reply);
-  };
+  auto result = eng::BindAlive(this, &TeamMatchMakeController::GetFriendsResult);
   if (ChooseTeammatePopup* popup = chooseTeammatePopup.get()) {
-    popup->Open([self, result] {
-      TeamMatchMakeController* c = self.get();
-      if (c && c->friendsRepository) c->friendsRepository->GetFriends(result, {});
-    });
+    popup->Open(eng::BindAlive(this, [result](TeamMatchMakeController* c) {
+      if (c->friendsRepository) c->friendsRepository->GetFriends(result, {});
+    }));
   }
   if (!friendsRepository) {
     eng::Log::Error("The teammate picker has no friends source");
     return;
   }
-  friendsRepository->GetFriends(result, [self] {
-    if (TeamMatchMakeController* c = self.get()) c->CloseTeammatePopup();
-  });
+  friendsRepository->GetFriends(result,
+                                eng::BindAlive(this, &TeamMatchMakeController::CloseTeammatePopup));
 }
 
 void TeamMatchMakeController::GetFriendsResult(
@@ -170,97 +139,83 @@ void TeamMatchMakeController::GetFriendsResult(
     if (ChooseTeammatePopup* popup = chooseTeammatePopup.get()) popup->SetFriends(reply.Model);
     return;
   }
-  eng::Handle<TeamMatchMakeController> self(this);
-  RaiseError(Errors(), reply.Message.value_or(""), ErrorType::Close, {}, [self] {
-    if (TeamMatchMakeController* c = self.get()) c->CloseTeammatePopup();
-  });
+  RaiseError(Errors(), reply.Message.value_or(""), ErrorType::Close, {},
+             eng::BindAlive(this, &TeamMatchMakeController::CloseTeammatePopup));
 }
 
 // E. Inviting the chosen friend.
 void TeamMatchMakeController::TeammateChosen(const FriendModel& teammate) {
   if (!selectedTable) return;
-  eng::Handle<TeamMatchMakeController> self(this);
   matchMakeRepository->InviteToTeamMatch(
       teammate.Id, selectedTable->tableType,
-      [self, teammate](bool) {
-        TeamMatchMakeController* c = self.get();
-        if (!c) return;
-        c->activeInvite = teammate;
-        if (WaitingForTeammatePopup* waiting = c->waitingForTeammatePopup.get()) {
-          waiting->OpenPopup(teammate.DisplayName, teammate.Avatar, teammate.CrownId, [self] {
-            if (TeamMatchMakeController* ctl = self.get()) ctl->CancelInvite();
-          });
-        }
-      },
+      eng::BindAlive(this,
+                     [teammate](TeamMatchMakeController* c, bool) {
+                       c->activeInvite = teammate;
+                       if (WaitingForTeammatePopup* waiting = c->waitingForTeammatePopup.get()) {
+                         waiting->OpenPopup(
+                             teammate.DisplayName, teammate.Avatar, teammate.CrownId,
+                             eng::BindAlive(c, &TeamMatchMakeController::CancelInvite));
+                       }
+                     }),
       {});
 }
 
 // F. Withdrawing the invitation: the popup closes whatever the outcome.
 void TeamMatchMakeController::CancelInvite() {
-  eng::Handle<TeamMatchMakeController> self(this);
-  auto close = [self] {
-    TeamMatchMakeController* c = self.get();
-    if (!c) return;
+  auto close = eng::BindAlive(this, [](TeamMatchMakeController* c) {
     c->activeInvite.reset();
     c->HideWaiting();
-  };
+  });
   matchMakeRepository->CancelTeamMatchInvite([close](bool) { close(); }, close);
 }
 
 // G. Accepting an invitation.
 void TeamMatchMakeController::AcceptInvite(const TeamMatchInviteUserModel& invite) {
   if (!HasEnoughCoins(invite.Entry)) return;
-  eng::Handle<TeamMatchMakeController> self(this);
   matchMakeRepository->AcceptTeamMatchInvite(
       invite.Id,
-      [self, invite](bool) {
-        TeamMatchMakeController* c = self.get();
-        if (!c) return;
-        const int32_t entry = invite.Entry;
-        c->matchMakeRepository->GetTeamTables(
-            [entry](const std::vector<TableModel>& tables) {
-              for (const TableModel& table : tables) {
-                if (table.Entry != entry) continue;
-                StoreTableInfo(entry, table.Type);
-                return;
-              }
-              if (GameAnalyticsManager* analytics = GameAnalyticsManager::InstanceOrNull())
-                analytics->BugEvent(GameAnalyticsManager::Error, "Invited table not found");
-              StoreTableInfo(entry, GameTableType::professional);
-            },
-            [entry] { StoreTableInfo(entry, GameTableType::professional); });
-        if (brimble::TeamMatchmakingPage* page = c->teamMatchmakingPage.get())
-          page->BeginMatchMaking(c->OwnAvatar(), invite.Avatar, invite.Id);
-      },
+      eng::BindAlive(
+          this,
+          [invite](TeamMatchMakeController* c, bool) {
+            const int32_t entry = invite.Entry;
+            c->matchMakeRepository->GetTeamTables(
+                [entry](const std::vector<TableModel>& tables) {
+                  for (const TableModel& table : tables) {
+                    if (table.Entry != entry) continue;
+                    StoreTableInfo(entry, table.Type);
+                    return;
+                  }
+                  if (GameAnalyticsManager* analytics = GameAnalyticsManager::InstanceOrNull())
+                    analytics->BugEvent(GameAnalyticsManager::Error, "Invited table not found");
+                  StoreTableInfo(entry, GameTableType::professional);
+                },
+                [entry] { StoreTableInfo(entry, GameTableType::professional); });
+            if (brimble::TeamMatchmakingPage* page = c->teamMatchmakingPage.get())
+              page->BeginMatchMaking(c->OwnAvatar(), invite.Avatar, invite.Id);
+          }),
       {});
 }
 
 // H. Refusing an invitation.
 void TeamMatchMakeController::RejectInvite(const TeamMatchInviteUserModel& invite) {
-  eng::Handle<TeamMatchMakeController> self(this);
   const int64_t inviter = invite.Id;
   matchMakeRepository->RejectTeamMatchInvite(
       inviter,
-      [self, inviter](bool) {
-        TeamMatchMakeController* c = self.get();
-        if (!c) return;
-        if (MatchInviteNotif* banner = c->matchInviteNotif.get())
-          banner->MatchInviteCanceled(inviter);
-      },
+      eng::BindAlive(this,
+                     [inviter](TeamMatchMakeController* c, bool) {
+                       if (MatchInviteNotif* banner = c->matchInviteNotif.get())
+                         banner->MatchInviteCanceled(inviter);
+                     }),
       {});
 }
 
 // J. The player ends the search.
 void TeamMatchMakeController::CancelSearch() {
-  eng::Handle<TeamMatchMakeController> self(this);
   matchMakeRepository->StopSearchingTeamMatch(
-      [self](bool) {
-        if (TeamMatchMakeController* c = self.get()) c->HideSearch();
-      },
-      [self] {
-        if (TeamMatchMakeController* c = self.get())
-          RaiseError(c->Errors(), Names::UnexpectedError(), ErrorType::Restart);
-      });
+      eng::BindAlive(this, [](TeamMatchMakeController* c, bool) { c->HideSearch(); }),
+      eng::BindAlive(this, [](TeamMatchMakeController* c) {
+        RaiseError(c->Errors(), Names::UnexpectedError(), ErrorType::Restart);
+      }));
 }
 
 void TeamMatchMakeController::InviteCanceled(int64_t inviterId) {

@@ -1,5 +1,6 @@
 #include "account/menu/team_match_view.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/grey_effect.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_tree.h"
@@ -44,10 +45,7 @@ GameObject* BuildChoice(GameObject& screens, const PopupStyle& style,
                      nullptr, style.neutral, style);
   PopupButton* close =
       LabelledButton(*box, "Close", "×", {340, 210}, {100, 100}, nullptr, style.negative, style);
-  eng::Handle<GameObject> handle(root);
-  close->onClick().AddListener([handle] {
-    if (GameObject* r = handle.get()) r->SetActive(false);
-  });
+  close->onClick().AddListener(eng::BindAlive(root, &GameObject::SetActive, false));
   return root;
 }
 
@@ -90,10 +88,7 @@ ChooseTeammatePopup* BuildPicker(GameObject& screens, const PopupStyle& style) {
   popup->inviteFriendPrefab = [style](GameObject& holder) { return BuildRow(holder, style); };
   PopupButton* close =
       LabelledButton(*box, "Close", "×", {380, 610}, {110, 110}, nullptr, style.negative, style);
-  eng::Handle<ChooseTeammatePopup> handle(popup);
-  close->onClick().AddListener([handle] {
-    if (ChooseTeammatePopup* p = handle.get()) p->Close();
-  });
+  close->onClick().AddListener(eng::BindAlive(popup, &ChooseTeammatePopup::Close));
   return popup;
 }
 

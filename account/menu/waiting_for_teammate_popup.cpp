@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "foundation/ui/names.h"
 
@@ -10,11 +11,9 @@ namespace brimble {
 void WaitingForTeammatePopup::Awake() {
   eng::ui::Button* cancel = cancelButton.get();
   if (!cancel) return;
-  eng::Handle<WaitingForTeammatePopup> self(this);
-  cancel->onClick().AddListener([self] {
-    WaitingForTeammatePopup* popup = self.get();
-    if (popup && popup->onCancel) popup->onCancel();
-  });
+  cancel->onClick().AddListener(eng::BindAlive(this, [](WaitingForTeammatePopup* popup) {
+    if (popup->onCancel) popup->onCancel();
+  }));
 }
 
 void WaitingForTeammatePopup::OpenPopup(const std::string& name, int32_t avatarId,

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "account/profile/profile.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/api_result.h"
 #include "foundation/net/http_request_service.h"
@@ -123,31 +124,23 @@ void AvatarPanel::RequestAvatarList(std::function<void(const GetAvatarListModel&
     eng::Log::Error("avatar panel: no REST client to ask for the avatars");
     return;
   }
-  eng::Handle<AvatarPanel> self(this);
-  auto reply = [self, then](const ApiResultModel<GetAvatarListModel>& envelope) {
-    AvatarPanel* panel = self.get();
-    if (!panel) return;
-    if (envelope.Code != ResultCode::Ok) {
-      // A refused list shows an empty grid and says why.
-      panel->ApplyList({});
-      panel->ShowCode(envelope.Code);
-      return;
-    }
-    panel->ApplyList(envelope.Model);
-    if (then) then(panel->avatarList_);
-  };
-  auto fail = [self, then](const std::string& text, HttpErrorCode code) {
-    AvatarPanel* panel = self.get();
-    if (!panel) return;
-    RaiseError(
-        panel->Errors(), text, code,
-        [self, then] {
-          if (AvatarPanel* p = self.get()) p->RequestAvatarList(then);
-        },
-        [self] {
-          if (AvatarPanel* p = self.get()) p->gameObject().SetActive(false);
-        });
-  };
+  auto reply = eng::BindAlive(
+      this, [then](AvatarPanel* panel, const ApiResultModel<GetAvatarListModel>& envelope) {
+        if (envelope.Code != ResultCode::Ok) {
+          // A refused list shows an empty grid and says why.
+          panel->ApplyList({});
+          panel->ShowCode(envelope.Code);
+          return;
+        }
+        panel->ApplyList(envelope.Model);
+        if (then) then(panel->avatarList_);
+      });
+  auto fail =
+      eng::BindAlive(this, [then](AvatarPanel* panel, const std::string& text, HttpErrorCode code) {
+        RaiseError(panel->Errors(), text, code,
+                   eng::BindAlive(panel, &AvatarPanel::RequestAvatarList, then),
+                   eng::BindAlive(panel, [](AvatarPanel* p) { p->gameObject().SetActive(false); }));
+      });
   Runner().StartTask(rest->GetHttpRequest<GetAvatarListModel>(getAvatarsApi, {}, std::move(reply),
                                                               std::move(fail), loadingScreen));
 }
@@ -199,10 +192,8 @@ void AvatarPanel::LoadAvatars() {
   Show(emptyListText, avatarsInPanel_.empty());
   if (eng::ui::ScrollRect* scroll = avatarScrollRect.get()) {
     scroll->onValueChanged().RemoveAllListeners();
-    eng::Handle<AvatarPanel> self(this);
-    scroll->onValueChanged().AddListener([self](eng::ui::Vec2) {
-      if (AvatarPanel* p = self.get()) p->ChangeObjectPositionsInScrollRect();
-    });
+    scroll->onValueChanged().AddListener(eng::BindAlive(
+        this, [](AvatarPanel* p, eng::ui::Vec2) { p->ChangeObjectPositionsInScrollRect(); }));
   }
 }
 
@@ -219,18 +210,14 @@ const GetAvatarListModel::ShopAvatar* AvatarPanel::ShopEntry(int32_t avatarId) c
 }
 
 void AvatarPanel::SendInfo(AvatarHolder& tile) {
-  eng::Handle<AvatarPanel> self(this);
   auto setBackground = [&tile](const std::shared_ptr<eng::render::Sprite>& sprite) {
     if (eng::ui::Image* b = tile.Background.get()) b->SetSprite(sprite);
   };
   if (ShopTabShown()) {
     setBackground(purchasableAvatarBackground);
-    auto confirm = [self](AvatarHolder& t) {
-      if (AvatarPanel* p = self.get())
-        p->OpenConfirmPanel(t, [self](int32_t avatarId) {
-          if (AvatarPanel* panel = self.get()) panel->PurchaseAvatar(avatarId);
-        });
-    };
+    auto confirm = eng::BindAlive(this, [](AvatarPanel* p, AvatarHolder& t) {
+      p->OpenConfirmPanel(t, eng::BindAlive(p, &AvatarPanel::PurchaseAvatar));
+    });
     const GetAvatarListModel::ShopAvatar* entry = ShopEntry(tile.AvatarId);
     if (entry && entry->RequiredGems != 0) {
       tile.AddInfo(entry->RequiredGems, ShopType::Gem, gemTexture, confirm);
@@ -248,9 +235,7 @@ void AvatarPanel::SendInfo(AvatarHolder& tile) {
     tile.AddInfo(std::string(Names::Selected()), {});
   } else {
     setBackground(ownedAvatarBackground);
-    tile.AddInfo(std::string(Names::Select()), [self](AvatarHolder& t) {
-      if (AvatarPanel* p = self.get()) p->SelectAvatar(t);
-    });
+    tile.AddInfo(std::string(Names::Select()), eng::BindAlive(this, &AvatarPanel::SelectAvatar));
   }
 }
 
@@ -309,11 +294,9 @@ void AvatarPanel::PurchaseAvatar(int32_t avatarId) {
     if (!popup)
       if (ErrorDisplayer* access = ErrorDisplayer::InstanceOrNull())
         popup = access->NotEnoughCurrency();
-    eng::Handle<AvatarPanel> self(this);
     if (popup) {
-      popup->ShowNotEnoughCurrency(*shortOf, [self] {
-        if (AvatarPanel* p = self.get()) p->gameObject().SetActive(false);
-      });
+      popup->ShowNotEnoughCurrency(
+          *shortOf, eng::BindAlive(this, [](AvatarPanel* p) { p->gameObject().SetActive(false); }));
     } else {
       RaiseError(Errors(),
                  *shortOf == ShopType::Coin ? Names::NotEnoughCoins() : Names::NotEnoughGems(),
@@ -330,11 +313,8 @@ void AvatarPanel::SendPurchase(GetAvatarListModel::ShopAvatar entry) {
     return;
   }
   purchaseInFlight_ = entry.Id;
-  eng::Handle<AvatarPanel> self(this);
   HttpRequestService service;
-  service.response = [self, entry](const std::string& body) {
-    AvatarPanel* panel = self.get();
-    if (!panel) return;
+  service.response = eng::BindAlive(this, [entry](AvatarPanel* panel, const std::string& body) {
     panel->purchaseInFlight_.reset();
     std::optional<ApiResultModel<>> envelope = ReadPlainEnvelope(body);
     if (!envelope) {
@@ -346,43 +326,34 @@ void AvatarPanel::SendPurchase(GetAvatarListModel::ShopAvatar entry) {
       return;
     }
     panel->Purchased(entry);
-  };
-  service.requestFailed = [self, entry](const std::string& text, HttpErrorCode code) {
-    AvatarPanel* panel = self.get();
-    if (!panel) return;
+  });
+  service.requestFailed = eng::BindAlive(this, [entry](AvatarPanel* panel, const std::string& text,
+                                                       HttpErrorCode code) {
     // The reply is lost, not the purchase: it may have been taken. The in-flight mark stays
     // until the try-again has found out.
-    RaiseError(
-        panel->Errors(), text, code,
-        [self, entry] {
-          if (AvatarPanel* p = self.get()) p->Reconcile(entry);
-        },
-        [self] {
-          if (AvatarPanel* p = self.get()) p->purchaseInFlight_.reset();
-        });
-  };
+    RaiseError(panel->Errors(), text, code, eng::BindAlive(panel, &AvatarPanel::Reconcile, entry),
+               eng::BindAlive(panel, [](AvatarPanel* p) { p->purchaseInFlight_.reset(); }));
+  });
   Runner().StartTask(
       service.PostHttpRequest(apiData->CreateApi(purchaseAvatarApi),
                               platform::json::ToJson(PurchaseItemPostModel{entry.Id})));
 }
 
 void AvatarPanel::Reconcile(GetAvatarListModel::ShopAvatar entry) {
-  eng::Handle<AvatarPanel> self(this);
   // The lists decide; until they answer, a new confirmation may buy again (the server refuses
   // an avatar that is owned already).
   purchaseInFlight_.reset();
-  RequestAvatarList([self, entry](const GetAvatarListModel& list) {
-    AvatarPanel* panel = self.get();
-    if (!panel) return;
-    const auto& owned = list.InventoryAvatars;
-    if (std::find(owned.begin(), owned.end(), entry.Avatar) != owned.end()) {
-      eng::Log::Info("avatar panel: the purchase of avatar " + std::to_string(entry.Avatar) +
-                     " was taken before its reply was lost");
-      panel->Purchased(entry);
-      return;
-    }
-    panel->PurchaseAvatar(entry.Avatar);
-  });
+  RequestAvatarList(
+      eng::BindAlive(this, [entry](AvatarPanel* panel, const GetAvatarListModel& list) {
+        const auto& owned = list.InventoryAvatars;
+        if (std::find(owned.begin(), owned.end(), entry.Avatar) != owned.end()) {
+          eng::Log::Info("avatar panel: the purchase of avatar " + std::to_string(entry.Avatar) +
+                         " was taken before its reply was lost");
+          panel->Purchased(entry);
+          return;
+        }
+        panel->PurchaseAvatar(entry.Avatar);
+      }));
 }
 
 void AvatarPanel::Purchased(const GetAvatarListModel::ShopAvatar& entry) {
@@ -396,33 +367,29 @@ void AvatarPanel::Purchased(const GetAvatarListModel::ShopAvatar& entry) {
     }
   }
   // Balances are not changed here: the player data fetched next brings them.
-  eng::Handle<AvatarPanel> self(this);
-  UpdateAvatarRequest(entry.Avatar, [self](bool) {
-    AvatarPanel* panel = self.get();
-    if (!panel) return;
-    if (GameDataManager* data = panel->gameDataManager.get())
-      data->StartTask(data->RequestGameData());
-    panel->RequestAvatarList();
-  });
+  UpdateAvatarRequest(entry.Avatar, eng::BindAlive(this, [](AvatarPanel* panel, bool) {
+                        if (GameDataManager* data = panel->gameDataManager.get())
+                          data->StartTask(data->RequestGameData());
+                        panel->RequestAvatarList();
+                      }));
 }
 
 void AvatarPanel::SelectAvatar(AvatarHolder& tile) {
   const int32_t chosen = tile.AvatarId;
   const int32_t previous = CurrentAvatar();
-  eng::Handle<AvatarPanel> self(this);
   eng::Handle<AvatarHolder> tapped(&tile);
-  UpdateAvatarRequest(chosen, [self, tapped, chosen, previous](bool applied) {
-    AvatarPanel* panel = self.get();
-    if (!panel || !applied) return;
-    AvatarHolder* previousTile = nullptr;
-    for (const auto& handle : panel->avatarHolders) {
-      AvatarHolder* t = handle.get();
-      if (t && t->gameObject().activeSelf() && t->AvatarId == previous) previousTile = t;
-    }
-    if (AvatarHolder* big = panel->selectedAvatar.get()) big->SetAvatar(chosen, std::nullopt);
-    if (previousTile) panel->SendInfo(*previousTile);
-    if (AvatarHolder* t = tapped.get(); t && t->AvatarId == chosen) panel->SendInfo(*t);
-  });
+  UpdateAvatarRequest(
+      chosen, eng::BindAlive(this, [tapped, chosen, previous](AvatarPanel* panel, bool applied) {
+        if (!applied) return;
+        AvatarHolder* previousTile = nullptr;
+        for (const auto& handle : panel->avatarHolders) {
+          AvatarHolder* t = handle.get();
+          if (t && t->gameObject().activeSelf() && t->AvatarId == previous) previousTile = t;
+        }
+        if (AvatarHolder* big = panel->selectedAvatar.get()) big->SetAvatar(chosen, std::nullopt);
+        if (previousTile) panel->SendInfo(*previousTile);
+        if (AvatarHolder* t = tapped.get(); t && t->AvatarId == chosen) panel->SendInfo(*t);
+      }));
 }
 
 void AvatarPanel::UpdateAvatarRequest(int32_t avatarId,
@@ -464,10 +431,7 @@ void AvatarPanel::UpdateAvatarRequest(int32_t avatarId,
     AvatarPanel* panel = self.get();
     if (!panel) return;
     RaiseError(panel->Errors(), text, code,
-               [self, avatarId, followUp] {
-                 if (AvatarPanel* p = self.get()) p->UpdateAvatarRequest(avatarId, followUp);
-               },
-               {});
+               eng::BindAlive(panel, &AvatarPanel::UpdateAvatarRequest, avatarId, followUp), {});
   };
   Runner().StartTask(service.PostHttpRequest(
       apiData->CreateApi(setAvatarApi), platform::json::ToJson(SetAvatarRequestModel{avatarId})));

@@ -4,6 +4,7 @@
 
 #include "account/profile/name_rules.h"
 #include "account/profile/profile.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/player/game_data_manager.h"
@@ -26,21 +27,14 @@ ErrorSink* ChangeName::Errors() const {
 }
 
 void ChangeName::Awake() {
-  eng::Handle<ChangeName> self(this);
   if (eng::ui::InputField* field = displayName.get()) {
     field->SetCharacterValidation(name_rules::Accepts);
     field->SetCharacterLimit(name_rules::kMaximumCharacters);
   }
-  if (CustomButton* submit = submitButton.get()) {
-    submit->onClick().AddListener([self] {
-      if (ChangeName* p = self.get()) p->NameChangeSubmitClicked();
-    });
-  }
-  if (CustomButton* exit = exitButton.get()) {
-    exit->onClick().AddListener([self] {
-      if (ChangeName* p = self.get()) p->OnClose();
-    });
-  }
+  if (CustomButton* submit = submitButton.get())
+    submit->onClick().AddListener(eng::BindAlive(this, &ChangeName::NameChangeSubmitClicked));
+  if (CustomButton* exit = exitButton.get())
+    exit->onClick().AddListener(eng::BindAlive(this, &ChangeName::OnClose));
 }
 
 int32_t ChangeName::Price() const {
@@ -110,10 +104,9 @@ void ChangeName::NameChangeSubmitClicked() {
     RaiseError(Errors(), Names::NotEnoughCoins(), ErrorType::Close);
     return;
   }
-  eng::Handle<Profile> shownProfile = profile;
-  popup->ShowNotEnoughCurrency(ShopType::Coin, [shownProfile] {
-    if (Profile* p = shownProfile.get(); p && p->gameObject().activeSelf()) p->CloseProfile();
-  });
+  popup->ShowNotEnoughCurrency(ShopType::Coin, eng::BindAlive(profile.get(), [](Profile* p) {
+                                 if (p->gameObject().activeSelf()) p->CloseProfile();
+                               }));
 }
 
 void ChangeName::Request(const std::string& name, int32_t cost) {
@@ -123,40 +116,31 @@ void ChangeName::Request(const std::string& name, int32_t cost) {
     return;
   }
   sending_ = true;
-  eng::Handle<ChangeName> self(this);
-  auto fail = [self, name, cost](const std::string& text, HttpErrorCode code) {
-    ChangeName* p = self.get();
-    if (!p) return;
-    p->sending_ = false;
-    RaiseError(
-        p->Errors(), text, code,
-        [self, name, cost] {
-          if (ChangeName* again = self.get()) again->Request(name, cost);
-        },
-        [self] {
-          // The first name stays on screen: without it the player has no way on.
-          if (ChangeName* close = self.get(); close && !close->firstTime_)
-            close->gameObject().SetActive(false);
-        });
-  };
-  auto result = [self, name, cost](ResultCode code, const std::string& message) {
-    ChangeName* p = self.get();
-    if (!p) return;
-    p->sending_ = false;
-    if (code != ResultCode::Ok) {
-      RaiseError(p->Errors(), message, ErrorType::Close, {}, [self] {
-        if (ChangeName* close = self.get(); close && !close->firstTime_)
-          close->gameObject().SetActive(false);
+  auto fail = eng::BindAlive(
+      this, [name, cost](ChangeName* p, const std::string& text, HttpErrorCode code) {
+        p->sending_ = false;
+        RaiseError(p->Errors(), text, code, eng::BindAlive(p, &ChangeName::Request, name, cost),
+                   eng::BindAlive(p, &ChangeName::CloseUnlessFirstName));
       });
-      return;
-    }
-    p->Renamed(name, cost);
-  };
+  auto result = eng::BindAlive(
+      this, [name, cost](ChangeName* p, ResultCode code, const std::string& message) {
+        p->sending_ = false;
+        if (code != ResultCode::Ok) {
+          RaiseError(p->Errors(), message, ErrorType::Close, {},
+                     eng::BindAlive(p, &ChangeName::CloseUnlessFirstName));
+          return;
+        }
+        p->Renamed(name, cost);
+      });
   // The request outlives a closing of the popup.
   eng::Component* runner = ExternalCoroutineStarter::InstanceOrNull();
   if (!runner) runner = this;
   runner->StartTask(rest->PostHttpRequest(changeNameApi, ChangeNamePostModel{name}, std::move(fail),
                                           loadingScreen, std::move(result)));
+}
+
+void ChangeName::CloseUnlessFirstName() {
+  if (!firstTime_) gameObject().SetActive(false);
 }
 
 void ChangeName::Renamed(const std::string& name, int32_t cost) {

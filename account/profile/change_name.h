@@ -62,6 +62,8 @@ class ChangeName : public PopupBehaviour {
   void Request(const std::string& name, int32_t price);
   void Renamed(const std::string& name, int32_t price);
   void SayWhatWentWrong(std::string_view text);
+  // After a failed rename; the first name stays on screen: without it the player has no way on.
+  void CloseUnlessFirstName();
 
   bool firstTime_ = false;
   bool sending_ = false;

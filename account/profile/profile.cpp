@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
 #include "foundation/net/request_handler.h"
@@ -47,25 +48,20 @@ ErrorSink* Profile::Errors() const {
 }
 
 void Profile::Awake() {
-  eng::Handle<Profile> self(this);
-  if (CustomButton* b = sendGiftButton.get()) {
-    b->onClick().AddListener([self] {
-      if (Profile* p = self.get()) p->SendGiftButtonClicked();
-    });
-  }
+  if (CustomButton* b = sendGiftButton.get())
+    b->onClick().AddListener(eng::BindAlive(this, &Profile::SendGiftButtonClicked));
   if (CustomButton* b = groupHolder.get()) {
-    b->onClick().AddListener([self] {
-      Profile* p = self.get();
-      if (p && p->model_ && p->model_->Group) p->OpenGroup(p->model_->Group->Id);
-    });
+    b->onClick().AddListener(eng::BindAlive(this, [](Profile* p) {
+      if (p->model_ && p->model_->Group) p->OpenGroup(p->model_->Group->Id);
+    }));
   }
 }
 
 AvatarHolder::OpenProfileAction Profile::OpenAction() {
-  eng::Handle<Profile> self(this);
-  return [self](const std::string& userId, std::optional<int32_t> avatarId) {
-    if (Profile* p = self.get()) p->OpenProfile(userId, avatarId);
-  };
+  return eng::BindAlive(this,
+                        [](Profile* p, const std::string& userId, std::optional<int32_t> avatarId) {
+                          p->OpenProfile(userId, avatarId);
+                        });
 }
 
 bool Profile::ShowsOwnProfile() const {
@@ -125,24 +121,18 @@ void Profile::Request(const std::string& userId) {
     eng::Log::Error("profile: no REST client to ask for a profile");
     return;
   }
-  eng::Handle<Profile> self(this);
-  auto reply = [self, userId](const ApiResultModel<GetProfileResponseModel>& envelope) {
-    if (Profile* p = self.get()) p->OnReply(userId, envelope);
-  };
-  auto fail = [self, userId](const std::string& text, HttpErrorCode code) {
-    Profile* p = self.get();
-    if (!p) return;
-    RaiseError(
-        p->Errors(), text, code,
-        [self, userId] {
-          Profile* again = self.get();
-          if (again && again->requestedUserId_ == userId && again->isActiveAndEnabled())
-            again->Request(userId);
-        },
-        [self] {
-          if (Profile* close = self.get()) close->CloseProfile();
-        });
-  };
+  auto reply = eng::BindAlive(this, &Profile::OnReply, userId);
+  auto fail =
+      eng::BindAlive(this, [userId](Profile* p, const std::string& text, HttpErrorCode code) {
+        RaiseError(
+            p->Errors(), text, code,
+            eng::BindAlive(p,
+                           [userId](Profile* again) {
+                             if (again->requestedUserId_ == userId && again->isActiveAndEnabled())
+                               again->Request(userId);
+                           }),
+            eng::BindAlive(p, &Profile::CloseProfile));
+      });
   // The id is outside text: it goes into the route as one escaped segment.
   request_ = StartTask(rest->GetHttpRequest<GetProfileResponseModel>(
       getProfileApi + EscapeUrlSegment(userId), {}, std::move(reply), std::move(fail), {}));
@@ -209,7 +199,6 @@ void Profile::UpdateMedals(std::vector<MedalModel> list) {
   });
   // More medals than slots: the lowest picture ids are shown.
   const size_t shown = std::min(list.size(), medals.size());
-  eng::Handle<Profile> self(this);
   for (size_t i = 0; i < shown; ++i) {
     Medal* slot = medals[i].get();
     if (!slot) continue;
@@ -221,11 +210,9 @@ void Profile::UpdateMedals(std::vector<MedalModel> list) {
     if (eng::ui::Button* b = slot->Button()) {
       b->onClick().RemoveAllListeners();
       eng::Handle<Medal> tapped(slot);
-      b->onClick().AddListener([self, tapped, text = medal.Description] {
-        Profile* p = self.get();
-        Medal* m = tapped.get();
-        if (p && m) p->ShowMedalDescription(*m, text);
-      });
+      b->onClick().AddListener(eng::BindAlive(this, [tapped, text = medal.Description](Profile* p) {
+        if (Medal* m = tapped.get()) p->ShowMedalDescription(*m, text);
+      }));
     }
   }
 }
@@ -316,15 +303,9 @@ void Profile::SendGiftButtonClicked() {
     giftCoins = data->GameData.AccountDetails.GiftCoins;
     giftGems = data->GameData.AccountDetails.GiftGems;
   }
-  eng::Handle<Profile> self(this);
-  popup->Setup(
-      model_->DisplayName, model_->AvatarId, model_->CrownId, model_->UserId, giftCoins, giftGems,
-      [self](std::optional<int32_t> coins, std::optional<int32_t> gems, int64_t userId) {
-        if (Profile* p = self.get()) p->SendGift(coins, gems, userId);
-      },
-      [self] {
-        if (Profile* p = self.get()) p->CloseProfile();
-      });
+  popup->Setup(model_->DisplayName, model_->AvatarId, model_->CrownId, model_->UserId, giftCoins,
+               giftGems, eng::BindAlive(this, &Profile::SendGift),
+               eng::BindAlive(this, &Profile::CloseProfile));
 }
 
 void Profile::SendGift(std::optional<int32_t> coins, std::optional<int32_t> gems, int64_t userId) {

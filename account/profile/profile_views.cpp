@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_tree.h"
@@ -41,10 +42,7 @@ struct Kit {
     return b;
   }
   void Closes(CustomButton& button, GameObject& target) const {
-    eng::Handle<GameObject> closes(&target);
-    button.onClick().AddListener([closes] {
-      if (GameObject* o = closes.get()) o->SetActive(false);
-    });
+    button.onClick().AddListener(eng::BindAlive(&target, &GameObject::SetActive, false));
   }
   // A labelled value: the label on the right as the page reads, the value on the left.
   Text* Stat(GameObject& parent, const char* name, std::string_view label, Vec2 at) const {
@@ -143,10 +141,7 @@ Profile* BuildProfile(const Kit& k, GameObject& layer, ProfileScreens& out, bool
   Paint(*idRow, s.boxRaised, s.button)->SetRaycastTarget(false);
   profile->playerId = Label(*Node(*idRow, "Value", {40, 0}, {320, 80}), "Text", "", 36, s.text);
   CustomButton* copy = k.Button(*idRow, "Copy", Names::CopyId(), {-190, 0}, {130, 80}, s.neutral);
-  eng::Handle<Profile> self(profile);
-  copy->onClick().AddListener([self] {
-    if (Profile* p = self.get()) p->CopyUserId();
-  });
+  copy->onClick().AddListener(eng::BindAlive(profile, &Profile::CopyUserId));
 
   profile->totalWins = k.Stat(*box, "Wins", Names::ProfileWinsLabel(), {230, 230});
   profile->score = k.Stat(*box, "Score", Names::ProfileScoreLabel(), {-230, 230});
@@ -210,10 +205,7 @@ AvatarPanel* BuildAvatarPanel(const Kit& k, GameObject& layer) {
   auto* panel = root->AddComponent<AvatarPanel>();
   k.Line(*root, "Title", Names::AvatarsTitle(), {0, 1120}, {700, 100}, 58, s.text)->SetBold(true);
   CustomButton* close = k.Button(*root, "Close", kClose, {440, 1120}, {110, 110}, s.negative);
-  eng::Handle<AvatarPanel> self(panel);
-  close->onClick().AddListener([self] {
-    if (AvatarPanel* p = self.get()) p->ClosePanel();
-  });
+  close->onClick().AddListener(eng::BindAlive(panel, &AvatarPanel::ClosePanel));
   panel->selectedAvatar = k.Avatar(*root, "Selected", {280, 900}, 260);
   panel->coinDisplayer = k.Amount(*root, "Coins", {-250, 950}, false, nullptr);
   panel->gemDisplayer = k.Amount(*root, "Gems", {-250, 850}, true, nullptr);
@@ -222,12 +214,8 @@ AvatarPanel* BuildAvatarPanel(const Kit& k, GameObject& layer) {
       k.Button(*root, "Inventory", Names::MyAvatarsTab(), {250, 700}, {460, 120}, s.neutral);
   CustomButton* shop =
       k.Button(*root, "Shop", Names::AvatarShopTab(), {-250, 700}, {460, 120}, s.cautious);
-  mine->onClick().AddListener([self] {
-    if (AvatarPanel* p = self.get()) p->OpenInventory();
-  });
-  shop->onClick().AddListener([self] {
-    if (AvatarPanel* p = self.get()) p->OpenShop();
-  });
+  mine->onClick().AddListener(eng::BindAlive(panel, &AvatarPanel::OpenInventory));
+  shop->onClick().AddListener(eng::BindAlive(panel, &AvatarPanel::OpenShop));
   // The tab marks: which one shows decides the grid's content.
   panel->inventoryAvatarPanel = Node(mine->gameObject(), "On", {0, -70}, {300, 12});
   Paint(*panel->inventoryAvatarPanel, s.text, nullptr);
@@ -350,14 +338,10 @@ ProfileScreens BuildProfileScreens(GameObject& layer, const PopupStyle& style, b
     out.rename = BuildRename(k, layer, out);
     out.rename->profile = out.profile;
     out.avatars->profile = out.profile;
-    eng::Handle<AvatarPanel> avatars(out.avatars);
-    out.changeAvatarButton->onClick().AddListener([avatars] {
-      if (AvatarPanel* a = avatars.get()) a->gameObject().SetActive(true);
-    });
-    eng::Handle<ChangeName> rename(out.rename);
-    out.changeNameButton->onClick().AddListener([rename] {
-      if (ChangeName* r = rename.get()) r->OpenNameChangePanel(false);
-    });
+    out.changeAvatarButton->onClick().AddListener(
+        eng::BindAlive(out.avatars, [](AvatarPanel* a) { a->gameObject().SetActive(true); }));
+    out.changeNameButton->onClick().AddListener(
+        eng::BindAlive(out.rename, &ChangeName::OpenNameChangePanel, false));
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "account/profile/gift_amount.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/text/text_engine.h"
 #include "foundation/ui/errors/error_displayer.h"
@@ -28,17 +29,12 @@ NotEnoughCurrencyPopup* SendGiftPopup::ShortPopup() const {
 }
 
 void SendGiftPopup::Awake() {
-  eng::Handle<SendGiftPopup> self(this);
-  if (CustomButton* submit = submitButton.get()) {
-    submit->onClick().AddListener([self] {
-      if (SendGiftPopup* p = self.get()) p->SubmitClicked();
-    });
-  }
+  if (CustomButton* submit = submitButton.get())
+    submit->onClick().AddListener(eng::BindAlive(this, &SendGiftPopup::SubmitClicked));
   for (eng::ui::InputField* field : {coinAmount.get(), gemAmount.get()}) {
     if (!field) continue;
-    field->onValueChanged().AddListener([self](const std::string&) {
-      if (SendGiftPopup* p = self.get()) p->ValidateInput();
-    });
+    field->onValueChanged().AddListener(
+        eng::BindAlive(this, [](SendGiftPopup* p, const std::string&) { p->ValidateInput(); }));
   }
   ValidateInput();
 }

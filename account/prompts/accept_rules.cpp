@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/startup/singleton.h"
@@ -21,19 +22,12 @@ void AcceptRules::RulesAccepted() {
     eng::Log::Error("No REST client for the terms");
     return;
   }
-  eng::Handle<AcceptRules> self(this);
-  RequestHandler::ResultCodeCallback result = [self](ResultCode code, const std::string& message) {
-    if (AcceptRules* popup = self.get()) popup->HandleResult(code, message);
-  };
-  RequestHandler::FailCallback fail = [self](const std::string& text, HttpErrorCode failure) {
-    AcceptRules* popup = self.get();
-    if (!popup) return;
-    RaiseError(popup->Errors(), text, failure,
-               [self] {
-                 if (AcceptRules* p = self.get()) p->RulesAccepted();
-               },
-               {});
-  };
+  RequestHandler::ResultCodeCallback result = eng::BindAlive(this, &AcceptRules::HandleResult);
+  RequestHandler::FailCallback fail =
+      eng::BindAlive(this, [](AcceptRules* popup, const std::string& text, HttpErrorCode failure) {
+        RaiseError(popup->Errors(), text, failure,
+                   eng::BindAlive(popup, &AcceptRules::RulesAccepted), {});
+      });
   starter->StartTask(requests->PostHttpRequest(acceptRulesApi, std::optional<int32_t>{},
                                                std::move(fail), {}, std::move(result)));
 }

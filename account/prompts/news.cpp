@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/layout_group.h"
@@ -36,24 +37,20 @@ void News::RequestNews() {
     eng::Log::Error("No REST client for the news");
     return;
   }
-  eng::Handle<News> self(this);
   auto code = std::make_shared<std::pair<ResultCode, std::string>>(ResultCode::Ok, "");
   using Reply = std::optional<UserInboxMessageResponseModel>;
-  RequestHandler::ModelCallback<Reply> reply = [self, code](const Reply& model) {
-    if (News* news = self.get()) news->GetNews(model, code->first, code->second);
-  };
-  RequestHandler::FailCallback fail = [self](const std::string& text, HttpErrorCode failure) {
-    News* news = self.get();
-    if (!news) return;
-    RaiseError(
-        news->Errors(), text, failure,
-        [self] {
-          if (News* n = self.get(); n && n->isActiveAndEnabled()) n->RequestNews();
-        },
-        [self] {
-          if (News* n = self.get()) n->HidePanel();
-        });
-  };
+  RequestHandler::ModelCallback<Reply> reply = eng::BindAlive(
+      this,
+      [code](News* news, const Reply& model) { news->GetNews(model, code->first, code->second); });
+  RequestHandler::FailCallback fail =
+      eng::BindAlive(this, [](News* news, const std::string& text, HttpErrorCode failure) {
+        RaiseError(news->Errors(), text, failure,
+                   eng::BindAlive(news,
+                                  [](News* n) {
+                                    if (n->isActiveAndEnabled()) n->RequestNews();
+                                  }),
+                   eng::BindAlive(news, &News::HidePanel));
+      });
   StartTask(requests->GetHttpRequest<Reply>(newsApi, {}, std::move(reply), std::move(fail), {},
                                             [code](ResultCode c, const std::string& m) {
                                               *code = {c, m};
@@ -65,10 +62,8 @@ void News::GetNews(const std::optional<UserInboxMessageResponseModel>& reply, Re
   if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->NewsRead();
   if (!reply) {
     // A refusal the transport let through: said so, with the way back to the menu.
-    eng::Handle<News> self(this);
-    RaiseError(Errors(), MissingModelText(code, message), ErrorType::Close, {}, [self] {
-      if (News* n = self.get()) n->HidePanel();
-    });
+    RaiseError(Errors(), MissingModelText(code, message), ErrorType::Close, {},
+               eng::BindAlive(this, &News::HidePanel));
     return;
   }
   if (!reply->Items.empty()) SetNewsData(*reply);

@@ -1,5 +1,7 @@
 #include "account/prompts/news_tab.h"
 
+#include "engine/core/bind_alive.h"
+
 #include "foundation/model/records.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/startup/app_services.h"
@@ -35,10 +37,7 @@ void NewsTab::GetNewsData(const UserInboxMessageResponseModel::InboxModel& item)
     b->SetInteractable(linked);
     b->onClick().RemoveAllListeners();
     if (linked) {
-      eng::Handle<NewsTab> self(this);
-      b->onClick().AddListener([self] {
-        if (NewsTab* row = self.get()) row->OpenUrl();
-      });
+      b->onClick().AddListener(eng::BindAlive(this, &NewsTab::OpenUrl));
     }
   }
   ShowAmount(item.Coins, Currency::Coin, coinHolder, coinAmount);

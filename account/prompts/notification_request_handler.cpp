@@ -1,5 +1,7 @@
 #include "account/prompts/notification_request_handler.h"
 
+#include "engine/core/bind_alive.h"
+
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/errors/error_displayer.h"
@@ -18,13 +20,9 @@ void NotificationRequestHandler::PromptNotificationRequest() {
   if (device->HasPermission(kPermission)) return;
   ConfirmationPopup* ask = confirmationPopup.get();
   if (!ask) return;
-  eng::Handle<NotificationRequestHandler> self(this);
   ask->OpenConfirmationPopup(
       Names::DailyRewardNotificationPrompt(), Names::Confirm(),
-      [self] {
-        if (NotificationRequestHandler* h = self.get()) h->RequestNotificationPermission();
-      },
-      true);
+      eng::BindAlive(this, &NotificationRequestHandler::RequestNotificationPermission), true);
 }
 
 void NotificationRequestHandler::RequestNotificationPermission() {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -178,11 +179,7 @@ RateParts BuildRatePopup(GameObject& parent, const PopupStyle& style) {
     auto* button = star->AddComponent<CustomButton>();
     rate->rateButtons[static_cast<size_t>(i)] = image;
     parts.stars[static_cast<size_t>(i)] = button;
-    eng::Handle<Rate> handle(rate);
-    const int32_t stars = i + 1;
-    button->onClick().AddListener([handle, stars] {
-      if (Rate* r = handle.get()) r->ChangeRating(stars);
-    });
+    button->onClick().AddListener(eng::BindAlive(rate, &Rate::ChangeRating, i + 1));
   }
   parts.submit = Button(*stars, "Submit", Names::RateSubmit(), {0, -200}, {520, 130},
                         style.positive, style, 44);
@@ -210,16 +207,9 @@ RateParts BuildRatePopup(GameObject& parent, const PopupStyle& style) {
                             style.positive, style, 44);
 
   parts.close = Button(*box, "Close", kClose, {-380, 350}, {100, 100}, style.negative, style, 56);
-  eng::Handle<Rate> handle(rate);
-  parts.submit->onClick().AddListener([handle] {
-    if (Rate* r = handle.get()) r->SendRating();
-  });
-  parts.sendReason->onClick().AddListener([handle] {
-    if (Rate* r = handle.get()) r->SendRatingToServer();
-  });
-  parts.close->onClick().AddListener([handle] {
-    if (Rate* r = handle.get()) r->CloseWithoutRating();
-  });
+  parts.submit->onClick().AddListener(eng::BindAlive(rate, &Rate::SendRating));
+  parts.sendReason->onClick().AddListener(eng::BindAlive(rate, &Rate::SendRatingToServer));
+  parts.close->onClick().AddListener(eng::BindAlive(rate, &Rate::CloseWithoutRating));
   return parts;
 }
 
@@ -237,10 +227,7 @@ TermsParts BuildTermsPopup(GameObject& parent, const PopupStyle& style) {
   text->SetLineSpacing(1.2f);
   parts.accept = Button(*box, "Accept", Names::AcceptTerms(), {0, -400}, {600, 140}, style.positive,
                         style, 44);
-  eng::Handle<AcceptRules> handle(rules);
-  parts.accept->onClick().AddListener([handle] {
-    if (AcceptRules* r = handle.get()) r->RulesAccepted();
-  });
+  parts.accept->onClick().AddListener(eng::BindAlive(rules, &AcceptRules::RulesAccepted));
   return parts;
 }
 
@@ -283,10 +270,8 @@ PromptSettingsParts AddPromptSettings(GameObject& box, const PopupStyle& style,
 
   parts.reminder = Button(box, "Reminder", Names::DailyRewardReminder(), {0, bottom + 90},
                           {700, 120}, style.neutral, style, 42);
-  eng::Handle<NotificationRequestHandler> asks(&notifications);
-  parts.reminder->onClick().AddListener([asks] {
-    if (NotificationRequestHandler* n = asks.get()) n->PromptNotificationRequest();
-  });
+  parts.reminder->onClick().AddListener(
+      eng::BindAlive(&notifications, &NotificationRequestHandler::PromptNotificationRequest));
   return parts;
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/prompts/rate_models.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
@@ -90,38 +91,22 @@ void Rate::SendRatingToServer() {
     eng::Log::Error("No REST client for the rating");
     return;
   }
-  eng::Handle<Rate> self(this);
-  RequestHandler::ResultCodeCallback result = [self](ResultCode code, const std::string& message) {
-    Rate* prompt = self.get();
-    if (!prompt) return;
+  RequestHandler::ResultCodeCallback result = eng::BindAlive(this, [](Rate* prompt, ResultCode code,
+                                                                      const std::string& message) {
     if (code == ResultCode::Ok) {
       if (prompt->gameObject().activeInHierarchy())
-        UiExtensions::DelayTask(
-            *prompt,
-            [self] {
-              if (Rate* p = self.get()) p->Hide();
-            },
-            eng::EndOfFrame{});
+        UiExtensions::DelayTask(*prompt, eng::BindAlive(prompt, &Rate::Hide), eng::EndOfFrame{});
       return;
     }
     RaiseError(prompt->Errors(),
                std::string(Names::UnexpectedErrorTryAgainLater()) + "\n\n" + message,
-               ErrorType::Close, {}, [self] {
-                 if (Rate* p = self.get()) p->CloseWithoutRating();
-               });
-  };
-  RequestHandler::FailCallback fail = [self](const std::string& text, HttpErrorCode failure) {
-    Rate* prompt = self.get();
-    if (!prompt) return;
-    RaiseError(
-        prompt->Errors(), text, failure,
-        [self] {
-          if (Rate* p = self.get()) p->SendRatingToServer();
-        },
-        [self] {
-          if (Rate* p = self.get()) p->CloseWithoutRating();
-        });
-  };
+               ErrorType::Close, {}, eng::BindAlive(prompt, &Rate::CloseWithoutRating));
+  });
+  RequestHandler::FailCallback fail = eng::BindAlive(this, [](Rate* prompt, const std::string& text,
+                                                              HttpErrorCode failure) {
+    RaiseError(prompt->Errors(), text, failure, eng::BindAlive(prompt, &Rate::SendRatingToServer),
+               eng::BindAlive(prompt, &Rate::CloseWithoutRating));
+  });
   starter->StartTask(requests->PostHttpRequest(rateApi, RatePostModel{Feedback(), rate},
                                                std::move(fail), {}, std::move(result)));
 }

@@ -1,5 +1,6 @@
 #include "account/prompts/toggle_voice.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/startup/app_services.h"
@@ -21,10 +22,7 @@ constexpr float kPivotOn = 1.1f;
 void ToggleVoice::OnEnable() {
   if (!bound_) {
     if (CustomButton* button = toggleButton.get()) {
-      eng::Handle<ToggleVoice> self(this);
-      button->onClick().AddListener([self] {
-        if (ToggleVoice* t = self.get()) t->Toggle();
-      });
+      button->onClick().AddListener(eng::BindAlive(this, &ToggleVoice::Toggle));
       bound_ = true;
     }
   }
@@ -68,13 +66,11 @@ void ToggleVoice::UpdateState(float duration) {
     return;
   }
   if (eng::ui::RectTransform* knob = slider.get()) {
-    eng::Handle<ToggleVoice> self(this);
-    knob_ = engine().tweens().To<float>([rect = eng::Handle<eng::ui::RectTransform>(
-                                             knob)] { return rect ? rect->anchorMin().x : 0.0f; },
-                                        [self](float at) {
-                                          if (ToggleVoice* t = self.get()) t->SetKnob(at);
-                                        },
-                                        target, duration);
+    knob_ = engine().tweens().To<float>(
+        [rect = eng::Handle<eng::ui::RectTransform>(knob)] {
+          return rect ? rect->anchorMin().x : 0.0f;
+        },
+        eng::BindAlive(this, &ToggleVoice::SetKnob), target, duration);
   }
   if (icon) grey_ = eng::ui::DoColor(*icon, look, greyDuration);
 }

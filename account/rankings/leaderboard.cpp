@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/player/result_code_name.h"
@@ -75,47 +76,35 @@ void Leaderboard::CloseLeaderBoard() {
 }
 
 void Leaderboard::ShowMissingList(ResultCode code, const std::string& message) {
-  eng::Handle<Leaderboard> self(this);
-  RaiseError(Errors(), MissingModelText(code, message), ErrorType::Close, {}, [self] {
-    if (Leaderboard* panel = self.get()) panel->CloseLeaderBoard();
-  });
+  RaiseError(Errors(), MissingModelText(code, message), ErrorType::Close, {},
+             eng::BindAlive(this, &Leaderboard::CloseLeaderBoard));
 }
 
 void Leaderboard::ShowFailure(const std::string& text, HttpErrorCode error,
                               std::function<void()> retry) {
-  eng::Handle<Leaderboard> self(this);
-  RaiseError(Errors(), text, error, std::move(retry), [self] {
-    if (Leaderboard* panel = self.get()) panel->CloseLeaderBoard();
-  });
+  RaiseError(Errors(), text, error, std::move(retry),
+             eng::BindAlive(this, &Leaderboard::CloseLeaderBoard));
 }
 
 void Leaderboard::RequestLeaderboard(int32_t page) {
-  eng::Handle<Leaderboard> self(this);
-  Fetch(
-      topUsersApi + "?page=" + std::to_string(page), false,
-      [self, page](const std::vector<TopUserModel>& entries) {
-        Leaderboard* panel = self.get();
-        if (LeaderBoardObjectManager* top = panel ? panel->leaderboardObjectManager.get() : nullptr)
-          top->GetPlayersRankData(entries, page);
-      },
-      [self, page] {
-        if (Leaderboard* panel = self.get()) panel->RequestLeaderboard(page);
-      });
+  Fetch(topUsersApi + "?page=" + std::to_string(page), false,
+        eng::BindAlive(this,
+                       [page](Leaderboard* panel, const std::vector<TopUserModel>& entries) {
+                         if (LeaderBoardObjectManager* top = panel->leaderboardObjectManager.get())
+                           top->GetPlayersRankData(entries, page);
+                       }),
+        eng::BindAlive(this, &Leaderboard::RequestLeaderboard, page));
 }
 
 void Leaderboard::RequestNearbyLeaderboard() {
-  eng::Handle<Leaderboard> self(this);
-  Fetch(
-      nearbyUsersApi, true,
-      [self](const std::vector<TopUserModel>& entries) {
-        Leaderboard* panel = self.get();
-        if (LeaderBoardObjectManager* nearby =
-                panel ? panel->nearbyLeaderboardObjectManager.get() : nullptr)
-          nearby->GetPlayersRankData(entries);
-      },
-      [self] {
-        if (Leaderboard* panel = self.get()) panel->RequestNearbyLeaderboard();
-      });
+  Fetch(nearbyUsersApi, true,
+        eng::BindAlive(this,
+                       [](Leaderboard* panel, const std::vector<TopUserModel>& entries) {
+                         if (LeaderBoardObjectManager* nearby =
+                                 panel->nearbyLeaderboardObjectManager.get())
+                           nearby->GetPlayersRankData(entries);
+                       }),
+        eng::BindAlive(this, &Leaderboard::RequestNearbyLeaderboard));
 }
 
 void Leaderboard::Fetch(std::string route, bool nearby, ListStep apply,
@@ -126,25 +115,23 @@ void Leaderboard::Fetch(std::string route, bool nearby, ListStep apply,
     eng::Log::Error("No REST client for the leaderboard");
     return;
   }
-  eng::Handle<Leaderboard> self(this);
   // The code comes before the list: kept for the text of a reply without one.
   auto code = std::make_shared<std::pair<ResultCode, std::string>>(ResultCode::Ok, "");
-  RequestHandler::ModelCallback<Entries> reply = [self, code, nearby,
-                                                  apply = std::move(apply)](const Entries& list) {
-    Leaderboard* panel = self.get();
-    if (!panel) return;
-    if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
-      analytics->LeaderBoardChecked(nearby);
-    if (!list) {
-      panel->ShowMissingList(code->first, code->second);
-      return;
-    }
-    apply(*list);
-  };
-  RequestHandler::FailCallback fail = [self, retry = std::move(retry)](const std::string& text,
-                                                                       HttpErrorCode error) {
-    if (Leaderboard* panel = self.get()) panel->ShowFailure(text, error, retry);
-  };
+  RequestHandler::ModelCallback<Entries> reply = eng::BindAlive(
+      this, [code, nearby, apply = std::move(apply)](Leaderboard* panel, const Entries& list) {
+        if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
+          analytics->LeaderBoardChecked(nearby);
+        if (!list) {
+          panel->ShowMissingList(code->first, code->second);
+          return;
+        }
+        apply(*list);
+      });
+  RequestHandler::FailCallback fail = eng::BindAlive(
+      this,
+      [retry = std::move(retry)](Leaderboard* panel, const std::string& text, HttpErrorCode error) {
+        panel->ShowFailure(text, error, retry);
+      });
   request_ = StartTask(
       requests->GetHttpRequest<Entries>(std::move(route), {}, std::move(reply), std::move(fail), {},
                                         [code](ResultCode c, const std::string& m) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/rankings/league_period.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/layout.h"
 #include "foundation/player/game_data_models.h"
@@ -41,13 +42,9 @@ void League::Start() {
   const std::array<CustomButton*, 5> buttons{
       dailyUnselectedTab.get(), weeklyUnselectedTab.get(), monthlyUnselectedTab.get(),
       seasonalUnselectedTab.get(), allTimeUnselectedTab.get()};
-  eng::Handle<League> self(this);
   for (size_t i = 0; i < buttons.size(); ++i) {
-    if (!buttons[i]) continue;
-    const LeagueTab tab = kTabs[i];
-    buttons[i]->onClick().AddListener([self, tab] {
-      if (League* page = self.get()) page->TabClicked(tab);
-    });
+    if (buttons[i])
+      buttons[i]->onClick().AddListener(eng::BindAlive(this, &League::TabClicked, kTabs[i]));
   }
   // The icons keep the places of the first layout, made with every icon shown: the page's
   // first showing hides all highlights but one before the frame's own layout would run.
@@ -59,13 +56,10 @@ void League::Start() {
 }
 
 void League::OnEnable() {
-  eng::Handle<League> self(this);
-  UiExtensions::DelayTask(*this, [self] {
-    if (League* page = self.get()) {
-      page->ResetToDefault();
-      page->SelectTab(page->selectedTab);
-    }
-  });
+  UiExtensions::DelayTask(*this, eng::BindAlive(this, [](League* page) {
+    page->ResetToDefault();
+    page->SelectTab(page->selectedTab);
+  }));
 }
 
 void League::TabClicked(LeagueTab tab) {
@@ -113,10 +107,10 @@ void League::RequestLeaderBoard(LeagueTab tab, int32_t page) {
   ResetToDefault();
   ILeagueRepository* repository = leagueRepository.get();
   if (!repository) return;
-  eng::Handle<League> self(this);
-  ILeagueRepository::ResultCallback result = [self, page](const LeagueResponseModel& reply) {
-    if (League* league = self.get()) league->GetLeaderBoard(reply, page);
-  };
+  ILeagueRepository::ResultCallback result =
+      eng::BindAlive(this, [page](League* league, const LeagueResponseModel& reply) {
+        league->GetLeaderBoard(reply, page);
+      });
   switch (tab) {
     case LeagueTab::daily:
       repository->RequestDailyLeaderboard(page, std::move(result));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -262,12 +263,9 @@ LeaderboardParts BuildLeaderboardPanel(GameObject& parent, const PopupStyle& sty
   parts.closeButton = panelRoot.close;
   auto* panel = root->AddComponent<Leaderboard>();
   parts.leaderboard = panel;
-  eng::Handle<Leaderboard> handle(panel);
   // The close button ends the panel's way, resetting both lists.
   parts.closeButton->onClick().RemoveAllListeners();
-  parts.closeButton->onClick().AddListener([handle] {
-    if (Leaderboard* l = handle.get()) l->CloseLeaderBoard();
-  });
+  parts.closeButton->onClick().AddListener(eng::BindAlive(panel, &Leaderboard::CloseLeaderBoard));
 
   const Vec2 topAt{250, kTabsY}, nearbyAt{-250, kTabsY}, tabSize{460, 110};
   auto list = [&](const char* name, Vec2 tabAt, bool nearby) {
@@ -301,12 +299,9 @@ LeaderboardParts BuildLeaderboardPanel(GameObject& parent, const PopupStyle& sty
       Button(*root, "TopTab", Names::TopUsersTab(), topAt, tabSize, style.boxRaised, style);
   parts.nearbyTab = Button(*root, "NearbyTab", Names::NearbyUsersTab(), nearbyAt, tabSize,
                            style.boxRaised, style);
-  parts.topTab->onClick().AddListener([handle] {
-    if (Leaderboard* l = handle.get()) l->SelectTopUsersPanel();
-  });
-  parts.nearbyTab->onClick().AddListener([handle] {
-    if (Leaderboard* l = handle.get()) l->SelectNearbyUsersPanel();
-  });
+  parts.topTab->onClick().AddListener(eng::BindAlive(panel, &Leaderboard::SelectTopUsersPanel));
+  parts.nearbyTab->onClick().AddListener(
+      eng::BindAlive(panel, &Leaderboard::SelectNearbyUsersPanel));
   return parts;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/game_object.h"
@@ -66,12 +67,10 @@ void MatchMakingPlayer::Update() {
   if (!movingAvatars.empty() && movingAvatars.front()) {
     first = eng::ui::RectTransform::Of(movingAvatars.front()->gameObject())->rect().width;
   }
-  eng::Handle<MatchMakingPlayer> self(this);
   stopTween_ = eng::ui::DoAnchorPosX(*movingAvatarsHolder, 3 * first, anim.Duration)
                    .SetEase(anim.Ease)
-                   .OnComplete([self] {
-                     if (MatchMakingPlayer* reel = self.get()) reel->OnAnimationComplete.Invoke();
-                   });
+                   .OnComplete(eng::BindAlive(
+                       this, [](MatchMakingPlayer* reel) { reel->OnAnimationComplete.Invoke(); }));
   if (movingAvatars.size() > 4 && movingAvatars[4])
     movingAvatars[4]->SetAvatar(avatarId, std::nullopt);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout_group.h"
@@ -91,10 +92,7 @@ RankedSearchParts BuildRankedSearchScreen(eng::GameObject& parent, const PopupSt
   CustomButton* cancel = CancelButton(*root, {0, -420}, style);
   parts.cancelButton = cancel;
   screen->backButtons.emplace_back(&cancel->gameObject());
-  eng::Handle<StartRankedGame> handle(screen);
-  cancel->onClick().AddListener([handle] {
-    if (StartRankedGame* s = handle.get()) s->StopSearching();
-  });
+  cancel->onClick().AddListener(eng::BindAlive(screen, &StartRankedGame::StopSearching));
   return parts;
 }
 

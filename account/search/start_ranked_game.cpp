@@ -5,6 +5,7 @@
 
 #include "account/tables/choose_table_page.h"
 #include "account/tables/table.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/player/result_code_name.h"
@@ -70,10 +71,8 @@ bool StartRankedGame::HasEnoughCoins(int32_t entry) {
       popup = access->NotEnoughCurrency();
   }
   if (popup) {
-    eng::Handle<ChooseTablePage> carousel = tableSelectionPage;
-    popup->ShowNotEnoughCurrency(ShopType::Coin, [carousel] {
-      if (ChooseTablePage* page = carousel.get()) page->ClosePanel();
-    });
+    popup->ShowNotEnoughCurrency(
+        ShopType::Coin, eng::BindAlive(tableSelectionPage.get(), &ChooseTablePage::ClosePanel));
   } else if (WealthManager* wealth = WealthManager::InstanceOrNull()) {
     // Its own popup, or the error popup where the scene has none.
     wealth->HasEnoughCoins(entry);
@@ -94,32 +93,26 @@ void StartRankedGame::RequestRankedGameMatchMaking(int32_t entry, GameTableType 
     eng::Log::Error("No REST client for the ranked search");
     return;
   }
-  eng::Handle<StartRankedGame> self(this);
   const TableInfo table{entry, RankedTableType(type)};
-  auto result = [self, table](ResultCode code, const std::string& message) {
-    StartRankedGame* screen = self.get();
-    if (!screen) return;
-    if (code == ResultCode::Ok) {
-      screen->gameObject().SetActive(true);
-      Prefs().SetTableInfo(table);
-      return;
-    }
-    RaiseError(screen->Errors(), message, ErrorType::Close, {}, [self] {
-      if (StartRankedGame* s = self.get()) s->Hide();
-    });
-  };
-  auto fail = [self, entry, type](const std::string& text, HttpErrorCode error) {
-    StartRankedGame* screen = self.get();
-    if (!screen) return;
-    RaiseError(
-        screen->Errors(), text, error,
-        [self, entry, type] {
-          if (StartRankedGame* s = self.get()) s->RequestRankedGameMatchMaking(entry, type);
-        },
-        [self] {
-          if (StartRankedGame* s = self.get()) s->Hide();
-        });
-  };
+  auto result = eng::BindAlive(
+      this, [table](StartRankedGame* screen, ResultCode code, const std::string& message) {
+        if (code == ResultCode::Ok) {
+          screen->gameObject().SetActive(true);
+          Prefs().SetTableInfo(table);
+          return;
+        }
+        RaiseError(screen->Errors(), message, ErrorType::Close, {},
+                   eng::BindAlive(screen, &StartRankedGame::Hide));
+      });
+  auto fail = eng::BindAlive(
+      this, [entry, type](StartRankedGame* screen, const std::string& text, HttpErrorCode error) {
+        RaiseError(screen->Errors(), text, error,
+                   eng::BindAlive(screen,
+                                  [entry, type](StartRankedGame* s) {
+                                    s->RequestRankedGameMatchMaking(entry, type);
+                                  }),
+                   eng::BindAlive(screen, &StartRankedGame::Hide));
+      });
   Runner().StartTask(requests->PostHttpRequest(startRankedGameApi, RequestRankedGameModel{type},
                                                std::move(fail), {}, std::move(result)));
   SetOriginalState(GameType::Ranked);
@@ -151,31 +144,22 @@ void StartRankedGame::Stop(std::string route) {
     eng::Log::Error("No REST client for the search stop");
     return;
   }
-  eng::Handle<StartRankedGame> self(this);
-  auto hide = [self] {
-    if (StartRankedGame* s = self.get()) s->Hide();
-  };
-  auto result = [self, hide](ResultCode code, const std::string& message) {
-    StartRankedGame* screen = self.get();
-    if (!screen) return;
-    if (code == ResultCode::Ok) {
-      screen->searchedTable_.reset();
-      screen->Hide();
-      return;
-    }
-    const std::string text = message + "\n Code:" + ResultCodeName(code);
-    RaiseError(screen->Errors(), text, ErrorType::Close, {}, hide);
-  };
-  auto fail = [self, hide, route](const std::string& text, HttpErrorCode error) {
-    StartRankedGame* screen = self.get();
-    if (!screen) return;
-    RaiseError(
-        screen->Errors(), text, error,
-        [self, route] {
-          if (StartRankedGame* s = self.get()) s->Stop(route);
-        },
-        hide);
-  };
+  auto hide = eng::BindAlive(this, &StartRankedGame::Hide);
+  auto result = eng::BindAlive(
+      this, [hide](StartRankedGame* screen, ResultCode code, const std::string& message) {
+        if (code == ResultCode::Ok) {
+          screen->searchedTable_.reset();
+          screen->Hide();
+          return;
+        }
+        const std::string text = message + "\n Code:" + ResultCodeName(code);
+        RaiseError(screen->Errors(), text, ErrorType::Close, {}, hide);
+      });
+  auto fail = eng::BindAlive(
+      this, [hide, route](StartRankedGame* screen, const std::string& text, HttpErrorCode error) {
+        RaiseError(screen->Errors(), text, error,
+                   eng::BindAlive(screen, &StartRankedGame::Stop, route), hide);
+      });
   Runner().StartTask(requests->PostHttpRequest(route, std::optional<int32_t>{}, std::move(fail), {},
                                                std::move(result)));
 }

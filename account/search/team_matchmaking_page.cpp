@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/startup/app_services.h"
@@ -28,12 +29,9 @@ void TeamMatchmakingPage::Awake() {
     return;
   }
   configured_ = true;
-  eng::Handle<TeamMatchmakingPage> self(this);
   for (const auto& control : backButtons) {
-    if (!control) continue;
-    control->onClick().AddListener([self] {
-      if (TeamMatchmakingPage* page = self.get()) page->StopSearching();
-    });
+    if (control)
+      control->onClick().AddListener(eng::BindAlive(this, &TeamMatchmakingPage::StopSearching));
   }
 }
 

@@ -29,11 +29,7 @@ void SetShown(const eng::Handle<eng::GameObject>& object, bool shown) {
 
 void Bind(const eng::Handle<CustomButton>& button, AccountPopup& popup,
           void (AccountPopup::*action)()) {
-  if (!button) return;
-  eng::Handle<AccountPopup> self(&popup);
-  button->onClick().AddListener([self, action] {
-    if (AccountPopup* p = self.get()) (p->*action)();
-  });
+  if (button) button->onClick().AddListener(eng::BindAlive(&popup, action));
 }
 
 // A binding's reward: in coins when the coin setting has a value, else in gems; none when
@@ -132,23 +128,21 @@ void AccountPopup::SetRewards() {
 // --- Binding a mobile number ---
 
 IAccountRepository::Failure AccountPopup::ShowFailure() const {
-  eng::Handle<SubmitPhoneNumberPopup> input(Input());
-  return [input](const std::string& message, ResultCode) {
-    if (input) input->ShowError(message);
-  };
+  return eng::BindAlive(Input(), [](SubmitPhoneNumberPopup* input, const std::string& message,
+                                    ResultCode) { input->ShowError(message); });
 }
 
 void AccountPopup::OpenEnterPhoneNumberPopup() {
   SubmitPhoneNumberPopup* input = Input();
   if (!input) return;
-  eng::Handle<AccountPopup> self(this);
   if (loginId_ && !forgotPassowrd_.value_or(false)) {
     // A code was sent for this number and not abandoned: back to entering it.
     if (input->newPhoneNumber) input->newPhoneNumber->SetText(phoneNumber_);
     input->SetState(LoginState::EnteringCode);
-    input->CodeSubmitted = [self, id = *loginId_](const std::string& code) {
-      if (self) self->CodeSubmitted(code, id, false);
-    };
+    input->CodeSubmitted =
+        eng::BindAlive(this, [id = *loginId_](AccountPopup* self, const std::string& code) {
+          self->CodeSubmitted(code, id, false);
+        });
     return;
   }
   // A verification of the forgotten-password path is not this flow's.
@@ -160,21 +154,21 @@ void AccountPopup::OpenEnterPhoneNumberPopup() {
 void AccountPopup::RequestRegisterPhoneNumber(const std::string& number) {
   if (!accountRepository_) return;
   phoneNumber_ = number;
-  eng::Handle<AccountPopup> self(this);
   IAccountRepository::Failure showFailure = ShowFailure();
   accountRepository_->RequestRegisterMobile(
       {Prefs().GetDeviceId(), number},
-      [self, number](const RegisterMobileResponseModel& reply) {
-        if (self) self->CodeSentFor(number, reply.LoginId, false);
-      },
-      [self, number, showFailure](const std::string& message, ResultCode code) {
-        if (!self) return;
+      eng::BindAlive(this,
+                     [number](AccountPopup* self, const RegisterMobileResponseModel& reply) {
+                       self->CodeSentFor(number, reply.LoginId, false);
+                     }),
+      eng::BindAlive(this, [number, showFailure](AccountPopup* self, const std::string& message,
+                                                 ResultCode code) {
         if (code == ResultCode::BoundToAnotherAccount) {
           self->AskToSignInWithNumber(number);
         } else {
           showFailure(message, code);
         }
-      });
+      }));
 }
 
 void AccountPopup::CodeSentFor(const std::string& number, int64_t loginId, bool forgotPassword) {
@@ -185,65 +179,64 @@ void AccountPopup::CodeSentFor(const std::string& number, int64_t loginId, bool 
   loginId_ = loginId;
   forgotPassowrd_ = forgotPassword;
   input->CodeSent();
-  eng::Handle<AccountPopup> self(this);
-  input->CodeSubmitted = [self, loginId, forgotPassword](const std::string& code) {
-    if (self) self->CodeSubmitted(code, loginId, forgotPassword);
-  };
-  input->ResendCode = [self, number, forgotPassword] {
-    if (!self) return;
+  input->CodeSubmitted =
+      eng::BindAlive(this, [loginId, forgotPassword](AccountPopup* self, const std::string& code) {
+        self->CodeSubmitted(code, loginId, forgotPassword);
+      });
+  input->ResendCode = eng::BindAlive(this, [number, forgotPassword](AccountPopup* self) {
     forgotPassword ? self->ForgotPassword(number) : self->RequestRegisterPhoneNumber(number);
-  };
-  input->EditPhoneNumberClicked = [self, forgotPassword] {
-    if (!self) return;
+  });
+  input->EditPhoneNumberClicked = eng::BindAlive(this, [forgotPassword](AccountPopup* self) {
     if (forgotPassword) {
       self->ForgotPassowrd();
       return;
     }
     self->ForgetVerification();
     self->OpenEnterPhoneNumberPopup();
-  };
+  });
 }
 
 void AccountPopup::CodeSubmitted(const std::string& code, int64_t loginId, bool forgotPassword) {
   if (!accountRepository_) return;
-  eng::Handle<AccountPopup> self(this);
   accountRepository_->RequestVerifyMobile(
       {code, loginId},
-      [self, forgotPassword](const VerifyMobileRegistrationCodeResponseModel& reply) {
-        if (!self || !self->Input()) return;
-        SubmitPhoneNumberPopup* input = self->Input();
-        input->ChangeState(LoginState::EnteringNewPassword);
-        input->PasswordSubmitted = [self, key = reply.ResetPasswordKey,
-                                    forgotPassword](const std::string& password) {
-          if (self) self->SetPassword(password, key, forgotPassword);
-        };
-      },
+      eng::BindAlive(this,
+                     [forgotPassword](AccountPopup* self,
+                                      const VerifyMobileRegistrationCodeResponseModel& reply) {
+                       SubmitPhoneNumberPopup* input = self->Input();
+                       if (!input) return;
+                       input->ChangeState(LoginState::EnteringNewPassword);
+                       input->PasswordSubmitted = eng::BindAlive(
+                           self, [key = reply.ResetPasswordKey, forgotPassword](
+                                     AccountPopup* popup, const std::string& password) {
+                             popup->SetPassword(password, key, forgotPassword);
+                           });
+                     }),
       ShowFailure());
 }
 
 void AccountPopup::SetPassword(const std::string& password, const std::string& resetPasswordKey,
                                bool forgotPassword) {
   if (!accountRepository_) return;
-  eng::Handle<AccountPopup> self(this);
   accountRepository_->SetNewPassword(
       {password, resetPasswordKey},
-      [self, password, forgotPassword](const std::optional<bool>&) {
-        if (!self) return;
-        const std::string number = self->phoneNumber_;
-        // The flow has ended: its verification is spent.
-        self->ForgetVerification();
-        if (forgotPassword) {
-          self->Announce(Names::PasswordChangedSuccessfully());
-        } else {
-          self->Announce(Names::PhoneNumberSubmittedSuccessfully());
-          self->GrantMobileReward();
-        }
-        // The forgotten password may be another account's: signing in to it is a switch,
-        // which restarts the scene once its tokens are stored.
-        self->RequestLogin(number, password, forgotPassword);
-        if (SubmitPhoneNumberPopup* input = self->Input()) input->ClosePopup();
-        if (!forgotPassword) self->SetPhoneNumber(number);
-      },
+      eng::BindAlive(this,
+                     [password, forgotPassword](AccountPopup* self, const std::optional<bool>&) {
+                       const std::string number = self->phoneNumber_;
+                       // The flow has ended: its verification is spent.
+                       self->ForgetVerification();
+                       if (forgotPassword) {
+                         self->Announce(Names::PasswordChangedSuccessfully());
+                       } else {
+                         self->Announce(Names::PhoneNumberSubmittedSuccessfully());
+                         self->GrantMobileReward();
+                       }
+                       // The forgotten password may be another account's: signing in to it is a
+                       // switch, which restarts the scene once its tokens are stored.
+                       self->RequestLogin(number, password, forgotPassword);
+                       if (SubmitPhoneNumberPopup* input = self->Input()) input->ClosePopup();
+                       if (!forgotPassword) self->SetPhoneNumber(number);
+                     }),
       ShowFailure());
 }
 
@@ -281,12 +274,12 @@ void AccountPopup::ForgotPassowrd() {
 void AccountPopup::ForgotPassword(const std::string& number) {
   if (!accountRepository_) return;
   phoneNumber_ = number;
-  eng::Handle<AccountPopup> self(this);
   accountRepository_->ForgotPassword(
       {Prefs().GetDeviceId(), number},
-      [self, number](const ForgotPasswordResponseModel& reply) {
-        if (self) self->CodeSentFor(number, reply.LoginId, true);
-      },
+      eng::BindAlive(this,
+                     [number](AccountPopup* self, const ForgotPasswordResponseModel& reply) {
+                       self->CodeSentFor(number, reply.LoginId, true);
+                     }),
       ShowFailure());
 }
 
@@ -296,19 +289,19 @@ void AccountPopup::OpenChangePasswordPopup() {
   SubmitPhoneNumberPopup* input = Input();
   if (!input) return;
   input->SetState(LoginState::ChangingPassword);
-  eng::Handle<AccountPopup> self(this);
-  input->ChangePasswordSubmitted = [self](const std::string& oldPassword,
-                                          const std::string& newPassword) {
-    if (!self || !self->accountRepository_) return;
-    self->accountRepository_->ChangePassowrd(
-        {newPassword, oldPassword},
-        [self](const std::optional<bool>&) {
-          if (!self) return;
-          self->Announce(Names::PasswordChangedSuccessfully());
-          if (SubmitPhoneNumberPopup* input = self->Input()) input->ClosePopup();
-        },
-        self->ShowFailure());
-  };
+  input->ChangePasswordSubmitted = eng::BindAlive(
+      this, [](AccountPopup* self, const std::string& oldPassword, const std::string& newPassword) {
+        if (!self->accountRepository_) return;
+        self->accountRepository_->ChangePassowrd(
+            {newPassword, oldPassword},
+            eng::BindAlive(self,
+                           [](AccountPopup* popup, const std::optional<bool>&) {
+                             popup->Announce(Names::PasswordChangedSuccessfully());
+                             if (SubmitPhoneNumberPopup* input = popup->Input())
+                               input->ClosePopup();
+                           }),
+            self->ShowFailure());
+      });
 }
 
 // --- Switching account and Google ---
@@ -325,11 +318,10 @@ void AccountPopup::OpenLoginPopup() {
   SubmitPhoneNumberPopup* input = Input();
   if (!input) return;
   input->ChangeState(LoginState::EnteringPhoneAndPassword);
-  eng::Handle<AccountPopup> self(this);
-  input->PhoneNumberAndPasswordSubmitted = [self](const std::string& number,
-                                                  const std::string& password) {
-    if (self) self->RequestLogin(number, password, true);
-  };
+  input->PhoneNumberAndPasswordSubmitted = eng::BindAlive(
+      this, [](AccountPopup* self, const std::string& number, const std::string& password) {
+        self->RequestLogin(number, password, true);
+      });
 }
 
 void AccountPopup::LoginWithGoogle() {
@@ -344,24 +336,21 @@ void AccountPopup::SubmitGoogleAccount() {
   GoogleLoginHandler* google = googleLoginHandler.get();
   if (!google) return;
   google->InitiateLoginByGoogle(true);
-  eng::Handle<AccountPopup> self(this);
   google->OnTokenReceived.AddListener(eng::BindAlive(this, &AccountPopup::GetTokens));
-  google->OnBoundToAnotherAccount = [self] {
-    if (!self) return;
+  google->OnBoundToAnotherAccount = eng::BindAlive(this, [](AccountPopup* self) {
     self->AskToSwitch(Names::GoogleAccountOfAnotherAccount(),
-                      eng::BindAlive(self.get(), &AccountPopup::LoginWithGoogle));
-  };
+                      eng::BindAlive(self, &AccountPopup::LoginWithGoogle));
+  });
 }
 
 void AccountPopup::AskToSignInWithNumber(const std::string& number) {
-  eng::Handle<AccountPopup> self(this);
-  AskToSwitch(Names::PhoneNumberOfAnotherAccount(), [self, number] {
-    if (!self) return;
-    self->ForgetVerification();
-    if (SubmitPhoneNumberPopup* input = self->Input())
-      if (input->phoneNumber) input->phoneNumber->SetText(number);
-    self->OpenLoginPopup();
-  });
+  AskToSwitch(Names::PhoneNumberOfAnotherAccount(),
+              eng::BindAlive(this, [number](AccountPopup* self) {
+                self->ForgetVerification();
+                if (SubmitPhoneNumberPopup* input = self->Input())
+                  if (input->phoneNumber) input->phoneNumber->SetText(number);
+                self->OpenLoginPopup();
+              }));
 }
 
 void AccountPopup::AskToSwitch(std::string_view question, std::function<void()> onYes) {

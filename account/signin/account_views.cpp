@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
@@ -76,10 +77,7 @@ struct Parts {
 
   CustomButton* CloseButton(GameObject& box, Vec2 at, GameObject& closes) const {
     CustomButton* close = Button(box, "Close", kClose, at, kCloseButton, style.negative);
-    eng::Handle<GameObject> target(&closes);
-    close->onClick().AddListener([target] {
-      if (GameObject* o = target.get()) o->SetActive(false);
-    });
+    close->onClick().AddListener(eng::BindAlive(&closes, &GameObject::SetActive, false));
     return close;
   }
 };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "account/signin/account_models.h"
+#include "engine/core/bind_alive.h"
 #include "foundation/net/request_handler.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_config.h"
@@ -44,36 +45,34 @@ void GoogleLoginHandler::InitiateLoginByGoogle(bool binding) {
 eng::Task GoogleLoginHandler::Start(bool binding) {
   auto* handler = RequestHandler::Instance();
   if (!handler) co_return;
-  eng::Handle<GoogleLoginHandler> self(this);
   using Reply = std::optional<RequestLoginByGoogleResponseModel>;
-  RequestHandler::EnvelopeCallback<Reply> onReply = [self,
-                                                     binding](const ApiResultModel<Reply>& reply) {
-    if (!self) return;
-    if (reply.Code != ResultCode::Ok) {
-      Prefs().ClearGoogleLoginState();
-      RaiseError(self->Errors(), reply.Message.value_or(""), ErrorType::Close);
-      return;
-    }
-    if (!reply.Model || reply.Model->State.empty() || reply.Model->AuthUri.empty()) {
-      RaiseError(self->Errors(), Names::UnexpectedError(), ErrorType::Close);
-      return;
-    }
-    Prefs().SetGoogleLoginState(reply.Model->State);
-    self->state_ = reply.Model->State;
-    self->binding_ = binding;
-    if (auto* analytics = Analytics()) analytics->GoogleLoginInitiated();
-    self->OpenAddress(reply.Model->AuthUri);
-  };
+  RequestHandler::EnvelopeCallback<Reply> onReply =
+      eng::BindAlive(this, [binding](GoogleLoginHandler* self, const ApiResultModel<Reply>& reply) {
+        if (reply.Code != ResultCode::Ok) {
+          Prefs().ClearGoogleLoginState();
+          RaiseError(self->Errors(), reply.Message.value_or(""), ErrorType::Close);
+          return;
+        }
+        if (!reply.Model || reply.Model->State.empty() || reply.Model->AuthUri.empty()) {
+          RaiseError(self->Errors(), Names::UnexpectedError(), ErrorType::Close);
+          return;
+        }
+        Prefs().SetGoogleLoginState(reply.Model->State);
+        self->state_ = reply.Model->State;
+        self->binding_ = binding;
+        if (auto* analytics = Analytics()) analytics->GoogleLoginInitiated();
+        self->OpenAddress(reply.Model->AuthUri);
+      });
   // Try again repeats the request only: the caller's subscribers stay.
-  RequestHandler::FailCallback onFail = [self, binding](const std::string& text,
-                                                        HttpErrorCode code) {
-    if (!self) return;
-    RaiseError(self->Errors(), text, code,
-               [self, binding] {
-                 if (self) self->StartTask(self->Start(binding));
-               },
-               {});
-  };
+  RequestHandler::FailCallback onFail = eng::BindAlive(
+      this, [binding](GoogleLoginHandler* self, const std::string& text, HttpErrorCode code) {
+        RaiseError(self->Errors(), text, code,
+                   eng::BindAlive(self,
+                                  [binding](GoogleLoginHandler* handler) {
+                                    handler->StartTask(handler->Start(binding));
+                                  }),
+                   {});
+      });
   const std::string& route = binding ? RequestGoogleBindingApi : RequestGoogleLoginApi;
   eng::Task call = handler->PostHttpRequest<NullBody, Reply>(route, NullBody{}, std::move(onReply),
                                                              std::move(onFail), {}, {});

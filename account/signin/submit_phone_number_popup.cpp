@@ -22,25 +22,18 @@ void Empty(const eng::Handle<eng::ui::InputField>& field) {
 // Binds `button` to a member of the popup, held weakly.
 void Bind(const eng::Handle<CustomButton>& button, SubmitPhoneNumberPopup& popup,
           void (SubmitPhoneNumberPopup::*action)()) {
-  if (!button) return;
-  eng::Handle<SubmitPhoneNumberPopup> self(&popup);
-  button->onClick().AddListener([self, action] {
-    if (SubmitPhoneNumberPopup* p = self.get()) (p->*action)();
-  });
+  if (button) button->onClick().AddListener(eng::BindAlive(&popup, action));
 }
 
 // Binds `button` to whatever the owner put in `field` at the time of the click.
 void Forward(const eng::Handle<CustomButton>& button, SubmitPhoneNumberPopup& popup,
              std::function<void()> SubmitPhoneNumberPopup::*field) {
   if (!button) return;
-  eng::Handle<SubmitPhoneNumberPopup> self(&popup);
-  button->onClick().AddListener([self, field] {
-    SubmitPhoneNumberPopup* p = self.get();
-    if (!p) return;
+  button->onClick().AddListener(eng::BindAlive(&popup, [field](SubmitPhoneNumberPopup* p) {
     // A copy: the callback may replace itself.
     std::function<void()> action = p->*field;
     if (action) action();
-  });
+  }));
 }
 
 }  // namespace
@@ -157,11 +150,10 @@ void SubmitPhoneNumberPopup::ShowError(std::string_view text) {
     eng::ui::RectTransform& rect = label->rectTransform();
     rect.SetLocalScale({1, 1, 1});
     eng::Handle<eng::ui::RectTransform> target(&rect);
-    eng::Handle<SubmitPhoneNumberPopup> self(this);
     errorTween_ = eng::ui::DoScale(rect, 1.1f, kErrorPulseSeconds);
-    errorTween_.OnComplete([self, target] {
-      if (self && target) self->errorTween_ = eng::ui::DoScale(*target, 1.0f, kErrorPulseSeconds);
-    });
+    errorTween_.OnComplete(eng::BindAlive(this, [target](SubmitPhoneNumberPopup* self) {
+      if (target) self->errorTween_ = eng::ui::DoScale(*target, 1.0f, kErrorPulseSeconds);
+    }));
     return;
   }
 }

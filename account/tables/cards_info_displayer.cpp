@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
@@ -59,7 +60,6 @@ void CardsInfoDisplayer::GetCards(const DeckMap& cards) {
     eng::Log::Warning("The deck has " + std::to_string(cards.size()) + " kinds but the grid only " +
                       std::to_string(cardHolders.size()) + " cells");
   }
-  eng::Handle<CardsInfoDisplayer> self(this);
   for (size_t k = 0; k < cards.size() && k < cardHolders.size(); ++k) {
     eng::ui::Image* cell = cardHolders[k].get();
     if (!cell) continue;
@@ -68,10 +68,9 @@ void CardsInfoDisplayer::GetCards(const DeckMap& cards) {
     if (cardTextures) cell->SetSprite(cardTextures->FindSpriteForCardType(kind));
     if (auto* button = cell->gameObject().GetComponent<eng::ui::Button>()) {
       button->onClick().RemoveAllListeners();
-      button->onClick().AddListener([self, kind = kind] {
-        CardsInfoDisplayer* grid = self.get();
-        if (grid && grid->cardGuidePanel) grid->cardGuidePanel(kind);
-      });
+      button->onClick().AddListener(eng::BindAlive(this, [kind = kind](CardsInfoDisplayer* grid) {
+        if (grid->cardGuidePanel) grid->cardGuidePanel(kind);
+      }));
     }
     if (eng::ui::Text* label = CountLabel(cell)) {
       label->gameObject().SetActive(count.has_value());
@@ -86,16 +85,14 @@ void CardsInfoDisplayer::GetCards(const DeckMap& cards) {
   }
   // Once the layout has placed the cells they stay put, and the exit button goes back to where
   // the scene put it.
-  UiExtensions::DelayTask(*this, [self] {
-    CardsInfoDisplayer* grid = self.get();
-    if (!grid) return;
+  UiExtensions::DelayTask(*this, eng::BindAlive(this, [](CardsInfoDisplayer* grid) {
     if (grid->contentSizeFitter) grid->contentSizeFitter->SetEnabled(false);
     if (grid->cardGridLayoutGroup) grid->cardGridLayoutGroup->SetEnabled(false);
     if (grid->exitButton) {
       grid->exitButton->gameObject().SetActive(true);
       grid->exitButton->SetAnchoredPosition(grid->exitButtonAnchoredPos);
     }
-  });
+  }));
 }
 
 }  // namespace brimble

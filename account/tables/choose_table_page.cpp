@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/extensions/ui_extensions.h"
@@ -13,13 +14,11 @@ void ChooseTablePage::Awake() {
   originalTables.clear();
   for (Table* card : gameObject().GetComponentsInChildren<Table>(true)) {
     originalTables.emplace_back(card);
-    eng::Handle<ChooseTablePage> self(this);
     eng::Handle<Table> cardHandle(card);
-    card->OnClick = [self, cardHandle] {
-      ChooseTablePage* page = self.get();
+    card->OnClick = eng::BindAlive(this, [cardHandle](ChooseTablePage* page) {
       Table* table = cardHandle.get();
-      if (page && table && page->OnTableClicked) page->OnTableClicked(*table);
-    };
+      if (table && page->OnTableClicked) page->OnTableClicked(*table);
+    });
   }
   if (tableRow && canvas) {
     const float factor = UiExtensions::ScreenWidthDifferenceToReferenceResolution(*canvas, true);
@@ -57,11 +56,9 @@ void ChooseTablePage::GetTables(const std::vector<TableModel>& tablesData) {
   }
   // The layout places the shown cards once; from then on they keep their places while the row
   // moves and they scale.
-  eng::Handle<ChooseTablePage> self(this);
-  UiExtensions::DelayTask(*this, [self] {
-    ChooseTablePage* page = self.get();
-    if (page && page->tableRowLayout) page->tableRowLayout->SetEnabled(false);
-  });
+  UiExtensions::DelayTask(*this, eng::BindAlive(this, [](ChooseTablePage* page) {
+    if (page->tableRowLayout) page->tableRowLayout->SetEnabled(false);
+  }));
   ApplyScales();
 }
 

@@ -5,6 +5,7 @@
 #include "account/search/start_ranked_game.h"
 #include "account/tables/choose_table_page.h"
 #include "account/tables/table.h"
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler.h"
@@ -20,10 +21,7 @@ ErrorSink* SoloGameController::Errors() const {
 
 void SoloGameController::Start() {
   if (eng::ui::Button* button = startGameButton.get()) {
-    eng::Handle<SoloGameController> self(this);
-    button->onClick().AddListener([self] {
-      if (SoloGameController* c = self.get()) c->RequestTables();
-    });
+    button->onClick().AddListener(eng::BindAlive(this, &SoloGameController::RequestTables));
   }
 }
 
@@ -34,26 +32,19 @@ void SoloGameController::RequestTables() {
     eng::Log::Error("No REST client for the table list");
     return;
   }
-  eng::Handle<SoloGameController> self(this);
   RequestHandler::EnvelopeCallback<std::vector<TableModel>> reply =
-      [self](const ApiResultModel<std::vector<TableModel>>& envelope) {
-        if (SoloGameController* c = self.get()) c->GetTables(envelope);
-      };
-  RequestHandler::FailCallback fail = [self](const std::string& message, HttpErrorCode error) {
-    if (SoloGameController* c = self.get()) c->OnFail(message, error);
-  };
+      eng::BindAlive(this, &SoloGameController::GetTables);
+  RequestHandler::FailCallback fail = eng::BindAlive(this, &SoloGameController::OnFail);
   StartTask(requests->GetHttpRequest<std::vector<TableModel>>(getTablesApi, {}, std::move(reply),
                                                               std::move(fail), {}));
 }
 
 void SoloGameController::GetTables(const ApiResultModel<std::vector<TableModel>>& reply) {
-  eng::Handle<SoloGameController> self(this);
   if (reply.Code != ResultCode::Ok) {
     const std::string text = std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code);
     if (ErrorSink* sink = Errors()) {
-      sink->ShowErrorMessage(text, ErrorType::Close, {}, [self] {
-        if (SoloGameController* c = self.get()) c->CloseTablePage();
-      });
+      sink->ShowErrorMessage(text, ErrorType::Close, {},
+                             eng::BindAlive(this, &SoloGameController::CloseTablePage));
     } else {
       eng::Log::Error(text);
     }
@@ -62,9 +53,7 @@ void SoloGameController::GetTables(const ApiResultModel<std::vector<TableModel>>
   ChooseTablePage* page = chooseTablePage.get();
   if (!page) return;
   page->GetTables(reply.Model);
-  page->OnTableClicked = [self](Table& table) {
-    if (SoloGameController* c = self.get()) c->ChooseTable(table);
-  };
+  page->OnTableClicked = eng::BindAlive(this, &SoloGameController::ChooseTable);
 }
 
 void SoloGameController::OnFail(const std::string& message, HttpErrorCode error) {
@@ -73,15 +62,8 @@ void SoloGameController::OnFail(const std::string& message, HttpErrorCode error)
     eng::Log::Error(message);
     return;
   }
-  eng::Handle<SoloGameController> self(this);
-  sink->ShowErrorMessage(
-      message, error,
-      [self] {
-        if (SoloGameController* c = self.get()) c->RequestTables();
-      },
-      [self] {
-        if (SoloGameController* c = self.get()) c->CloseTablePage();
-      });
+  sink->ShowErrorMessage(message, error, eng::BindAlive(this, &SoloGameController::RequestTables),
+                         eng::BindAlive(this, &SoloGameController::CloseTablePage));
 }
 
 void SoloGameController::CloseTablePage() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
@@ -22,13 +23,11 @@ void SetText(const eng::Handle<eng::ui::Text>& label, std::string text) {
 }  // namespace
 
 void Table::Awake() {
-  eng::Handle<Table> self(this);
   for (const auto& control : buttons) {
     if (!control) continue;
-    control->onClick().AddListener([self] {
-      Table* card = self.get();
-      if (card && card->OnClick) card->OnClick();
-    });
+    control->onClick().AddListener(eng::BindAlive(this, [](Table* card) {
+      if (card->OnClick) card->OnClick();
+    }));
   }
 }
 
@@ -74,11 +73,9 @@ void Table::AddData(const TableModel& model) {
   deck_ = MakeDeckMap(model.Cards);
   if (eng::ui::Button* info = infoButton.get()) {
     info->onClick().RemoveAllListeners();
-    eng::Handle<Table> self(this);
-    info->onClick().AddListener([self] {
-      Table* card = self.get();
-      if (card && card->displayer) card->displayer->GetCards(card->deck_);
-    });
+    info->onClick().AddListener(eng::BindAlive(this, [](Table* card) {
+      if (card->displayer) card->displayer->GetCards(card->deck_);
+    }));
   }
 }
 

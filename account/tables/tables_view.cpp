@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/ui_tree.h"
@@ -194,10 +195,7 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
 
   CustomButton* exit = IconButton(*box, "Exit", "×", {420, 960}, 110, style.negative, style);
   displayer->exitButton = eng::ui::RectTransform::Of(exit->gameObject());
-  eng::Handle<eng::GameObject> rootHandle(root);
-  exit->onClick().AddListener([rootHandle] {
-    if (eng::GameObject* o = rootHandle.get()) o->SetActive(false);
-  });
+  exit->onClick().AddListener(eng::BindAlive(root, &eng::GameObject::SetActive, false));
   return displayer;
 }
 
@@ -230,20 +228,14 @@ TablesViewParts BuildTablesView(eng::GameObject& parent, eng::ui::RectTransform*
   for (size_t i = 0; i < 3; ++i)
     parts.cards[i] = BuildCard(*row, stakes[i], style, nullptr, dataManager);
 
-  eng::Handle<ChooseTablePage> pageHandle(page);
   parts.previousButton =
       IconButton(*root, "Previous", "‹", {-460, 40}, 110, style.boxRaised, style);
-  parts.previousButton->onClick().AddListener([pageHandle] {
-    if (ChooseTablePage* p = pageHandle.get()) p->GoToPreviousTable();
-  });
+  parts.previousButton->onClick().AddListener(
+      eng::BindAlive(page, &ChooseTablePage::GoToPreviousTable));
   parts.nextButton = IconButton(*root, "Next", "›", {460, 40}, 110, style.boxRaised, style);
-  parts.nextButton->onClick().AddListener([pageHandle] {
-    if (ChooseTablePage* p = pageHandle.get()) p->GoToNextTable();
-  });
+  parts.nextButton->onClick().AddListener(eng::BindAlive(page, &ChooseTablePage::GoToNextTable));
   parts.closeButton = IconButton(*root, "Close", "×", {430, 880}, 120, style.negative, style);
-  parts.closeButton->onClick().AddListener([pageHandle] {
-    if (ChooseTablePage* p = pageHandle.get()) p->ClosePanel();
-  });
+  parts.closeButton->onClick().AddListener(eng::BindAlive(page, &ChooseTablePage::ClosePanel));
 
   parts.deckGrid = BuildDeckGrid(parent, style, std::move(cardTextures));
   for (Table* card : parts.cards) card->displayer = parts.deckGrid;
