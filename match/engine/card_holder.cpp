@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/tween/value_tweener.h"
 #include "engine/ui/ui_tweens.h"
@@ -104,12 +105,9 @@ void CardHolder::FlipBack(float endingZ, float duration, Texture cardTexture, Ac
 
 void CardHolder::FlipAndFlipBack(float endingZ, float duration, Texture startingTexture,
                                  Texture endingTexture, Action callback) {
-  eng::Handle<CardHolder> self(this);
   Flip(endingZ, duration, std::move(startingTexture),
-       [self, endingZ, duration, endingTexture = std::move(endingTexture),
-        callback = std::move(callback)] {
-         if (CardHolder* h = self.get()) h->FlipBack(endingZ, duration, endingTexture, callback);
-       });
+       eng::BindAlive(this, &CardHolder::FlipBack, endingZ, duration, std::move(endingTexture),
+                      std::move(callback)));
 }
 
 eng::Tween CardHolder::GoToPosition(Vec3 position, float duration, eng::Ease ease,
@@ -130,13 +128,10 @@ void CardHolder::DoCardPlayedAnimation(Vec3 endingRotation, Vec3 discardPilePosi
                                        eng::Ease ease, Action callBack) {
   int siblingIndex = Rect().siblingIndex();
   Rect().SetAsLastSibling();
-  eng::Handle<CardHolder> self(this);
-  auto land = [self, siblingIndex, ease, callBack] {
-    CardHolder* h = self.get();
-    if (!h) return;
+  auto land = eng::BindAlive(this, [siblingIndex, ease, callBack](CardHolder* h) {
     h->ReturnToOriginalPosition(0, siblingIndex, ease, {});
     if (callBack) callBack();
-  };
+  });
   if (duration <= 0) {
     // Nothing to animate: the card lands at once (a zero-second move would never end).
     SetCardTexture(std::move(cardTexture));
@@ -144,10 +139,8 @@ void CardHolder::DoCardPlayedAnimation(Vec3 endingRotation, Vec3 discardPilePosi
     return;
   }
   Flip(endingRotation.z, duration / 3, CardTexture(),
-       [self, endingRotation, duration, cardTexture = std::move(cardTexture)] {
-         if (CardHolder* h = self.get())
-           h->FlipBack(endingRotation.z, duration / 3, cardTexture, {});
-       });
+       eng::BindAlive(this, &CardHolder::FlipBack, endingRotation.z, duration / 3,
+                      std::move(cardTexture), Action{}));
   eng::ui::DoLocalRotate(Rect(), {0, 0, 0}, duration * 0.125f).SetEase(ease);
   eng::ui::DoScale(CardPosition(), endingScale, duration / 3).SetEase(ease);
   GoToPosition(discardPilePosition, duration, ease, land);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
@@ -328,20 +329,15 @@ bool CardsManager::CheckForBomb(CardHolder& holder) {
   if (!IsBomb(holder.Card())) return false;
   // The bomb is the presentation's until it is revealed: no snapshot count or fan takes it.
   holder.AllowRotation = false;
-  eng::Handle<CardsManager> self(this);
   eng::Handle<CardHolder> view(&holder);
   float half = bombDrawAnimation.Duration;
   auto face = Face(CardType::Bomb);
-  holder.Flip(0, half, Back(), [self, view, half, face] {
-    CardHolder* h = view.get();
-    if (!h) return;
-    h->FlipBack(0, half, face, [self, view] {
-      CardsManager* hand = self.get();
-      CardHolder* h = view.get();
-      if (!hand || !h) return;
-      hand->HandOverBomb(*h);
-    });
+  auto handOver = eng::BindAlive(this, [view](CardsManager* hand) {
+    if (CardHolder* h = view.get()) hand->HandOverBomb(*h);
   });
+  holder.Flip(0, half, Back(), eng::BindAlive(&holder, [half, face, handOver](CardHolder* h) {
+                h->FlipBack(0, half, face, handOver);
+              }));
   Play(MatchSound::Shock);
   return true;
 }
@@ -349,14 +345,11 @@ bool CardsManager::CheckForBomb(CardHolder& holder) {
 void CardsManager::HandOverBomb(CardHolder& bomb) {
   // A result that came while the bomb was still turning over has taken it out already.
   if (IndexOf(&bomb) < 0 || !IsBombBeingDrawn(bomb)) return;
-  eng::Handle<CardsManager> self(this);
   eng::Handle<CardHolder> view(&bomb);
   if (BombPresentationLink* presentation = bombBurnAnimation.get()) {
-    presentation->BombReceived(bomb, [self, view] {
-      CardsManager* m = self.get();
-      CardHolder* v = view.get();
-      if (m && v) m->RevealBomb(*v);
-    });
+    presentation->BombReceived(bomb, eng::BindAlive(this, [view](CardsManager* m) {
+                                 if (CardHolder* v = view.get()) m->RevealBomb(*v);
+                               }));
     return;
   }
   // Without the presentation the bomb stays on show, face up where it was drawn, until its
@@ -383,16 +376,13 @@ void CardsManager::BombResulted(const std::optional<Card>& defusedCard,
                                 std::optional<Countdown> defusedDuration) {
   RevealHeldBomb();
   bool defused = defusedCard.has_value();
-  eng::Handle<CardsManager> self(this);
-  auto onEnd = [self, defused, defusedDuration] {
-    CardsManager* hand = self.get();
-    if (!hand) return;
+  auto onEnd = eng::BindAlive(this, [defused, defusedDuration](CardsManager* hand) {
     if (hand->lastAddedCard) hand->lastAddedCard->gameObject().SetActive(false);
     if (!defused) return;
     OpponentPlaceBombLink* place = hand->npcBombAnimationHandler.get();
     Player* seat = hand->player.get();
     if (place && seat) place->OpenPanel(defusedDuration, *seat);
-  };
+  });
   BombPresentationLink* bomb = bombBurnAnimation.get();
   if (bomb) bomb->BombResulted(defused, onEnd);
   if (defused) CardPlayed(*defusedCard, nullptr);
@@ -441,33 +431,32 @@ void CardsManager::CardPlayed(CardHolder& holder, Player* target, Action onCompl
       copied->gameObject().SetActive(true);
     }
   }
-  eng::Handle<CardsManager> self(this);
   eng::Handle<CardHolder> view(&holder);
   eng::Handle<eng::ui::RawImage> landing(image);
-  auto arrive = [self, view, landing, texture, card, onComplete] {
-    CardsManager* hand = self.get();
-    CardHolder* h = view.get();
-    if (!hand || !h) return;
-    std::erase(hand->flying_, h);
-    RestoreParent(h->gameObject());
-    RestoreSiblingIndex(h->gameObject());
-    eng::ui::RawImage* img = landing.get();
-    DiscardPile* discard = hand->discardPile.get();
-    if (img && discard) {
-      img->SetTexture(texture);
-      discard->ShowImage(*img, card.CopiedType);
-    }
-    if (eng::ui::RawImage* copied = h->CopiedIcon()) copied->gameObject().SetActive(false);
-    h->SetCardTexture(hand->Back());
-    int index = hand->IndexOf(h);
-    if (index >= 0) {
-      hand->RemoveCardFromHand(index);
-    } else {
-      hand->RemoveCardFromHand(*h, true, true);
-    }
-    hand->ReOrderCards(true);
-    if (onComplete) onComplete();
-  };
+  auto arrive =
+      eng::BindAlive(this, [view, landing, texture, card, onComplete](CardsManager* hand) {
+        CardHolder* h = view.get();
+        if (!h) return;
+        std::erase(hand->flying_, h);
+        RestoreParent(h->gameObject());
+        RestoreSiblingIndex(h->gameObject());
+        eng::ui::RawImage* img = landing.get();
+        DiscardPile* discard = hand->discardPile.get();
+        if (img && discard) {
+          img->SetTexture(texture);
+          discard->ShowImage(*img, card.CopiedType);
+        }
+        if (eng::ui::RawImage* copied = h->CopiedIcon()) copied->gameObject().SetActive(false);
+        h->SetCardTexture(hand->Back());
+        int index = hand->IndexOf(h);
+        if (index >= 0) {
+          hand->RemoveCardFromHand(index);
+        } else {
+          hand->RemoveCardFromHand(*h, true, true);
+        }
+        hand->ReOrderCards(true);
+        if (onComplete) onComplete();
+      });
   if (!pile || !image) {
     arrive();
     return;
@@ -521,10 +510,7 @@ void CardsManager::BurnCards(const std::vector<Card>& cards) {
     RemoveCardFromHand(*view, false, false);
     view->CardPosition().SetLocalScale(1.0f);
   }
-  eng::Handle<CardsManager> self(this);
-  auto onEnd = [self] {
-    if (CardsManager* hand = self.get()) hand->ReOrderCards(true);
-  };
+  auto onEnd = eng::BindAlive(this, [](CardsManager* hand) { hand->ReOrderCards(true); });
   if (CardBurnLink* burn = cardBurnAnimation.get()) {
     burn->BurnCards(picked, *this, onEnd);
     return;

@@ -1,5 +1,6 @@
 #include "match/engine/draw_pile.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/names.h"
@@ -47,11 +48,8 @@ eng::Task DrawPile::ReturnAfterTimeout() {
 }
 
 void DrawPile::DrawCard() {
-  eng::Handle<DrawPile> self(this);
   if (MatchDriverLink* driver = gameplayManager.get()) {
-    driver->AskToDrawCard({}, [self] {
-      if (DrawPile* p = self.get()) p->ReturnCardsToDrawPile(true);
-    });
+    driver->AskToDrawCard({}, eng::BindAlive(this, &DrawPile::ReturnCardsToDrawPile, true));
   }
   response_ = StartTask(ReturnAfterTimeout());
 }

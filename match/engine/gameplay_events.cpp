@@ -17,7 +17,6 @@
 namespace brimble {
 
 GameHubCallbacks GameplayManager::Callbacks() {
-  eng::Handle<GameplayManager> self(this);
   GameHubCallbacks c;
   c.GameUpdated = eng::BindAlive(this, &GameplayManager::GameUpdated);
   c.GameResulted = eng::BindAlive(this, &GameplayManager::GameResulted);
@@ -25,16 +24,15 @@ GameHubCallbacks GameplayManager::Callbacks() {
   c.CardPlayed = eng::BindAlive(this, &GameplayManager::CardPlayed);
   c.CardDrawn = eng::BindAlive(this, &GameplayManager::CardDrawn);
   c.DrawnFromBottom = eng::BindAlive(this, &GameplayManager::DrawnFromBottom);
-  c.BombPlaced = [self](int64_t id, std::optional<int32_t>) {
-    if (self) self->BombPlaced(id);
-  };
-  c.BombResulted = [self](int64_t id, const Card& card, std::optional<float> duration) {
-    if (!self) return;
-    // An exploded bomb comes without a defuse: a card with no type.
-    std::optional<Card> defuse;
-    if (card.Type) defuse = card;
-    self->BombResulted(id, defuse, duration);
-  };
+  c.BombPlaced = eng::BindAlive(this, [](GameplayManager* self, int64_t id,
+                                         std::optional<int32_t>) { self->BombPlaced(id); });
+  c.BombResulted = eng::BindAlive(
+      this, [](GameplayManager* self, int64_t id, const Card& card, std::optional<float> duration) {
+        // An exploded bomb comes without a defuse: a card with no type.
+        std::optional<Card> defuse;
+        if (card.Type) defuse = card;
+        self->BombResulted(id, defuse, duration);
+      });
   c.GaveForFavor = eng::BindAlive(this, &GameplayManager::GaveForFavor);
   c.FutureSeen = eng::BindAlive(this, &GameplayManager::FutureSeen);
   c.CardsObserved = eng::BindAlive(this, &GameplayManager::CardsObserved);
@@ -354,24 +352,24 @@ void GameplayManager::SpecialCardDrawn(int64_t userId, const Card& card, int32_t
     return;
   }
   eng::Handle<Player> handle(seat);
-  eng::Handle<GameplayManager> self(this);
   Card drawn = card;
   if (!drawn.Type) drawn.Type = CardType::None;
   // A snapshot applied while the clip plays already holds the card: the clip adds it no more.
   const uint64_t at = appliedSnapshots_;
   clip->PlaySpecialCardDrawAnimation(
       seat->VisualSeat, drawn,
-      [handle, self, at, card = drawn](eng::ui::RectTransform& image,
-                                       std::shared_ptr<eng::render::Texture> picture) {
-        Player* p = handle.get();
-        CardsManager* hand = p ? p->GetCardsManager() : nullptr;
-        if (!hand || !self || self->appliedSnapshots_ != at) return;
-        CardHolder* view =
-            hand->CopyCardDetails(card, image.position(), image.eulerAngles(), image.lossyScale());
-        if (!view) return;
-        view->SetCardTexture(std::move(picture));
-        hand->AddToHandAnimation(view, 0);
-      });
+      eng::BindAlive(
+          this, [handle, at, card = drawn](GameplayManager* self, eng::ui::RectTransform& image,
+                                           std::shared_ptr<eng::render::Texture> picture) {
+            Player* p = handle.get();
+            CardsManager* hand = p ? p->GetCardsManager() : nullptr;
+            if (!hand || self->appliedSnapshots_ != at) return;
+            CardHolder* view = hand->CopyCardDetails(card, image.position(), image.eulerAngles(),
+                                                     image.lossyScale());
+            if (!view) return;
+            view->SetCardTexture(std::move(picture));
+            hand->AddToHandAnimation(view, 0);
+          }));
 }
 
 // Connections and what players say.

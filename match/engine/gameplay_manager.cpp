@@ -36,28 +36,24 @@ void GameplayManager::Awake() {
   }
   PlayerPrefsManager* prefs = AppServices::Current().prefs;
   std::string token = prefs ? prefs->GetAccessToken() : std::string();
-  eng::Handle<GameplayManager> self(this);
-  client_ = std::make_unique<GameHubSignalRClient>(
-      apiData->SignalRGameHubUrl(), std::move(token),
-      [self] {
-        if (!self) return;
-        ErrorSink* sink = self->Errors();
-        if (!sink) {
-          eng::Log::Error(std::string(Names::SignalDisconnectedError()));
-          return;
-        }
-        // No reconnection of its own: a reloaded scene is a new driver and a new client.
-        sink->ShowErrorMessage(Names::SignalDisconnectedError(), ErrorType::TryAgain, [self] {
-          if (self) self->LoadScene(1);
-        });
-      },
-      Callbacks());
-  client_->ErrorReceived.AddListener([self](const std::string& text) {
-    if (!self) return;
-    // A refusal of the server's: the gift that waited for its answer is settled.
-    self->GiftRefused();
-    RaiseError(self->Errors(), text, ErrorType::Close);
+  auto disconnected = eng::BindAlive(this, [](GameplayManager* self) {
+    ErrorSink* sink = self->Errors();
+    if (!sink) {
+      eng::Log::Error(std::string(Names::SignalDisconnectedError()));
+      return;
+    }
+    // No reconnection of its own: a reloaded scene is a new driver and a new client.
+    sink->ShowErrorMessage(Names::SignalDisconnectedError(), ErrorType::TryAgain,
+                           eng::BindAlive(self, &GameplayManager::LoadScene, 1));
   });
+  client_ = std::make_unique<GameHubSignalRClient>(apiData->SignalRGameHubUrl(), std::move(token),
+                                                   disconnected, Callbacks());
+  client_->ErrorReceived.AddListener(
+      eng::BindAlive(this, [](GameplayManager* self, const std::string& text) {
+        // A refusal of the server's: the gift that waited for its answer is settled.
+        self->GiftRefused();
+        RaiseError(self->Errors(), text, ErrorType::Close);
+      }));
   StartTask(Connect(0));
 }
 
@@ -94,27 +90,21 @@ eng::Task GameplayManager::Connect(double delay) {
     co_await eng::NextFrame{};
   }
   if (!client_) co_return;
-  eng::Handle<GameplayManager> self(this);
-  client_->OnConnectionStarted = [self] {
-    if (!self) return;
+  client_->OnConnectionStarted = eng::BindAlive(this, [](GameplayManager* self) {
     self->RequestGameData();
     self->HubConnectionStarted.Invoke();
-  };
-  client_->ConnectionFailed = [self] {
-    if (!self) return;
+  });
+  client_->ConnectionFailed = eng::BindAlive(this, [](GameplayManager* self) {
     ErrorSink* sink = self->Errors();
-    auto reload = [self] {
-      if (self) self->LoadScene(1);
-    };
+    auto reload = eng::BindAlive(self, &GameplayManager::LoadScene, 1);
     if (sink) {
       sink->ShowErrorMessage(Names::SignalConnectError(), ErrorType::TryAgain, reload);
     } else {
       eng::Log::Error(std::string(Names::SignalConnectError()));
     }
-  };
-  eng::Task start = client_->StartConnectionAsync([self] {
-    if (self) self->StartTask(self->Connect(kConnectRetry));
   });
+  eng::Task start = client_->StartConnectionAsync(eng::BindAlive(
+      this, [](GameplayManager* self) { self->StartTask(self->Connect(kConnectRetry)); }));
   co_await std::move(start);
 }
 
@@ -258,26 +248,25 @@ void GameplayManager::RequestGameData() {
 eng::Task GameplayManager::FetchGame() {
   RequestHandler* handler = RequestHandler::Instance();
   if (!handler) co_return;
-  eng::Handle<GameplayManager> self(this);
   RequestHandler::EnvelopeCallback<UserGameModel> onReply =
       eng::BindAlive(this, &GameplayManager::GameUpdatedWithApi);
-  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
-    if (!self) return;
-    ErrorSink* sink = self->Errors();
-    if (!sink) {
-      eng::Log::Error("Match fetch: " + text);
-      return;
-    }
-    // The match must come: every failure offers a way on. A refused token restarts (back to
-    // the menu); anything else fetches again, also where the failure's own popup would only
-    // close.
-    auto again = eng::BindAlive(self.get(), &GameplayManager::RequestGameData);
-    if (code == HttpErrorCode::ServerError || code == HttpErrorCode::UnknownError) {
-      sink->ShowErrorMessage(text, ErrorType::TryAgain, again);
-    } else {
-      sink->ShowErrorMessage(text, code, again, {});
-    }
-  };
+  RequestHandler::FailCallback onFail =
+      eng::BindAlive(this, [](GameplayManager* self, const std::string& text, HttpErrorCode code) {
+        ErrorSink* sink = self->Errors();
+        if (!sink) {
+          eng::Log::Error("Match fetch: " + text);
+          return;
+        }
+        // The match must come: every failure offers a way on. A refused token restarts (back to
+        // the menu); anything else fetches again, also where the failure's own popup would only
+        // close.
+        auto again = eng::BindAlive(self, &GameplayManager::RequestGameData);
+        if (code == HttpErrorCode::ServerError || code == HttpErrorCode::UnknownError) {
+          sink->ShowErrorMessage(text, ErrorType::TryAgain, again);
+        } else {
+          sink->ShowErrorMessage(text, code, again, {});
+        }
+      });
   eng::Task call = handler->GetHttpRequest<UserGameModel>(getGameApi, {}, std::move(onReply),
                                                           std::move(onFail), {});
   co_await std::move(call);
@@ -312,12 +301,10 @@ void GameplayManager::GameUpdatedWithApi(const ApiResultModel<UserGameModel>& re
   // A match with no turn yet opens with the deal; the next snapshot settles the rest.
   if (GameStartAnimationLink* deal = gameStartAnimation.get(); deal && !model.Game.Event) {
     GetGameModel(model.Game, true);
-    eng::Handle<GameplayManager> self(this);
-    deal->SubscribeEnded([self] {
-      if (GameplayManager* driver = self.get())
-        for (Player* p : driver->Seats())
-          if (!p->Vacant()) p->ShowGiftButton(false);
-    });
+    deal->SubscribeEnded(eng::BindAlive(this, [](GameplayManager* driver) {
+      for (Player* p : driver->Seats())
+        if (!p->Vacant()) p->ShowGiftButton(false);
+    }));
     deal->PlayStartAnimation(model.Player.Cards);
   } else {
     GameUpdated(model);

@@ -109,19 +109,18 @@ void GameplayManager::DrawSpecialCard() {
   }
   std::string message = std::string(Names::ConfirmCardPurchase()) + "\n\n" +
                         Names::RemainingSpecialDraw(static_cast<int32_t>(costs.size()) - used);
-  eng::Handle<GameplayManager> self(this);
-  popup->OpenPopup(message, price, ShopType::Gem, [self, price] {
-    if (!self) return;
-    WealthManager* wealth = WealthManager::InstanceOrNull();
-    if (!wealth || !wealth->HasEnoughGems(price)) return;
-    if (!self->myTurn_) {
-      RaiseError(self->Errors(), Names::NotYourTurn(), ErrorType::Close);
-      return;
-    }
-    if (self->client_) self->client_->SpecialDrawCard();
-    if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
-      analytics->UserAttemptedToPurchaseSpecialDraw(price, self->tableType_);
-  });
+  popup->OpenPopup(message, price, ShopType::Gem,
+                   eng::BindAlive(this, [price](GameplayManager* self) {
+                     WealthManager* wealth = WealthManager::InstanceOrNull();
+                     if (!wealth || !wealth->HasEnoughGems(price)) return;
+                     if (!self->myTurn_) {
+                       RaiseError(self->Errors(), Names::NotYourTurn(), ErrorType::Close);
+                       return;
+                     }
+                     if (self->client_) self->client_->SpecialDrawCard();
+                     if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
+                       analytics->UserAttemptedToPurchaseSpecialDraw(price, self->tableType_);
+                   }));
 }
 
 // Leaving.
@@ -152,10 +151,8 @@ eng::Task GameplayManager::Leave() {
     leaving_ = false;
     co_return;
   }
-  eng::Handle<GameplayManager> self(this);
   HttpRequestService service;
-  service.response = [self](const std::string& body) {
-    if (!self) return;
+  service.response = eng::BindAlive(this, [](GameplayManager* self, const std::string& body) {
     ApiResultModel<> reply;
     platform::json::ReadError error;
     if (!ReadEnvelope(body, reply, error)) reply.Code = ResultCode::GeneralError;
@@ -167,17 +164,17 @@ eng::Task GameplayManager::Leave() {
     self->leaving_ = false;
     RaiseError(self->Errors(), std::string(Names::HttpUnknownError()) + ResultCodeName(reply.Code),
                ErrorType::Restart);
-  };
-  service.requestFailed = [self](const std::string& text, HttpErrorCode code) {
-    if (!self) return;
-    self->leaving_ = false;
-    if (ErrorSink* sink = self->Errors()) {
-      sink->ShowErrorMessage(text, code,
-                             eng::BindAlive(self.get(), &GameplayManager::RequestLeaveGame), {});
-    } else {
-      eng::Log::Error("Leave: " + text);
-    }
-  };
+  });
+  service.requestFailed =
+      eng::BindAlive(this, [](GameplayManager* self, const std::string& text, HttpErrorCode code) {
+        self->leaving_ = false;
+        if (ErrorSink* sink = self->Errors()) {
+          sink->ShowErrorMessage(text, code,
+                                 eng::BindAlive(self, &GameplayManager::RequestLeaveGame), {});
+        } else {
+          eng::Log::Error("Leave: " + text);
+        }
+      });
   eng::Task post = service.PostHttpRequest(apiData->CreateApi(leaveApi), "");
   co_await std::move(post);
 }
@@ -221,11 +218,9 @@ eng::Task GameplayManager::ShowResultLater(GameResultModel result, bool isTeam) 
 void GameplayManager::GameRemoved(const std::string& reason) {
   eng::Log::Info("GameRemoved: " + reason);
   // The match is gone for good: tell the player and go back to the menu.
-  eng::Handle<GameplayManager> self(this);
   if (ErrorSink* sink = Errors()) {
-    sink->ShowErrorMessage(Names::MatchNotFound(), ErrorType::Restart, {}, [self] {
-      if (self) self->LoadScene(0);
-    });
+    sink->ShowErrorMessage(Names::MatchNotFound(), ErrorType::Restart, {},
+                           eng::BindAlive(this, &GameplayManager::LoadScene, 0));
   } else {
     LoadScene(0);
   }

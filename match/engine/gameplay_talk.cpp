@@ -4,6 +4,7 @@
 #include <random>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/services/audio/audio_clip_manager.h"
@@ -32,12 +33,11 @@ void Show(eng::GameObject* node, bool on) {
 
 void GameplayManager::StartTableTalk() {
   if (links.requestInventory) {
-    eng::Handle<GameplayManager> self(this);
-    links.requestInventory([self](const brimble::InventoryModel& model) {
-      if (!self) return;
-      self->inventory_ = model;
-      self->ShowEmojiCount();
-    });
+    links.requestInventory(
+        eng::BindAlive(this, [](GameplayManager* self, const brimble::InventoryModel& model) {
+          self->inventory_ = model;
+          self->ShowEmojiCount();
+        }));
   }
   if (tableType_ == TableType::Bot) Show(stickerButton.get(), false);
   burnedAvatarsPool_ = burnedAvatars;
@@ -46,16 +46,13 @@ void GameplayManager::StartTableTalk() {
   StartTask(AssignStickerTextures());
   SetBackground(tableType_);
   if (ChatBox* chat = freeChat.get()) {
-    eng::Handle<GameplayManager> self(this);
-    chat->OnSubmitMessage = [self](const std::string& message) {
-      if (self) self->SendMessageSignal(message);
-    };
+    chat->OnSubmitMessage = eng::BindAlive(this, &GameplayManager::SendMessageSignal);
   }
   if (GiftingController* gifting = giftingController.get()) {
-    eng::Handle<GameplayManager> self(this);
-    gifting->SendGift.AddListener([self](int64_t receiverId, GiftType type) {
-      if (self && self->client_) self->client_->SendGift(receiverId, type);
-    });
+    gifting->SendGift.AddListener(
+        eng::BindAlive(this, [](GameplayManager* self, int64_t receiverId, GiftType type) {
+          if (self->client_) self->client_->SendGift(receiverId, type);
+        }));
   }
 }
 
@@ -107,14 +104,12 @@ void GameplayManager::SetBackground(TableType type) {
 void GameplayManager::AssignStickerReferences() {
   StickerPanel* panel = stickerPanel.get();
   if (!panel) return;
-  eng::Handle<GameplayManager> self(this);
   eng::Handle<StickerPanel> panelHandle(panel);
-  auto play = [self, panelHandle](int32_t id) {
-    if (!self) return;
+  auto play = eng::BindAlive(this, [panelHandle](GameplayManager* self, int32_t id) {
     self->SendSticker(id);
     if (StickerPanel* p = panelHandle.get()) p->DisableForSeconds(kSendLockSeconds);
     if (auto* analytics = GameAnalyticsManager::InstanceOrNull()) analytics->StickerPlayed(id);
-  };
+  });
   for (const auto& s : panel->stickers)
     if (Sticker* sticker = s.get()) sticker->PlaySticker = play;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/event_system.h"
@@ -35,13 +36,10 @@ void PlayerCardsManager::Start() {
     screenWidth_ = es->screen().safeArea.width;
   if (screenWidth_ <= 0) screenWidth_ = 1080;
   if (eng::ui::Button* button = CantDefuseButton.get()) {
-    eng::Handle<PlayerCardsManager> self(this);
-    button->onClick().AddListener([self] {
-      PlayerCardsManager* hand = self.get();
-      if (!hand) return;
+    button->onClick().AddListener(eng::BindAlive(this, [](PlayerCardsManager* hand) {
       if (HandPlayLink* link = hand->playLink.get()) link->SkipDefuse();
       if (eng::ui::Button* b = hand->CantDefuseButton.get()) b->gameObject().SetActive(false);
-    });
+    }));
   }
 }
 
@@ -284,16 +282,13 @@ void PlayerCardsManager::EndSwipe() {
   v = std::min(v, 1.5f);
   float z = Wrap180(cards->localEulerAngles().z);
   cards->SetLocalRotationZ(z);
-  eng::Handle<PlayerCardsManager> self(this);
   activeFling_ =
       eng::ui::DoLocalRotate(*cards, {0, 0, z + v}, std::fabs(v) / automatedRotateTimeMultiplier)
           .SetEase(eng::EaseType::OutCubic)
-          .OnComplete([self] {
-            if (PlayerCardsManager* hand = self.get()) {
-              hand->CorrectBoundary();
-              hand->activeFling_ = {};
-            }
-          });
+          .OnComplete(eng::BindAlive(this, [](PlayerCardsManager* hand) {
+            hand->CorrectBoundary();
+            hand->activeFling_ = {};
+          }));
 }
 
 // Play rules.
@@ -341,17 +336,14 @@ void PlayerCardsManager::RunPlayRules() {
   if (!card->HasTarget()) return PlayTouched(std::nullopt);
   TargettingPanel* panel = targettingPanel.get();
   if (!panel) return refuse(Names::CardHasNoValidTarget());
-  eng::Handle<PlayerCardsManager> self(this);
   panel->ActivateTargettingPanel(
-      [self](int64_t target) {
-        if (PlayerCardsManager* hand = self.get()) hand->PlayTouched(target);
-      },
-      [self] {
-        if (PlayerCardsManager* hand = self.get()) {
-          hand->ShowInvalidActionNotice(Names::CardHasNoValidTarget(), false);
-          hand->DragEnded(true);
-        }
-      },
+      eng::BindAlive(this,
+                     [](PlayerCardsManager* hand, int64_t target) { hand->PlayTouched(target); }),
+      eng::BindAlive(this,
+                     [](PlayerCardsManager* hand) {
+                       hand->ShowInvalidActionNotice(Names::CardHasNoValidTarget(), false);
+                       hand->DragEnded(true);
+                     }),
       *card);
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
@@ -29,10 +30,7 @@ RectTransform& RectOf(const eng::Component& c) {
 
 void PlaceBombPanel::Awake() {
   if (eng::ui::Button* button = submitButton.get()) {
-    eng::Handle<PlaceBombPanel> self(this);
-    button->onClick().AddListener([self] {
-      if (PlaceBombPanel* panel = self.get()) panel->SubmitBomb();
-    });
+    button->onClick().AddListener(eng::BindAlive(this, &PlaceBombPanel::SubmitBomb));
   }
 }
 
@@ -130,7 +128,6 @@ eng::Task PlaceBombPanel::Deal(int n, eng::Handle<RectTransform> handBomb) {
   RectTransform* origin = pile ? pile->TopCard() : nullptr;
   if (!origin && pile) origin = pile->GetLastCard();
   float top = cardDistanceFromEachOther * static_cast<float>(n / 2);
-  eng::Handle<PlaceBombPanel> self(this);
   for (int i = 0; i < n; ++i) {
     Image* card = cardsAfterBomb_[static_cast<size_t>(i)];
     RectTransform& r = RectOf(*card);
@@ -149,13 +146,12 @@ eng::Task PlaceBombPanel::Deal(int n, eng::Handle<RectTransform> handBomb) {
     bool last = i == n - 1;
     eng::ui::DoLocalRotate(r, kFlyingAngles, animationDuration)
         .SetEase(animationEase)
-        .OnComplete([self, handle, last, handBomb, n] {
-          PlaceBombPanel* panel = self.get();
+        .OnComplete(eng::BindAlive(this, [handle, last, handBomb, n](PlaceBombPanel* panel) {
           Image* c = handle.get();
-          if (!panel || !c) return;
+          if (!c) return;
           panel->SideLook(*c);
           if (last) panel->FlyBombIn(handBomb, n);
-        });
+        }));
     card->gameObject().SetActive(true);
     co_await eng::NextFrame{};
   }
@@ -178,17 +174,18 @@ void PlaceBombPanel::FlyBombIn(eng::Handle<RectTransform> handBomb, int n) {
                                         bombDistanceToBottomCard};
   eng::ui::DoScale(r, 0.35f, half).SetEase(animationEase);
   eng::ui::DoLocalRotate(r, kFlyingAngles, half).SetEase(animationEase);
-  eng::Handle<PlaceBombPanel> self(this);
-  eng::ui::DoAnchorPos(r, landing, half).SetEase(animationEase).OnComplete([self] {
-    PlaceBombPanel* panel = self.get();
-    Image* bombImage = panel ? panel->bomb.get() : nullptr;
-    if (!bombImage) return;
-    panel->dontUpdate_ = false;
-    panel->SideLook(*bombImage);
-    bombImage->SetSprite(panel->scrollingBomb);
-    panel->ShowBombChildren(true);
-    if (eng::ui::Button* button = panel->submitButton.get()) button->gameObject().SetActive(true);
-  });
+  eng::ui::DoAnchorPos(r, landing, half)
+      .SetEase(animationEase)
+      .OnComplete(eng::BindAlive(this, [](PlaceBombPanel* panel) {
+        Image* bombImage = panel->bomb.get();
+        if (!bombImage) return;
+        panel->dontUpdate_ = false;
+        panel->SideLook(*bombImage);
+        bombImage->SetSprite(panel->scrollingBomb);
+        panel->ShowBombChildren(true);
+        if (eng::ui::Button* button = panel->submitButton.get())
+          button->gameObject().SetActive(true);
+      }));
 }
 
 // Dragging.

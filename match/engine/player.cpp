@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
@@ -353,22 +354,21 @@ void Player::ToggleMute() {
 void Player::SendFriendRequest() {
   SeatFriendsLink* friends = friendRepo.get();
   if (!friends) return;
-  eng::Handle<Player> self(this);
-  friends->RequestFriendship(Id, [self](ResultCode code) {
-    Player* seat = self.get();
-    if (!seat) return;
-    if (code != ResultCode::Ok) {
-      RaiseError(ErrorDisplayer::CurrentErrorSink(),
-                 std::string(Names::HttpUnknownError()) + ResultCodeName(code), ErrorType::Close);
-    } else if (Notice* notice = ErrorDisplayer::InstanceOrNull()
-                                    ? ErrorDisplayer::InstanceOrNull()->Notice()
-                                    : nullptr) {
-      notice->Announcement(Names::RequestSent(), {});
-    } else {
-      eng::Log::Info(std::string(Names::RequestSent()));
-    }
-    if (eng::ui::Button* b = seat->addFriendButton.get()) b->SetInteractable(false);
-  });
+  friends->RequestFriendship(
+      Id, eng::BindAlive(this, [](Player* seat, ResultCode code) {
+        if (code != ResultCode::Ok) {
+          RaiseError(ErrorDisplayer::CurrentErrorSink(),
+                     std::string(Names::HttpUnknownError()) + ResultCodeName(code),
+                     ErrorType::Close);
+        } else if (Notice* notice = ErrorDisplayer::InstanceOrNull()
+                                        ? ErrorDisplayer::InstanceOrNull()->Notice()
+                                        : nullptr) {
+          notice->Announcement(Names::RequestSent(), {});
+        } else {
+          eng::Log::Info(std::string(Names::RequestSent()));
+        }
+        if (eng::ui::Button* b = seat->addFriendButton.get()) b->SetInteractable(false);
+      }));
 }
 
 eng::ui::Vec3 Player::BubblePosition() const {

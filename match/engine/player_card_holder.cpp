@@ -1,5 +1,6 @@
 #include "match/engine/player_card_holder.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_tweens.h"
 #include "match/engine/discard_pile.h"
@@ -71,13 +72,10 @@ void PlayerCardHolder::DoCardPlayedAnimation(Vec3, Vec3 discardPilePosition, flo
                                              Action callBack) {
   int siblingIndex = Rect().siblingIndex();
   Rect().SetAsLastSibling();
-  eng::Handle<PlayerCardHolder> self(this);
-  auto land = [self, siblingIndex, ease, callBack] {
-    PlayerCardHolder* h = self.get();
-    if (!h) return;
+  auto land = eng::BindAlive(this, [siblingIndex, ease, callBack](PlayerCardHolder* h) {
     h->ReturnToOriginalPosition(0, siblingIndex, ease, {});
     if (callBack) callBack();
-  };
+  });
   if (duration <= 0) {
     land();
     return;

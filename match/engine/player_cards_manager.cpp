@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
@@ -253,24 +254,23 @@ void PlayerCardsManager::BombResulted(const std::optional<Card>& defusedCard,
   }
   // A defuse left pending by an explosion would block every later drag.
   ClearPending();
-  eng::Handle<PlayerCardsManager> self(this);
-  auto onEnd = [self, defused, remainingCardsCount, defusedDuration] {
-    PlayerCardsManager* hand = self.get();
-    if (!hand || !defused) return;
-    if (!hand->lastAddedCard || !IsBomb(hand->lastAddedCard->Card())) {
-      Card bomb;
-      bomb.Type = CardType::Bomb;
-      // Made up here: no id, so it never stands in for a card of the server's list.
-      if (CardHolder* view = hand->AddCardToHand(bomb)) hand->lastAddedCard = view;
-    }
-    CardHolder* bombView = hand->lastAddedCard;
-    if (!bombView || !IsBomb(bombView->Card())) {
-      eng::Log::Warning("no card view left for the bomb to place");
-      return;
-    }
-    if (PlaceBombPanelLink* panel = hand->bombPanel.get())
-      panel->OpenPlaceBombPanel(remainingCardsCount, bombView->CardPosition(), defusedDuration);
-  };
+  auto onEnd = eng::BindAlive(
+      this, [defused, remainingCardsCount, defusedDuration](PlayerCardsManager* hand) {
+        if (!defused) return;
+        if (!hand->lastAddedCard || !IsBomb(hand->lastAddedCard->Card())) {
+          Card bomb;
+          bomb.Type = CardType::Bomb;
+          // Made up here: no id, so it never stands in for a card of the server's list.
+          if (CardHolder* view = hand->AddCardToHand(bomb)) hand->lastAddedCard = view;
+        }
+        CardHolder* bombView = hand->lastAddedCard;
+        if (!bombView || !IsBomb(bombView->Card())) {
+          eng::Log::Warning("no card view left for the bomb to place");
+          return;
+        }
+        if (PlaceBombPanelLink* panel = hand->bombPanel.get())
+          panel->OpenPlaceBombPanel(remainingCardsCount, bombView->CardPosition(), defusedDuration);
+      });
   if (BombPresentationLink* bomb = bombBurnAnimation.get()) {
     bomb->BombResulted(defused, onEnd);
   } else {
@@ -357,14 +357,12 @@ void PlayerCardsManager::CardPlayed(const Card& card, Player* target) {
   DiscardPile* pile = discardPile.get();
   eng::ui::RawImage* image = pile ? pile->GetRandomCardImageHolder() : nullptr;
   auto texture = Face(played.Type.value_or(CardType::None));
-  eng::Handle<PlayerCardsManager> self(this);
   eng::Handle<CardHolder> flying(view);
   eng::Handle<eng::ui::RawImage> landing(image);
   std::optional<CardType> copied = played.CopiedType;
-  auto arrive = [self, flying, landing, texture, copied] {
-    PlayerCardsManager* hand = self.get();
+  auto arrive = eng::BindAlive(this, [flying, landing, texture, copied](PlayerCardsManager* hand) {
     CardHolder* h = flying.get();
-    if (!hand || !h) return;
+    if (!h) return;
     eng::ui::RawImage* img = landing.get();
     DiscardPile* discard = hand->discardPile.get();
     if (img && discard) {
@@ -374,7 +372,7 @@ void PlayerCardsManager::CardPlayed(const Card& card, Player* target) {
     h->SetCardTexture(hand->Back());
     int index = hand->IndexOf(h);
     if (index >= 0) hand->RemoveCardFromHand(index);
-  };
+  });
   if (!pile || !image) {
     arrive();
     return;
@@ -481,10 +479,7 @@ void PlayerCardsManager::BurnCards(const std::vector<Card>& cards) {
     }
     views.push_back(view);
   }
-  eng::Handle<CardsManager> self(this);
-  auto onEnd = [self] {
-    if (CardsManager* hand = self.get()) hand->ReOrderCards(true);
-  };
+  auto onEnd = eng::BindAlive(this, [](PlayerCardsManager* hand) { hand->ReOrderCards(true); });
   if (CardBurnLink* burn = cardBurnAnimation.get()) {
     burn->BurnCards(views, *this, onEnd);
     return;

@@ -1,5 +1,6 @@
 #include "match/engine/reporting.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
 #include "foundation/startup/app_services.h"
@@ -30,7 +31,6 @@ void Reporting::Awake() {
         height = eng::ui::RectTransform::Of(first->gameObject())->sizeDelta().y;
       w->SetSizeDelta({w->sizeDelta().x, w->sizeDelta().y - height - toggleGroupSpacing});
     }
-  eng::Handle<Reporting> self(this);
   for (size_t i = 0; i < toggles.size(); ++i) {
     eng::ui::Toggle* toggle = toggles[i].first.get();
     if (!toggle) continue;
@@ -41,18 +41,14 @@ void Reporting::Awake() {
     toggle->SetGroup(toggleGroup.get());
     if (eng::ui::Text* caption = toggles[i].second.get())
       caption->SetText(std::string(offers[i].text));
-    toggle->onValueChanged().AddListener([self](bool) {
-      Reporting* r = self.get();
-      if (!r) return;
+    toggle->onValueChanged().AddListener(eng::BindAlive(this, [](Reporting* r, bool) {
       eng::ui::ToggleGroup* group = r->toggleGroup.get();
       if (eng::ui::Button* b = r->submitButton.get())
         b->SetInteractable(group ? group->AnyTogglesOn() : r->ChosenReason().has_value());
-    });
+    }));
   }
   if (eng::ui::Button* b = submitButton.get())
-    b->onClick().AddListener([self] {
-      if (self) self->Submit();
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &Reporting::Submit));
 }
 
 void Reporting::OpenReportPanel(Player& player, std::function<void()> onComplete) {
@@ -109,47 +105,36 @@ void Reporting::Submit() {
   if (eng::ui::InputField* d = description.get()) body.Description = d->text();
   body.Type = *reason;
   body.UserId = player->Id;
-  eng::Handle<Reporting> self(this);
   // One report per tap: the button waits for the answer.
   if (eng::ui::Button* b = submitButton.get()) b->SetInteractable(false);
-  auto hide = [self] {
-    if (self) self->gameObject().SetActive(false);
-  };
-  post(
-      body,
-      [self, hide](const std::string& text, HttpErrorCode code) {
-        Reporting* r = self.get();
-        if (!r) return;
-        r->sending_ = false;
-        if (eng::ui::Button* b = r->submitButton.get()) b->SetInteractable(true);
-        RaiseError(
-            r->Errors(), text, code,
-            [self] {
-              if (self) self->Submit();
-            },
-            hide);
-      },
-      [self, hide](ResultCode code, const std::string& message) {
-        Reporting* r = self.get();
-        if (!r) return;
-        r->sending_ = false;
-        if (code != ResultCode::Ok) {
-          RaiseError(r->Errors(), message, ErrorType::Close, {}, hide);
-          return;
-        }
-        std::function<void()> done = std::move(r->onComplete_);
-        r->ResetChoice();
-        r->gameObject().SetActive(false);
-        Notice* n = r->notice.get();
-        if (!n)
-          if (ErrorDisplayer* errors = ErrorDisplayer::InstanceOrNull()) n = errors->Notice();
-        if (n) {
-          n->Announcement(Names::SuccessfullyReported(), {});
-        } else {
-          eng::Log::Info(std::string(Names::SuccessfullyReported()));
-        }
-        if (done) done();
-      });
+  auto hide = eng::BindAlive(this, [](Reporting* r) { r->gameObject().SetActive(false); });
+  post(body,
+       eng::BindAlive(this,
+                      [hide](Reporting* r, const std::string& text, HttpErrorCode code) {
+                        r->sending_ = false;
+                        if (eng::ui::Button* b = r->submitButton.get()) b->SetInteractable(true);
+                        RaiseError(r->Errors(), text, code, eng::BindAlive(r, &Reporting::Submit),
+                                   hide);
+                      }),
+       eng::BindAlive(this, [hide](Reporting* r, ResultCode code, const std::string& message) {
+         r->sending_ = false;
+         if (code != ResultCode::Ok) {
+           RaiseError(r->Errors(), message, ErrorType::Close, {}, hide);
+           return;
+         }
+         std::function<void()> done = std::move(r->onComplete_);
+         r->ResetChoice();
+         r->gameObject().SetActive(false);
+         Notice* n = r->notice.get();
+         if (!n)
+           if (ErrorDisplayer* errors = ErrorDisplayer::InstanceOrNull()) n = errors->Notice();
+         if (n) {
+           n->Announcement(Names::SuccessfullyReported(), {});
+         } else {
+           eng::Log::Info(std::string(Names::SuccessfullyReported()));
+         }
+         if (done) done();
+       }));
 }
 
 }  // namespace brimble

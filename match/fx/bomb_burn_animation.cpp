@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -166,10 +167,7 @@ eng::Task BombBurnAnimation::Defused(std::function<void()> onComplete) {
       fades.Join(fade);
     }
   }
-  eng::Handle<BombBurnAnimation> self(this);
-  fades.OnComplete([self] {
-    if (BombBurnAnimation* b = self.get()) b->OnEnd();
-  });
+  fades.OnComplete(eng::BindAlive(this, &BombBurnAnimation::OnEnd));
   if (first) OnEnd();
   if (onComplete) onComplete();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
@@ -140,12 +141,9 @@ eng::Task CardBurnAnimation::Burn(std::vector<eng::Handle<CardHolder>> holders) 
         copied->gameObject().AddComponent<eng::ui::EffectTweener>()->duration = animationDuration;
         copied->gameObject().GetComponent<eng::ui::EffectTweener>()->Play();
       }
-    eng::Handle<CardBurnAnimation> self(this);
-    tweener->onComplete = [self, handle] {
-      CardBurnAnimation* s = self.get();
-      CardHolder* x = handle.get();
-      if (s && x) s->Clean(*x);
-    };
+    tweener->onComplete = eng::BindAlive(this, [handle](CardBurnAnimation* s) {
+      if (CardHolder* x = handle.get()) s->Clean(*x);
+    });
     tweener->Play();
   }
   co_await eng::Seconds{animationDuration};

@@ -1,5 +1,6 @@
 #include "match/fx/npc_place_bomb_animation_handler.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/avatar/avatar_holder.h"
@@ -81,10 +82,7 @@ void NPCPlaceBombAnimationHandler::OpenPanel(std::optional<Countdown> window, Pl
 
 void NPCPlaceBombAnimationHandler::ShowAnimation() {
   if (!gameObject().activeInHierarchy()) {
-    eng::Handle<NPCPlaceBombAnimationHandler> self(this);
-    pending_ = [self] {
-      if (self) self->ShowAnimation();
-    };
+    pending_ = eng::BindAlive(this, &NPCPlaceBombAnimationHandler::ShowAnimation);
     return;
   }
   if (CircularTimeDisplayer* ring = timeDisplayer.get()) ring->StopTime();

@@ -1,5 +1,6 @@
 #include "match/fx/swap_animation.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/avatar/avatar_holder.h"
@@ -80,18 +81,15 @@ eng::Task SwapAnimation::LocalSwap(std::vector<Card> cards) {
   std::vector<CardHolder*> old = local->ActiveCardHolders();
   for (CardHolder* h : old) local->RemoveCardFromHand(*h, false, true);
   for (const Card& card : cards) local->AddCardToHand(card);
-  eng::Handle<SwapAnimation> self(this);
-  onAnimationEnd_ = [self] {
-    SwapAnimation* s = self.get();
-    PlayerCardsManager* hand = s ? s->playerCardsManager.get() : nullptr;
+  onAnimationEnd_ = eng::BindAlive(this, [](SwapAnimation* s) {
+    PlayerCardsManager* hand = s->playerCardsManager.get();
     if (!hand) return;
     for (CardHolder* h : hand->ActiveCardHolders()) h->ReturnToOriginalPosition(0);
     hand->ReOrderCards(0, false);
     if (eng::ui::RectTransform* r = hand->HandOfCards())
-      eng::ui::DoAnchorPosY(*r, hand->handOfCardsOriginalAnchoredPos().y, 0.8f).OnComplete([self] {
-        if (SwapAnimation* x = self.get()) x->ClosePanel();
-      });
-  };
+      eng::ui::DoAnchorPosY(*r, hand->handOfCardsOriginalAnchoredPos().y, 0.8f)
+          .OnComplete(eng::BindAlive(s, &SwapAnimation::ClosePanel));
+  });
 }
 
 void SwapAnimation::OnClipEvent(std::string_view function) {
@@ -106,15 +104,15 @@ void SwapAnimation::GiveOthersTheirCards() {
 
 void SwapAnimation::SwapAnimationEnded() {
   GiveOthersTheirCards();
-  eng::Handle<SwapAnimation> self(this);
   if (eng::ui::RectTransform* box = animationBox.get()) {
-    eng::ui::DoSizeDelta(*box, {0, 0}, 0.6f).SetEase(eng::EaseType::InBack).OnComplete([self] {
-      SwapAnimation* s = self.get();
-      if (!s || !s->onAnimationEnd_) return;
-      std::function<void()> end = std::move(s->onAnimationEnd_);
-      s->onAnimationEnd_ = nullptr;
-      end();
-    });
+    eng::ui::DoSizeDelta(*box, {0, 0}, 0.6f)
+        .SetEase(eng::EaseType::InBack)
+        .OnComplete(eng::BindAlive(this, [](SwapAnimation* s) {
+          if (!s->onAnimationEnd_) return;
+          std::function<void()> end = std::move(s->onAnimationEnd_);
+          s->onAnimationEnd_ = nullptr;
+          end();
+        }));
   }
 }
 

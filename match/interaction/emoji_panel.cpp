@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
+
 namespace brimble {
 
 namespace {
@@ -19,15 +21,10 @@ void EmojiPanel::Start() {
     m->SetAlpha(0);
     m->SetBlocksRaycasts(false);
   }
-  eng::Handle<EmojiPanel> self(this);
   if (CustomButton* b = emojiTabTitle.get())
-    b->onClick().AddListener([self] {
-      if (self) self->SelectTab(Tab::Emoji);
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &EmojiPanel::SelectTab, Tab::Emoji));
   if (CustomButton* b = stickerTabTitle.get())
-    b->onClick().AddListener([self] {
-      if (self) self->SelectTab(Tab::Sticker);
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &EmojiPanel::SelectTab, Tab::Sticker));
   StartTask(WarmUp());
 }
 

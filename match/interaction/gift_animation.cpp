@@ -1,5 +1,6 @@
 #include "match/interaction/gift_animation.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
@@ -43,10 +44,7 @@ void AnimatedGift::PlayAnimation(std::function<void()> onEnd) {
   clip_ = engine().tweens().CreateSequence();
   clip_.Append(eng::ui::DoScale(rect, size.x * 1.3f, kClipSeconds / 2));
   clip_.Append(eng::ui::DoScale(rect, size.x, kClipSeconds / 2));
-  eng::Handle<AnimatedGift> self(this);
-  clip_.AppendCallback([self] {
-    if (self) self->AnimationEnded();
-  });
+  clip_.AppendCallback(eng::BindAlive(this, &AnimatedGift::AnimationEnded));
   clip_.SetLink(AliveToken());
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
@@ -38,14 +39,11 @@ void GiftView::SetOwnedCount(int32_t value) {
 }
 
 void ChooseGiftView::Start() {
-  eng::Handle<ChooseGiftView> self(this);
   for (const auto& g : Gifts) {
     GiftView* view = g.get();
     if (!view || !view->button) continue;
     GiftType type = view->type;
-    view->button->onClick().AddListener([self, type] {
-      if (self) self->SendGift(type);
-    });
+    view->button->onClick().AddListener(eng::BindAlive(this, &ChooseGiftView::SendGift, type));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "match/interaction/gifting_controller.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
@@ -10,11 +11,8 @@
 namespace brimble {
 
 void GiftingController::Start() {
-  eng::Handle<GiftingController> self(this);
   if (ChooseGiftView* chooser = chooseGiftView.get())
-    chooser->OnGiftChosen = [self](int64_t receiverId, GiftType type) {
-      if (self) self->RequestSendGift(receiverId, type);
-    };
+    chooser->OnGiftChosen = eng::BindAlive(this, &GiftingController::RequestSendGift);
 }
 
 void GiftingController::Initialize(const std::vector<Player*>& seats,
@@ -29,13 +27,10 @@ void GiftingController::Initialize(const std::vector<Player*>& seats,
   gifts_ = *gifts;
   coupons_ = coupons;
   players_.clear();
-  eng::Handle<GiftingController> self(this);
   ChooseGiftView* chooser = chooseGiftView.get();
   for (Player* seat : seats) {
     players_.emplace_back(seat);
-    seat->OpenGiftingOptions.AddListener([self](Player& s) {
-      if (self) self->OpenChooser(s);
-    });
+    seat->OpenGiftingOptions.AddListener(eng::BindAlive(this, &GiftingController::OpenChooser));
     for (const auto& record : players)
       if (record.Id == seat->Id) {
         if (record.GiftType && chooser) seat->GiftAdded(chooser->GetGiftSprite(*record.GiftType));
@@ -101,17 +96,16 @@ eng::Task GiftingController::WaitForAnswer() {
     inFlight_.reset();
     co_return;
   }
-  eng::Handle<GiftingController> self(this);
-  askServer([self](std::optional<std::vector<GiftCouponModel>> coupons) {
-    GiftingController* g = self.get();
-    if (!g || !g->inFlight_) return;
-    if (coupons) {
-      g->coupons_ = *coupons;
-      g->RefreshButtons();
-    }
-    g->settledByServer_ = g->inFlight_;
-    g->inFlight_.reset();
-  });
+  askServer(eng::BindAlive(
+      this, [](GiftingController* g, std::optional<std::vector<GiftCouponModel>> coupons) {
+        if (!g->inFlight_) return;
+        if (coupons) {
+          g->coupons_ = *coupons;
+          g->RefreshButtons();
+        }
+        g->settledByServer_ = g->inFlight_;
+        g->inFlight_.reset();
+      }));
 }
 
 void GiftingController::GiftRefused() {

@@ -1,5 +1,6 @@
 #include "match/interaction/sticker_panel.h"
 
+#include "engine/core/bind_alive.h"
 #include "foundation/services/audio/audio_clip_manager.h"
 #include "foundation/startup/singleton.h"
 
@@ -11,14 +12,11 @@ CustomButton* Sticker::button() {
 }
 
 void Sticker::Start() {
-  eng::Handle<Sticker> self(this);
   if (CustomButton* b = button())
-    b->onClick().AddListener([self] {
-      Sticker* s = self.get();
-      if (!s) return;
+    b->onClick().AddListener(eng::BindAlive(this, [](Sticker* s) {
       if (s->PlaySticker) s->PlaySticker(s->id);
       if (eng::GameObject* p = s->panel.get()) p->SetActive(false);
-    });
+    }));
   if (eng::ui::Text* t = textDuringSelection.get()) t->SetText(text);
   SetOwnedStatus(isOwned);
 }
@@ -45,15 +43,10 @@ void Sticker::SetAnimation(std::string json) {
 }
 
 void StickerPanel::Start() {
-  eng::Handle<StickerPanel> self(this);
   if (CustomButton* t = chatTab.get())
-    t->onClick().AddListener([self] {
-      if (self) self->OpenChatTab();
-    });
+    t->onClick().AddListener(eng::BindAlive(this, &StickerPanel::OpenChatTab));
   if (CustomButton* t = tauntTab.get())
-    t->onClick().AddListener([self] {
-      if (self) self->OpenTauntTab();
-    });
+    t->onClick().AddListener(eng::BindAlive(this, &StickerPanel::OpenTauntTab));
   if (eng::GameObject* p = chatPanel.get()) p->SetActive(true);
   if (eng::GameObject* p = tauntPanel.get()) p->SetActive(false);
 }

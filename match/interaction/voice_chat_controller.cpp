@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -25,11 +26,8 @@ void VoiceChatController::Start() {
   // Nothing leaves the microphone before the player turns it on in this match.
   ApplySendMute();
   if (!sceneListener_) {
-    eng::Handle<VoiceChatController> self(this);
-    sceneListener_ =
-        engine().scenes().OnActiveSceneChanged([self](eng::Scene* from, eng::Scene* to) {
-          if (VoiceChatController* c = self.get()) c->SceneChanged(from, to);
-        });
+    sceneListener_ = engine().scenes().OnActiveSceneChanged(
+        eng::BindAlive(this, &VoiceChatController::SceneChanged));
   }
   AttachHubListeners();
   if (VoiceButton* button = voiceButton.get(); button && !buttonSubscribed_) {

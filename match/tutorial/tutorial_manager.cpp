@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -195,16 +196,13 @@ void TutorialManager::WaitForTap() {
   if (!cards) return;
   cards->DragAllowed = false;
   PlaceBelowTransition(cards->gameObject(), 2);
-  eng::Handle<TutorialManager> self(this);
-  tapListener_ = cards->CardIsTapped.AddListener([self] {
-    TutorialManager* t = self.get();
-    if (!t) return;
+  tapListener_ = cards->CardIsTapped.AddListener(eng::BindAlive(this, [](TutorialManager* t) {
     t->StopHint();
     if (PlayerCardsManager* c = t->playerCardsManager.get())
       c->CardIsTapped.RemoveListener(t->tapListener_);
     t->tapListener_ = -1;
     t->StepEnded(1);
-  });
+  }));
   StartHint(Hint::Tap);
 }
 
@@ -249,10 +247,7 @@ void TutorialManager::WaitForDraw() {
   PlaceBelowTransition(pile->gameObject(), 1);
   pile->DragAllowed = true;
   pile->OnDrawCard.RemoveAllListeners();
-  eng::Handle<TutorialManager> self(this);
-  pile->OnDrawCard.AddListener([self] {
-    if (TutorialManager* t = self.get()) t->Drawn();
-  });
+  pile->OnDrawCard.AddListener(eng::BindAlive(this, &TutorialManager::Drawn));
 }
 
 void TutorialManager::Drawn() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/ui/extensions/ui_extensions.h"
@@ -66,14 +67,12 @@ void PurchasableCurrency::Setup(const ShopItemData& data, CardTap onClick,
   Setup(data, std::move(onClick), std::string(" "));
   ExternalCoroutineStarter* starter = ExternalCoroutineStarter::InstanceOrNull();
   if (!starter) return;
-  eng::Handle<PurchasableCurrency> self(this);
   countdown_ = starter->StartTask(UiExtensions::BeginCountDown(
-      price, TimeUntil(nextClaimTime), [self, text = std::move(onClaimableText)] {
-        if (PurchasableCurrency* card = self.get()) {
-          card->countdown_ = {};
-          card->BecomeClaimable(text);
-        }
-      }));
+      price, TimeUntil(nextClaimTime),
+      eng::BindAlive(this, [text = std::move(onClaimableText)](PurchasableCurrency* card) {
+        card->countdown_ = {};
+        card->BecomeClaimable(text);
+      })));
 }
 
 void PurchasableCurrency::BecomeClaimable(const std::string& newText) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "shop/cards/shop_pictures.h"
@@ -49,13 +50,10 @@ void StarterPack::Setup(const PackModel& pack, std::function<void()> onDetails) 
   if (title) title->SetText(pack.Title);
   if (discount) discount->SetText(std::to_string(pack.DiscountPercent) + "%");
   if (detailsButton) {
-    eng::Handle<StarterPack> self(this);
-    UiExtensions::AddListener(
-        detailsButton->onClick(),
-        [self] {
-          if (self && self->onDetails_) self->onDetails_();
-        },
-        true);
+    auto details = eng::BindAlive(this, [](StarterPack* self) {
+      if (self->onDetails_) self->onDetails_();
+    });
+    UiExtensions::AddListener(detailsButton->onClick(), details, true);
   }
   MakeTiles(pack);
 }

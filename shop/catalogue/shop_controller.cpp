@@ -59,11 +59,7 @@ void LogNoPrice() {
 template <class Row>
 CardTap ShopController::Tap(void (ShopController::*tapped)(int32_t, eng::ui::RectTransform&),
                             const Row& row) {
-  eng::Handle<ShopController> self(this);
-  const int32_t id = row.Id;
-  return [self, tapped, id](eng::ui::RectTransform& card) {
-    if (ShopController* controller = self.get()) (controller->*tapped)(id, card);
-  };
+  return eng::BindAlive(this, tapped, row.Id);
 }
 
 ErrorSink* ShopController::Errors() const {
@@ -71,43 +67,39 @@ ErrorSink* ShopController::Errors() const {
 }
 
 void ShopController::Start() {
-  eng::Handle<ShopController> self(this);
   if (bottomBar)
     bottomBar->OnPageChanged.AddListener(eng::BindAlive(this, &ShopController::MenuPageChanged));
   if (openStarterpackPopupButton)
     openStarterpackPopupButton->onClick().AddListener(
         eng::BindAlive(this, &ShopController::ShowStarterPacksPopup));
   if (openSpecialpackPopupButton)
-    openSpecialpackPopupButton->onClick().AddListener([self] {
-      if (self) self->ShowSpecialOfferPopup();
-    });
+    openSpecialpackPopupButton->onClick().AddListener(
+        eng::BindAlive(this, [](ShopController* self) { self->ShowSpecialOfferPopup(); }));
   // The held account data keeps the level-up reward after its claim until it is fetched again.
   if (gameDataManager)
-    gameDataManager->OnLevelupRewardClaimed.AddListener([self] {
-      if (self) self->levelupRewardClaimed_ = true;
-    });
+    gameDataManager->OnLevelupRewardClaimed.AddListener(
+        eng::BindAlive(this, [](ShopController* self) { self->levelupRewardClaimed_ = true; }));
   rewardedAdHandler = std::make_unique<RewardedAdHandler>(
       adService, adSettings, eng::BindAlive(this, &ShopController::VideoAdRewarded),
       eng::BindAlive(this, &ShopController::VideoAdError));
 }
 
 void ShopController::Initialize(std::function<void()> callback) {
-  eng::Handle<ShopController> self(this);
+  // The caller hears of the catalogue even when this page is gone by then.
   shopRequestHandler->RequestAllShopItems(
-      [self, callback](const Catalogue& catalogue) {
-        if (self) self->GetAllShopItems(catalogue);
+      [fill = eng::BindAlive(this, &ShopController::GetAllShopItems),
+       callback](const Catalogue& catalogue) {
+        fill(catalogue);
         if (callback) callback();
       },
       true);
-  InventoryRequestHandler::RequestInventory(
-      [self](const InventoryModel& inventory) {
-        if (!self) return;
-        self->emojiCount = inventory.Emojis;
-        if (self->emojiCountText)
-          self->emojiCountText->SetText(std::string(Names::Inventory()) + " " +
-                                        std::to_string(inventory.Emojis));
-      },
-      errorHandler);
+  auto counted = eng::BindAlive(this, [](ShopController* self, const InventoryModel& inventory) {
+    self->emojiCount = inventory.Emojis;
+    if (self->emojiCountText)
+      self->emojiCountText->SetText(std::string(Names::Inventory()) + " " +
+                                    std::to_string(inventory.Emojis));
+  });
+  InventoryRequestHandler::RequestInventory(counted, errorHandler);
 }
 
 void ShopController::GetAllShopItems(const Catalogue& catalogue) {
@@ -260,18 +252,18 @@ void ShopController::UpdateRotationals() {
   // Both countdowns end together; one request serves them.
   if (rotationRequested_) return;
   rotationRequested_ = true;
-  eng::Handle<ShopController> self(this);
-  shopRequestHandler->RequestAllShopItems([self](const Catalogue& catalogue) {
-    if (!self || !self->shopModel || !self->shopView) return;
-    self->shopModel->Avatars = catalogue.Avatars;
-    self->shopModel->Emotes = catalogue.Emotes;
-    self->shopView->DeleteAvatars();
-    self->shopView->DeleteEmotes();
-    self->BuildAvatars();
-    self->BuildEmotes();
-    // Without avatars no countdown starts, and so no rotation is asked for that day.
-    self->rotationRequested_ = false;
-  });
+  shopRequestHandler->RequestAllShopItems(
+      eng::BindAlive(this, [](ShopController* self, const Catalogue& catalogue) {
+        if (!self->shopModel || !self->shopView) return;
+        self->shopModel->Avatars = catalogue.Avatars;
+        self->shopModel->Emotes = catalogue.Emotes;
+        self->shopView->DeleteAvatars();
+        self->shopView->DeleteEmotes();
+        self->BuildAvatars();
+        self->BuildEmotes();
+        // Without avatars no countdown starts, and so no rotation is asked for that day.
+        self->rotationRequested_ = false;
+      }));
 }
 
 void ShopController::BuildStarterPacks(const Catalogue& catalogue) {
@@ -292,16 +284,15 @@ void ShopController::BuildStarterPacks(const Catalogue& catalogue) {
       SetRemainingTime(TimeUntil(live.front()->EndDate));
     }
   }
-  eng::Handle<ShopController> self(this);
   for (const auto& pack : catalogue.StarterPacks) {
     const int32_t id = pack.Id;
-    auto details = [self, id] {
-      if (!self || !self->shopModel) return;
+    auto details = eng::BindAlive(this, [id](ShopController* self) {
+      if (!self->shopModel) return;
       const auto& packs = self->shopModel->StarterPacks;
       auto it =
           std::find_if(packs.begin(), packs.end(), [id](const auto& p) { return p.Id == id; });
       self->ShowStarterPackDetails(it == packs.end() ? nullptr : &*it);
-    };
+    });
     StarterPack* inList = shopView->CreateStarterPack();
     StarterPack* inPopup = shopView->CreateStarterPack();
     if (inPopup && starterPackPopupParent)
@@ -347,20 +338,20 @@ void ShopController::DownloadOfferPicture(int32_t id, const std::string& url, bo
     eng::Log::Error("shop: no picture downloader for the special offers");
     return;
   }
-  eng::Handle<ShopController> self(this);
   downloader->DownloadTexture(
       url,
-      [self, id, popup](std::shared_ptr<eng::render::Texture> picture) {
-        if (!self) return;
-        if (popup) {
-          self->OfferPopupPictureArrived(id, std::move(picture));
-        } else {
-          self->OfferCardPictureArrived(id, std::move(picture));
-        }
-      },
-      [self](const std::string& why) {
-        if (self) RaiseError(self->Errors(), why, ErrorType::Close);
-      });
+      eng::BindAlive(
+          this,
+          [id, popup](ShopController* self, std::shared_ptr<eng::render::Texture> picture) {
+            if (popup) {
+              self->OfferPopupPictureArrived(id, std::move(picture));
+            } else {
+              self->OfferCardPictureArrived(id, std::move(picture));
+            }
+          }),
+      eng::BindAlive(this, [](ShopController* self, const std::string& why) {
+        RaiseError(self->Errors(), why, ErrorType::Close);
+      }));
 }
 
 SpecialOfferTexture& ShopController::TextureRecord(int32_t id) {
@@ -384,14 +375,13 @@ void ShopController::OfferCardPictureArrived(int32_t id,
   TextureRecord(id).ShopTexture = picture;
   const Catalogue::SpecialOfferModel* offer = FindSpecialOffer(id);
   if (!offer || !shopView) return;
-  eng::Handle<ShopController> self(this);
   Catalogue::SpecialOfferModel copy = *offer;
-  SpecialOffer* card = shopView->CreateSpecialOffer(offer->EndDate, std::move(picture),
-                                                    [self, copy](eng::ui::RectTransform& tapped) {
-                                                      if (!self) return;
-                                                      self->ShowSpecialOfferPopup(copy, false);
-                                                      self->clickedItem = &tapped;
-                                                    });
+  SpecialOffer* card = shopView->CreateSpecialOffer(
+      offer->EndDate, std::move(picture),
+      eng::BindAlive(this, [copy](ShopController* self, eng::ui::RectTransform& tapped) {
+        self->ShowSpecialOfferPopup(copy, false);
+        self->clickedItem = &tapped;
+      }));
   if (card) specialPacks.emplace_back(card);
 }
 

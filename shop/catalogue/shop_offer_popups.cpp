@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_services.h"
@@ -138,13 +139,13 @@ void ShopController::ShowStarterPacksPopup() {
   GameDataManager* data = gameDataManager.get();
   if (data && data->GameData.AccountDetails.LevelUpCoinReward && !levelupRewardClaimed_) {
     // The starter packs wait until the player has claimed the level-up reward.
-    eng::Handle<ShopController> self(this);
     auto listener = std::make_shared<int>(0);
     eng::Handle<GameDataManager> store(data);
-    *listener = data->OnLevelupRewardClaimed.AddListener([self, store, listener] {
-      if (GameDataManager* d = store.get()) d->OnLevelupRewardClaimed.RemoveListener(*listener);
-      if (self) self->ShowStarterPacksNow();
-    });
+    *listener = data->OnLevelupRewardClaimed.AddListener(
+        [show = eng::BindAlive(this, &ShopController::ShowStarterPacksNow), store, listener] {
+          if (GameDataManager* d = store.get()) d->OnLevelupRewardClaimed.RemoveListener(*listener);
+          show();
+        });
     return;
   }
   ShowStarterPacksNow();
@@ -159,12 +160,10 @@ void ShopController::ShowSpecialOfferPopup(const Catalogue::SpecialOfferModel& o
   std::shared_ptr<eng::render::Texture> picture = RequestSpecialOfferPopupTexture(offer.Id);
   if (!picture) {
     if (silent) {
-      eng::Handle<ShopController> self(this);
       UiExtensions::DelayTask(
           *this,
-          [self, offer] {
-            if (self) self->ShowSpecialOfferPopup(offer, true);
-          },
+          eng::BindAlive(
+              this, [offer](ShopController* self) { self->ShowSpecialOfferPopup(offer, true); }),
           kSilentRetrySeconds);
     } else {
       RaiseError(Errors(), Names::ErrorLoading(), ErrorType::Close);

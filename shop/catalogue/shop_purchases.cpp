@@ -76,10 +76,10 @@ void ShopController::AvatarTapped(int32_t id, eng::ui::RectTransform& card) {
 void ShopController::RequestAvatarPurchase(const PriceModel& price, int32_t avatarId) {
   WealthManager* wealth = WealthManager::InstanceOrNull();
   if (!wealth || !wealth->HasEnoughAsset(price)) return;
-  eng::Handle<ShopController> self(this);
-  shopRequestHandler->PurchaseAvatar({avatarId}, [self, price](int32_t id) {
-    if (self) self->AvatarPurchased(id, price);
-  });
+  shopRequestHandler->PurchaseAvatar(
+      {avatarId}, eng::BindAlive(this, [price](ShopController* self, int32_t id) {
+        self->AvatarPurchased(id, price);
+      }));
 }
 
 void ShopController::AvatarPurchased(int32_t id, const PriceModel& price) {
@@ -107,10 +107,10 @@ void ShopController::EmoteTapped(int32_t id, eng::ui::RectTransform& card) {
 void ShopController::RequestEmotePurchase(const PriceModel& price, int32_t emoteId) {
   WealthManager* wealth = WealthManager::InstanceOrNull();
   if (!wealth || !wealth->HasEnoughAsset(price)) return;
-  eng::Handle<ShopController> self(this);
-  shopRequestHandler->PurchaseEmote({emoteId}, [self, price](int32_t id) {
-    if (self) self->EmotePurchased(id, price);
-  });
+  shopRequestHandler->PurchaseEmote({emoteId},
+                                    eng::BindAlive(this, [price](ShopController* self, int32_t id) {
+                                      self->EmotePurchased(id, price);
+                                    }));
 }
 
 void ShopController::EmotePurchased(int32_t id, const PriceModel& price) {
@@ -140,10 +140,10 @@ void ShopController::RequestEmojiPurchase(const PriceModel& price, int32_t shopI
                                           int32_t emojis) {
   WealthManager* wealth = WealthManager::InstanceOrNull();
   if (!wealth || !wealth->HasEnoughAsset(price)) return;
-  eng::Handle<ShopController> self(this);
-  shopRequestHandler->PurchaseEmoji({shopItemId}, [self, price, emojis](int32_t id) {
-    if (self) self->EmojiPurchased(id, price, emojis);
-  });
+  shopRequestHandler->PurchaseEmoji(
+      {shopItemId}, eng::BindAlive(this, [price, emojis](ShopController* self, int32_t id) {
+        self->EmojiPurchased(id, price, emojis);
+      }));
 }
 
 void ShopController::EmojiPurchased(int32_t /*id*/, const PriceModel& price, int32_t emojis) {
@@ -180,10 +180,10 @@ void ShopController::PurchaseLimitedTimeOffer(const Catalogue::LimitedTimeOfferM
   // other currency without a new confirmation.
   WealthManager* wealth = WealthManager::InstanceOrNull();
   if (!wealth || !wealth->HasEnoughAsset(price)) return;
-  eng::Handle<ShopController> self(this);
-  shopRequestHandler->PurchaseLimitedTimeOffer(offer.Id, [self, offer, price](int32_t) {
-    if (self) self->LimitedOfferPurchased(offer, price);
-  });
+  shopRequestHandler->PurchaseLimitedTimeOffer(
+      offer.Id, eng::BindAlive(this, [offer, price](ShopController* self, int32_t) {
+        self->LimitedOfferPurchased(offer, price);
+      }));
 }
 
 void ShopController::LimitedOfferPurchased(const Catalogue::LimitedTimeOfferModel& offer,

@@ -41,22 +41,20 @@ void ShopController::VideoAdRewarded() {
   const ShopType type = *viewingAdType;
   if (type != ShopType::Coin && type != ShopType::Gem) return;
   const bool coin = type == ShopType::Coin;
-  eng::Handle<ShopController> self(this);
-  auto reported = [self, type, coin](const RewardedAdResponseModel& reply) {
-    ShopController* shop = self.get();
-    if (!shop) return;
-    if (shop->shopView) shop->shopView->UpdateVideoAd(reply, type);
-    const auto& model =
-        shop->shopModel && shop->shopModel->VideoAd
-            ? (coin ? shop->shopModel->VideoAd->Coin : shop->shopModel->VideoAd->Gem)
-            : std::optional<Catalogue::VideoAdModel::TypeModel>{};
-    const int32_t reward = model ? model->Reward : 0;
-    const AssetType asset = coin ? AssetType::Coin : AssetType::Gem;
-    if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
-      analytics->AdRewarded(asset, reward);
-    shop->Fly(asset, reward);
-    shop->viewingAdType.reset();
-  };
+  auto reported = eng::BindAlive(
+      this, [type, coin](ShopController* shop, const RewardedAdResponseModel& reply) {
+        if (shop->shopView) shop->shopView->UpdateVideoAd(reply, type);
+        const auto& model =
+            shop->shopModel && shop->shopModel->VideoAd
+                ? (coin ? shop->shopModel->VideoAd->Coin : shop->shopModel->VideoAd->Gem)
+                : std::optional<Catalogue::VideoAdModel::TypeModel>{};
+        const int32_t reward = model ? model->Reward : 0;
+        const AssetType asset = coin ? AssetType::Coin : AssetType::Gem;
+        if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
+          analytics->AdRewarded(asset, reward);
+        shop->Fly(asset, reward);
+        shop->viewingAdType.reset();
+      });
   if (coin) {
     shopRequestHandler->ClaimCoinAdReward(std::move(reported));
   } else {

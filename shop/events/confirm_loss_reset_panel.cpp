@@ -40,14 +40,13 @@ void ConfirmLossResetPanel::RequestReset() {
     eng::Log::Error("No REST client for the event's loss reset");
     return;
   }
-  eng::Handle<ConfirmLossResetPanel> self(this);
   auto result = eng::BindAlive(this, &ConfirmLossResetPanel::OnResult);
-  auto fail = [self](const std::string& text, HttpErrorCode code) {
-    if (!self) return;
-    RaiseError(self->Errors(), text, code,
-               eng::BindAlive(self.get(), &ConfirmLossResetPanel::RequestReset),
-               eng::BindAlive(self.get(), &ConfirmLossResetPanel::ClosePopup));
-  };
+  auto fail = eng::BindAlive(
+      this, [](ConfirmLossResetPanel* self, const std::string& text, HttpErrorCode code) {
+        RaiseError(self->Errors(), text, code,
+                   eng::BindAlive(self, &ConfirmLossResetPanel::RequestReset),
+                   eng::BindAlive(self, &ConfirmLossResetPanel::ClosePopup));
+      });
   starter->StartTask(rest->PostHttpRequest(resetApi, std::optional<int32_t>{}, std::move(fail), {},
                                            std::move(result)));
 }

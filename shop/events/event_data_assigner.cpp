@@ -135,10 +135,8 @@ void EventDataAssigner::EventEnded(int32_t eventId) {
   endReportedFor_ = eventId;
   // On the next frame: an end seen while the fetch's reply is being read would ask for the next
   // event while that fetch still counts as in flight, and the ask would be dropped.
-  eng::Handle<EventDataAssigner> self(this);
-  UiExtensions::DelayTask(*this, [self] {
-    if (self) self->OnEventEnd.Invoke();
-  });
+  UiExtensions::DelayTask(
+      *this, eng::BindAlive(this, [](EventDataAssigner* self) { self->OnEventEnd.Invoke(); }));
 }
 
 void EventDataAssigner::ShowResetButton(const EventModel::CurrentEventData& data) {

@@ -56,16 +56,13 @@ void EventRequestHandler::RequestData() {
     eng::Log::Error("No REST client for the event page");
     return;
   }
-  eng::Handle<EventRequestHandler> self(this);
+  auto fail = eng::BindAlive(this, [](EventRequestHandler* self, const std::string& text,
+                                      HttpErrorCode code) {
+    RaiseError(self->Errors(), text, code, eng::BindAlive(self, &EventRequestHandler::RequestData),
+               eng::BindAlive(self, &EventRequestHandler::LeavePage));
+  });
   starter->StartTask(rest->GetHttpRequest<std::optional<EventReplyModel>>(
-      getEventApi, {}, eng::BindAlive(this, &EventRequestHandler::GetEventModel),
-      [self](const std::string& text, HttpErrorCode code) {
-        if (!self) return;
-        RaiseError(self->Errors(), text, code,
-                   eng::BindAlive(self.get(), &EventRequestHandler::RequestData),
-                   eng::BindAlive(self.get(), &EventRequestHandler::LeavePage));
-      },
-      {}));
+      getEventApi, {}, eng::BindAlive(this, &EventRequestHandler::GetEventModel), fail, {}));
 }
 
 void EventRequestHandler::GetEventModel(const Reply& envelope) {

@@ -27,20 +27,16 @@ void MainWeeklyQuest::AssignMainQuestData(const WeeklyQuestModel& quest, QuestCl
   if (progressText) progressText->SetText(ProgressText(target_, progress_));
   rewardMap_ = RewardsOf(quest);
   if (openChestButton) {
-    eng::Handle<MainWeeklyQuest> self(this);
     eng::Handle<eng::ui::RectTransform> from =
         closedChest ? eng::ui::RectTransform::Of(closedChest->gameObject())
                     : eng::ui::RectTransform::Of(gameObject());
     const int32_t id = quest.Id;
-    UiExtensions::AddListener(
-        openChestButton->onClick(),
-        [self, onClaim, id, from] {
-          MainWeeklyQuest* chest = self.get();
-          if (!chest || !onClaim) return;
-          onClaim(eng::BindAlive(self.get(), &MainWeeklyQuest::PlayClaimedAnimation), id,
-                  chest->rewardMap_, from);
-        },
-        true);
+    auto claim = eng::BindAlive(this, [onClaim, id, from](MainWeeklyQuest* chest) {
+      if (!onClaim) return;
+      onClaim(eng::BindAlive(chest, &MainWeeklyQuest::PlayClaimedAnimation), id, chest->rewardMap_,
+              from);
+    });
+    UiExtensions::AddListener(openChestButton->onClick(), claim, true);
   }
   ChangeClaimState(quest.ClaimState);
   SetBar(progressBar.get(), target_, progress_, kSmallProgressShare);
@@ -126,21 +122,16 @@ void MainWeeklyQuest::PlayClaimedAnimation() {
   if (openedChest) eng::ui::DoFade(*openedChest, 0, kClaimFadeSeconds);
   if (closedChest) eng::ui::DoFade(*closedChest, 1, kClaimFadeSeconds);
   if (claimableGlow) eng::ui::DoFade(*claimableGlow, 0, kClaimFadeSeconds);
-  eng::Handle<MainWeeklyQuest> self(this);
-  UiExtensions::DelayTask(
-      *this,
-      [self] {
-        MainWeeklyQuest* chest = self.get();
-        if (!chest) return;
-        for (eng::ui::Image* image :
-             {chest->openedChest.get(), chest->closedChest.get(), chest->claimableGlow.get()}) {
-          if (!image) continue;
-          eng::ui::KillTweens(*image);
-          image->SetColor(eng::ui::Color::White());
-        }
-        chest->ChangeClaimState(brimble::ClaimState::Claimed);
-      },
-      kClaimedLookDelay);
+  auto settle = eng::BindAlive(this, [](MainWeeklyQuest* chest) {
+    for (eng::ui::Image* image :
+         {chest->openedChest.get(), chest->closedChest.get(), chest->claimableGlow.get()}) {
+      if (!image) continue;
+      eng::ui::KillTweens(*image);
+      image->SetColor(eng::ui::Color::White());
+    }
+    chest->ChangeClaimState(brimble::ClaimState::Claimed);
+  });
+  UiExtensions::DelayTask(*this, settle, kClaimedLookDelay);
 }
 
 void MainWeeklyQuest::ShowClaimButton() {

@@ -1,5 +1,6 @@
 #include "shop/weekly/weekly_quest.h"
 
+#include "engine/core/bind_alive.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 
 namespace brimble {
@@ -28,24 +29,17 @@ void WeeklyQuest::AssignData(const WeeklyQuestModel& quest, QuestClaim onClaim) 
     progressDisplayer->SetText(ProgressText(quest.TargetValue, quest.ProgressValue));
   rewardMap_ = RewardsOf(quest);
   if (button) {
-    eng::Handle<WeeklyQuest> self(this);
     eng::Handle<eng::ui::RectTransform> from =
         !rewards.empty() && rewards.front()
             ? eng::ui::RectTransform::Of(rewards.front()->gameObject())
             : eng::ui::RectTransform::Of(gameObject());
     const int32_t id = quest.Id;
-    UiExtensions::AddListener(
-        button->onClick(),
-        [self, onClaim, id, from] {
-          WeeklyQuest* row = self.get();
-          if (!row || !onClaim) return;
-          onClaim(
-              [self] {
-                if (self) self->ChangeClaimState(brimble::ClaimState::Claimed);
-              },
-              id, row->rewardMap_, from);
-        },
-        true);
+    auto claim = eng::BindAlive(this, [onClaim, id, from](WeeklyQuest* row) {
+      if (!onClaim) return;
+      onClaim(eng::BindAlive(row, &WeeklyQuest::ChangeClaimState, brimble::ClaimState::Claimed), id,
+              row->rewardMap_, from);
+    });
+    UiExtensions::AddListener(button->onClick(), claim, true);
   }
   ChangeClaimState(quest.ClaimState);
   SetPriority(0, ClaimState);

@@ -71,11 +71,8 @@ eng::Task WeeklyQuestManager::RemainingTime() {
 void WeeklyQuestManager::RequestWeeklyQuests() {
   RequestHandler* rest = RequestHandler::Instance();
   if (!rest) return;
-  eng::Handle<WeeklyQuestManager> self(this);
   auto again = eng::BindAlive(this, &WeeklyQuestManager::RequestWeeklyQuests);
-  auto reply = [self, again](const Envelope& envelope) {
-    WeeklyQuestManager* page = self.get();
-    if (!page) return;
+  auto reply = eng::BindAlive(this, [again](WeeklyQuestManager* page, const Envelope& envelope) {
     if (envelope.Code == ResultCode::Ok && envelope.Model) {
       page->GetWeeklyQuests(*envelope.Model);
       return;
@@ -84,12 +81,11 @@ void WeeklyQuestManager::RequestWeeklyQuests() {
     eng::Log::Warning("weekly quests: a reply without quests (code " +
                       std::to_string(static_cast<int>(envelope.Code)) + ")");
     RaiseError(page->Errors(), Names::WeeklyQuestsEmpty(), ErrorType::TryAgain, again);
-  };
-  auto fail = [self, again](const std::string& text, HttpErrorCode code) {
-    if (!self) return;
-    RaiseError(self->Errors(), text, code, again,
-               eng::BindAlive(self.get(), &WeeklyQuestManager::Close));
-  };
+  });
+  auto fail = eng::BindAlive(this, [again](WeeklyQuestManager* page, const std::string& text,
+                                           HttpErrorCode code) {
+    RaiseError(page->Errors(), text, code, again, eng::BindAlive(page, &WeeklyQuestManager::Close));
+  });
   StartTask(rest->GetHttpRequest<std::optional<WeeklyQuestApiModel>>(
       getWeeklyQuestsApi, {}, std::move(reply), std::move(fail), {}));
 }
@@ -123,11 +119,7 @@ void WeeklyQuestManager::GetWeeklyQuests(const WeeklyQuestApiModel& model) {
 }
 
 QuestClaim WeeklyQuestManager::ClaimAction() {
-  eng::Handle<WeeklyQuestManager> self(this);
-  return [self](std::function<void()> onClaim, int32_t id, const QuestRewards& rewards,
-                eng::Handle<eng::ui::RectTransform> from) {
-    if (self) self->OnClaim(std::move(onClaim), id, rewards, std::move(from));
-  };
+  return eng::BindAlive(this, &WeeklyQuestManager::OnClaim);
 }
 
 void WeeklyQuestManager::OnClaim(std::function<void()> onClaim, int32_t id,
@@ -135,17 +127,15 @@ void WeeklyQuestManager::OnClaim(std::function<void()> onClaim, int32_t id,
                                  eng::Handle<eng::ui::RectTransform> spawnPosition) {
   RequestHandler* rest = RequestHandler::Instance();
   if (!rest) return;
-  eng::Handle<WeeklyQuestManager> self(this);
-  auto result = [self, onClaim, id, rewards, spawnPosition](ResultCode code,
-                                                            const std::string& message) {
-    WeeklyQuestManager* page = self.get();
-    if (!page) return;
-    if (code != ResultCode::Ok) {
-      RaiseError(page->Errors(), message, ErrorType::Close);
-      return;
-    }
-    page->Claimed(onClaim, id, rewards, spawnPosition);
-  };
+  auto result = eng::BindAlive(
+      this, [onClaim, id, rewards, spawnPosition](WeeklyQuestManager* page, ResultCode code,
+                                                  const std::string& message) {
+        if (code != ResultCode::Ok) {
+          RaiseError(page->Errors(), message, ErrorType::Close);
+          return;
+        }
+        page->Claimed(onClaim, id, rewards, spawnPosition);
+      });
   StartTask(rest->PostHttpRequest(claimWeeklyQuestsApi, WeeklyQuestPostApiModel{id},
                                   ClaimFailed(onClaim, id, rewards, spawnPosition), {},
                                   std::move(result)));
@@ -156,10 +146,8 @@ void WeeklyQuestManager::ReconcileClaim(std::function<void()> onClaim, int32_t i
                                         eng::Handle<eng::ui::RectTransform> spawnPosition) {
   RequestHandler* rest = RequestHandler::Instance();
   if (!rest) return;
-  eng::Handle<WeeklyQuestManager> self(this);
-  auto reply = [self, onClaim, id, rewards, spawnPosition](const Envelope& envelope) {
-    WeeklyQuestManager* page = self.get();
-    if (!page) return;
+  auto reply = eng::BindAlive(this, [onClaim, id, rewards, spawnPosition](
+                                        WeeklyQuestManager* page, const Envelope& envelope) {
     if (envelope.Code != ResultCode::Ok || !envelope.Model) {
       RaiseError(page->Errors(), Names::WeeklyQuestsEmpty(), ErrorType::Close);
       return;
@@ -176,7 +164,7 @@ void WeeklyQuestManager::ReconcileClaim(std::function<void()> onClaim, int32_t i
     } else {
       page->OnClaim(onClaim, id, rewards, spawnPosition);
     }
-  };
+  });
   StartTask(rest->GetHttpRequest<std::optional<WeeklyQuestApiModel>>(
       getWeeklyQuestsApi, {}, std::move(reply), ClaimFailed(onClaim, id, rewards, spawnPosition),
       {}));
@@ -185,15 +173,15 @@ void WeeklyQuestManager::ReconcileClaim(std::function<void()> onClaim, int32_t i
 std::function<void(const std::string&, HttpErrorCode)> WeeklyQuestManager::ClaimFailed(
     std::function<void()> onClaim, int32_t id, QuestRewards rewards,
     eng::Handle<eng::ui::RectTransform> spawnPosition) {
-  eng::Handle<WeeklyQuestManager> self(this);
-  return [self, onClaim, id, rewards, spawnPosition](const std::string& text, HttpErrorCode code) {
-    if (!self) return;
-    // Asked again, the claim first reads the quests: a claim the server took is not sent twice.
-    RaiseError(self->Errors(), text, code,
-               eng::BindAlive(self.get(), &WeeklyQuestManager::ReconcileClaim, onClaim, id, rewards,
-                              spawnPosition),
-               {});
-  };
+  return eng::BindAlive(
+      this, [onClaim, id, rewards, spawnPosition](WeeklyQuestManager* page, const std::string& text,
+                                                  HttpErrorCode code) {
+        // Asked again, the claim first reads the quests: a claim the server took is not sent twice.
+        RaiseError(page->Errors(), text, code,
+                   eng::BindAlive(page, &WeeklyQuestManager::ReconcileClaim, onClaim, id, rewards,
+                                  spawnPosition),
+                   {});
+      });
 }
 
 void WeeklyQuestManager::Claimed(std::function<void()> onClaim, int32_t id,
