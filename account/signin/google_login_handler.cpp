@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "account/signin/account_models.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_config.h"
 #include "foundation/startup/app_services.h"
