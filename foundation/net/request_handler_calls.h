@@ -6,6 +6,8 @@
 #include "foundation/net/request_handler.h"
 #include "platform/json/json.h"
 
+// The bodies of RequestHandler's typed calls, which read and write JSON: included where a call
+// is made, so that the handler's own header stays free of the JSON library.
 namespace brimble {
 
 template <class Envelope>
