@@ -1,7 +1,7 @@
 #include "app/match_friend_requests.h"
 
 #include "engine/core/bind_alive.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"

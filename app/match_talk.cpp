@@ -3,7 +3,7 @@
 #include "app/profile_screens.h"
 #include "app/runtime.h"
 #include "app/shop_art.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/startup/app_services.h"

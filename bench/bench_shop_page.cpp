@@ -21,7 +21,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/ui_tree.h"
-#include "foundation/net/api_result.h"
+#include "foundation/net/read_envelope.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/services/assets/texture_downloader.h"
 #include "foundation/startup/app_services.h"

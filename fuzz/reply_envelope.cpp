@@ -9,7 +9,7 @@
 
 #include "check.h"
 #include "foundation/model/records.h"
-#include "foundation/net/api_result.h"
+#include "foundation/net/read_envelope.h"
 
 namespace {
 

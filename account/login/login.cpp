@@ -6,7 +6,7 @@
 #include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_config.h"
 #include "foundation/startup/app_services.h"

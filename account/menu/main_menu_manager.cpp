@@ -7,7 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/net/api_data.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/analytics_names.h"

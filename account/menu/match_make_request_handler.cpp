@@ -6,7 +6,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/task.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/startup/scene_loader.h"
 #include "foundation/ui/error_sink.h"

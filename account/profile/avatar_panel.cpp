@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "foundation/net/api_result.h"
 #include "foundation/net/http_request_service.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"

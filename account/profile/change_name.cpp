@@ -6,7 +6,7 @@
 #include "account/profile/profile.h"
 #include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/singleton.h"

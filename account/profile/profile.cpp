@@ -6,7 +6,7 @@
 #include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/net/url_escape.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/wealth_manager.h"

@@ -8,7 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/layout_group.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/errors/error_displayer.h"

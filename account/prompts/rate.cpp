@@ -7,7 +7,7 @@
 #include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/ui/errors/error_displayer.h"
 #include "foundation/ui/extensions/ui_extensions.h"

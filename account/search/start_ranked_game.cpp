@@ -7,7 +7,7 @@
 #include "account/tables/table.h"
 #include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/startup/app_services.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"

@@ -5,7 +5,7 @@
 
 #include "account/signin/account_models.h"
 #include "engine/core/bind_alive.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/app_config.h"
 #include "foundation/startup/app_services.h"

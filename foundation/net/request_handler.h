@@ -14,7 +14,6 @@
 #include "foundation/net/query_values.h"
 #include "foundation/startup/singleton.h"
 #include "foundation/ui/loading_screen.h"
-#include "platform/json/json.h"
 
 namespace brimble {
 
@@ -47,6 +46,9 @@ class RequestHandler : public Singleton<RequestHandler> {
   // Configured, but unlocks nothing: a typed e-mail address proves no identity.
   std::string developerAccount;
 
+  // The bodies of these typed calls read and write JSON: they are in request_handler_calls.h, which
+  // the files that make a call include.
+  //
   // GET; `response` gets the whole envelope.
   template <class T>
   eng::Task GetHttpRequest(std::string root, QueryValues values, EnvelopeCallback<T> response,
@@ -115,75 +117,5 @@ class RequestHandler : public Singleton<RequestHandler> {
   std::vector<HttpExchange> transfers_;
   uint64_t nextId_ = 1;
 };
-
-template <class Envelope>
-bool RequestHandler::ReadReply(const std::string& body, const std::string& url, Envelope& out,
-                               const FailCallback& onFail) {
-  platform::json::ReadError error;
-  if (ReadEnvelope(body, out, error)) return true;
-  ReportUnreadableReply(url, error.path.empty() ? error.message : error.path, onFail);
-  return false;
-}
-
-template <class T>
-eng::Task RequestHandler::GetHttpRequest(std::string root, QueryValues values,
-                                         EnvelopeCallback<T> response, FailCallback onFail,
-                                         eng::Handle<LoadingScreen> loadingScreen) {
-  ReplyStep parse = [response = std::move(response)](
-                        const std::string& body, const std::string& url, const FailCallback& fail) {
-    ApiResultModel<T> envelope;
-    if (!ReadReply(body, url, envelope, fail)) return;
-    if (response) response(envelope);
-  };
-  return Call("GET", std::move(root), std::move(values), {}, std::move(parse), std::move(onFail),
-              loadingScreen);
-}
-
-template <class T>
-eng::Task RequestHandler::GetHttpRequest(std::string root, QueryValues values,
-                                         ModelCallback<T> response, FailCallback onFail,
-                                         eng::Handle<LoadingScreen> loadingScreen,
-                                         ResultCodeCallback resultCode) {
-  ReplyStep parse = [response = std::move(response), resultCode = std::move(resultCode)](
-                        const std::string& body, const std::string& url, const FailCallback& fail) {
-    ApiResultModel<T> envelope;
-    if (!ReadReply(body, url, envelope, fail)) return;
-    if (resultCode) resultCode(envelope.Code, envelope.Message.value_or(""));
-    if (response) response(envelope.Model);
-  };
-  return Call("GET", std::move(root), std::move(values), {}, std::move(parse), std::move(onFail),
-              loadingScreen);
-}
-
-template <class TBody, class TResult>
-eng::Task RequestHandler::PostHttpRequest(std::string root, const TBody& postData,
-                                          EnvelopeCallback<TResult> response, FailCallback onFail,
-                                          eng::Handle<LoadingScreen> loadingScreen,
-                                          ResultCodeCallback resultCode) {
-  ReplyStep parse = [response = std::move(response), resultCode = std::move(resultCode)](
-                        const std::string& body, const std::string& url, const FailCallback& fail) {
-    ApiResultModel<TResult> envelope;
-    if (!ReadReply(body, url, envelope, fail)) return;
-    if (resultCode) resultCode(envelope.Code, envelope.Message.value_or(""));
-    if (response) response(envelope);
-  };
-  return Call("POST", std::move(root), {}, platform::json::ToJson(postData), std::move(parse),
-              std::move(onFail), loadingScreen);
-}
-
-template <class TBody>
-eng::Task RequestHandler::PostHttpRequest(std::string root, const TBody& postData,
-                                          FailCallback onFail,
-                                          eng::Handle<LoadingScreen> loadingScreen,
-                                          ResultCodeCallback resultCode) {
-  ReplyStep parse = [resultCode = std::move(resultCode)](
-                        const std::string& body, const std::string& url, const FailCallback& fail) {
-    ApiResultModel<> envelope;
-    if (!ReadReply(body, url, envelope, fail)) return;
-    if (resultCode) resultCode(envelope.Code, envelope.Message.value_or(""));
-  };
-  return Call("POST", std::move(root), {}, platform::json::ToJson(postData), std::move(parse),
-              std::move(onFail), loadingScreen);
-}
 
 }  // namespace brimble

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "platform/hub/hub_connection.h"
 
 namespace brimble {
 

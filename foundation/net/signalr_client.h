@@ -9,7 +9,10 @@
 #include "engine/core/handle.h"
 #include "engine/core/main_thread_queue.h"
 #include "engine/core/task.h"
-#include "platform/hub/hub_connection.h"
+
+namespace platform {
+class HubConnection;
+}  // namespace platform
 
 namespace brimble {
 

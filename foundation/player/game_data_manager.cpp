@@ -7,7 +7,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/text/text_engine.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/balances.h"
 #include "foundation/player/levelup_animation.h"
 #include "foundation/player/result_code_name.h"

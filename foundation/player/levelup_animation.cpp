@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/error_sink.h"

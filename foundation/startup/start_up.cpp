@@ -12,7 +12,7 @@
 #include "foundation/net/api_result.h"
 #include "foundation/net/http_request_service.h"
 #include "foundation/net/net_records.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/net/server_address.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/hub/hub_connection.h"
 #include "platform/json/json.h"
 
 namespace brimble {

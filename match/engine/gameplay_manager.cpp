@@ -8,7 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/net/http_request_service.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/services/audio/audio_clip_manager.h"

@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/net/http_request_service.h"
+#include "foundation/net/read_envelope.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"

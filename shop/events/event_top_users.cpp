@@ -3,7 +3,7 @@
 #include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/error_displayer.h"

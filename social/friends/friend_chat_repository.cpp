@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/core/task.h"
-#include "foundation/net/request_handler.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/ui/error_sink.h"
 #include "foundation/ui/errors/retried_call.h"
 

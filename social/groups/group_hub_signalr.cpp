@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/hub/hub_connection.h"
 
 namespace brimble {
 namespace {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/singleton.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/net/api_result.h"
+#include "foundation/net/read_envelope.h"
 #include "foundation/state/prefs_records.h"
 #include "shop_fixture.h"
 

@@ -12,6 +12,7 @@
 #include "account/menu/team_match_view.h"
 #include "account/search/search_view.h"
 #include "engine/ui/event_data.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/errors/notice.h"
 #include "standin/hub.h"

@@ -5,6 +5,7 @@
 #include "foundation/model/records.h"
 #include "foundation/net/api_data.h"
 #include "foundation/net/net_records.h"
+#include "foundation/net/read_envelope.h"
 
 namespace brimble {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/net/loggable_url.h"
+#include "foundation/net/request_handler_calls.h"
 #include "net_fixture.h"
 
 namespace brimble::testing {

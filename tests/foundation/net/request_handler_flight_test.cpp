@@ -1,6 +1,7 @@
 // One call per request in flight, the watchdog, and calls that are stopped on their way.
 #include <atomic>
 
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/ui/names.h"
 #include "net_fixture.h"

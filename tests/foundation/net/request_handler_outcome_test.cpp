@@ -2,6 +2,7 @@
 // to the stored tokens and the scene.
 #include <optional>
 
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/ui/names.h"
 #include "net_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/set_fps.h"
 #include "platform/analytics/recording_sink.h"
