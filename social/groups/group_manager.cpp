@@ -540,42 +540,37 @@ void GroupManager::RequestJoinGroup(int64_t groupId, const std::string& message)
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   requests->RequestApplyForGroup(groupId, message,
-                                 eng::BindAlive(this,
-                                                [](GroupManager* m) {
-                                                  Notice* shown = m->notice.get();
-                                                  if (!shown && ErrorDisplayer::Instance())
-                                                    shown = ErrorDisplayer::Instance()->Notice();
-                                                  if (shown)
-                                                    shown->Announcement(Names::RequestSent(), {});
-                                                  if (GroupDetailsView* details = m->Details())
-                                                    details->Close();
-                                                }),
-                                 {});
+                                 eng::BindAlive(this, &GroupManager::JoinRequestSent), {});
+}
+
+void GroupManager::JoinRequestSent() {
+  Notice* shown = notice.get();
+  if (!shown && ErrorDisplayer::Instance()) shown = ErrorDisplayer::Instance()->Notice();
+  if (shown) shown->Announcement(Names::RequestSent(), {});
+  if (GroupDetailsView* details = Details()) details->Close();
 }
 
 void GroupManager::LeaveGroup() {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
   // The hub goes only once the server has let the player go: a refused leave keeps it all.
-  requests->RequestLeaveGroup(eng::BindAlive(this,
-                                             [](GroupManager* m) {
-                                               m->RetireHub({});
-                                               m->LeftGroup();
-                                               m->SetupPanels(false);
-                                             }),
-                              {});
+  requests->RequestLeaveGroup(eng::BindAlive(this, &GroupManager::LeaveAccepted), {});
+}
+
+void GroupManager::LeaveAccepted() {
+  RetireHub({});
+  LeftGroup();
+  SetupPanels(false);
 }
 
 void GroupManager::RequestKickUser(int64_t userId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  requests->RequestKickUser(userId,
-                            eng::BindAlive(this,
-                                           [](GroupManager* self, int64_t kicked) {
-                                             if (GroupDetailsView* details = self->Details())
-                                               details->PlayerGotKicked(kicked);
-                                           }),
-                            {});
+  requests->RequestKickUser(userId, eng::BindAlive(this, &GroupManager::MemberKicked), {});
+}
+
+void GroupManager::MemberKicked(int64_t userId) {
+  if (GroupDetailsView* details = Details()) details->PlayerGotKicked(userId);
 }
 
 void GroupManager::RequestUserRoleChange(GroupRole role, int64_t userId) {

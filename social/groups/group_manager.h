@@ -153,6 +153,9 @@ class GroupManager : public eng::Component, public SceneHubOwner {
   brimble::ErrorHandler* Errors() const;
   GroupDetailsView* Details() const;
   void CloseDetails();
+  void JoinRequestSent();
+  void LeaveAccepted();
+  void MemberKicked(int64_t userId);
   GroupEditorView* Editor() const;
   GroupSearchView* Search() const;
   GroupMemberOptionsView* Options() const;
