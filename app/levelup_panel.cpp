@@ -1,5 +1,6 @@
 #include "app/levelup_panel.h"
 
+#include "engine/core/bind_alive.h"
 #include "foundation/ui/popups/popup_parts.h"
 
 namespace brimble {
@@ -36,10 +37,7 @@ LevelupAnimation* BuildLevelupPanel(GameObject& canvas, const Theme& theme,
   panel->level = level;
   panel->rewardAmount = rewardAmount;
   panel->button = &claim->gameObject();
-  eng::Handle<LevelupAnimation> self(panel);
-  ClickEvent(*claim).AddListener([self] {
-    if (LevelupAnimation* p = self.get()) p->Claimed();
-  });
+  ClickEvent(*claim).AddListener(eng::BindAlive(panel, &LevelupAnimation::Claimed));
   holder->SetActive(false);
   return panel;
 }

@@ -21,15 +21,13 @@ void MatchFriendRequests::RequestFriendship(int64_t userId,
                                             std::function<void(ResultCode)> result) {
   RequestHandler* requests = RequestHandler::InstanceOrNull();
   if (!requests) return;
-  eng::Handle<MatchFriendRequests> self(this);
-  RequestHandler::FailCallback fail = [self, userId, result](const std::string& text,
-                                                             HttpErrorCode code) {
-    ErrorSink* sink = ErrorDisplayer::CurrentErrorSink();
-    if (!sink) return;
-    sink->ShowErrorMessage(
-        text, code,
-        eng::BindAlive(self.get(), &MatchFriendRequests::RequestFriendship, userId, result), {});
-  };
+  RequestHandler::FailCallback fail =
+      [retry = eng::BindAlive(this, &MatchFriendRequests::RequestFriendship, userId, result)](
+          const std::string& text, HttpErrorCode code) {
+        ErrorSink* sink = ErrorDisplayer::CurrentErrorSink();
+        if (!sink) return;
+        sink->ShowErrorMessage(text, code, retry, {});
+      };
   RequestHandler::ResultCodeCallback codes = [result](ResultCode code, const std::string&) {
     if (result) result(code);
   };

@@ -3,6 +3,7 @@
 #include "app/profile_screens.h"
 #include "app/runtime.h"
 #include "app/shop_art.h"
+#include "engine/core/bind_alive.h"
 #include "foundation/net/request_handler_calls.h"
 #include "foundation/player/game_data_models.h"
 #include "foundation/services/assets/addressable_manager.h"
@@ -55,7 +56,6 @@ std::function<void(std::function<void(std::optional<std::vector<GiftCouponModel>
 MatchTalkParts BuildMatchTalk(const MatchTalkTargets& t, const eng::ui::GalleryStyle& style,
                               const PopupStyle& popups, AppRuntime& runtime) {
   GameplayManager& driver = *t.driver;
-  eng::Handle<GameplayManager> self(&driver);
   TableTalkParts talk = BuildTableTalk(*t.layer, style, *t.table);
   // The emoji and emote 86 play the shop's emote animations by turns.
   std::shared_ptr<const LottieAnimations> emotes = LoadEmoteAnimations();
@@ -74,9 +74,7 @@ MatchTalkParts BuildMatchTalk(const MatchTalkTargets& t, const eng::ui::GalleryS
   driver.links.showResult = [result](const GameResultModel& model, bool isTeam) {
     if (GameResult* r = result.get()) r->GetGameResult(model, isTeam);
   };
-  end.backToMenu->onClick().AddListener([self] {
-    if (self) self->GoToMainMenu();
-  });
+  end.backToMenu->onClick().AddListener(eng::BindAlive(&driver, &GameplayManager::GoToMainMenu));
 
   Reporting& reporting = *end.reporting;
   reporting.reportApi = runtime.config().Route("Reporting", "reportApi");

@@ -1,5 +1,6 @@
 #include "app/settings_popup.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/ui/names.h"
@@ -74,13 +75,9 @@ AdjustVolume* VolumeRow(GameObject& box, const char* name, float y, AudioType ty
   volume->slider = slider;
   volume->fillerBar = filler;
   volume->redLine = redLine;
-  eng::Handle<AdjustVolume> self(volume);
-  slider->onValueChanged().AddListener([self](float) {
-    if (AdjustVolume* v = self.get()) v->SaveVolume();
-  });
-  button->onClick().AddListener([self] {
-    if (AdjustVolume* v = self.get()) v->ToggleSound();
-  });
+  slider->onValueChanged().AddListener(
+      eng::BindAlive(volume, [](AdjustVolume* v, float) { v->SaveVolume(); }));
+  button->onClick().AddListener(eng::BindAlive(volume, &AdjustVolume::ToggleSound));
   return volume;
 }
 

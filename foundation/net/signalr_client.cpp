@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/startup/app_services.h"
@@ -129,9 +130,8 @@ void SignalRClient::ExecuteOnMainThread(std::function<void()> action) {
     eng::Log::Error("SignalR: Main thread context is null.");
     return;
   }
-  mainThreadContext_->Post([alive = AliveToken(), action = std::move(action)] {
-    if (!alive.expired()) action();
-  });
+  mainThreadContext_->Post(
+      eng::BindAlive(this, [action = std::move(action)](SignalRClient*) { action(); }));
 }
 
 }  // namespace brimble

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
@@ -135,13 +136,16 @@ eng::Task AssetAnimationController::AddAssetsAnimation(eng::Handle<eng::ui::Rect
     if (!self) co_return;
     auto* rect = eng::ui::RectTransform::Of(icons[i].get());
     eng::Handle<eng::GameObject> icon = icons[i];
-    auto arrive = [self, icon, flight, coin] {
+    auto land =
+        eng::BindAlive(self.get(), [icon, flight, coin](AssetAnimationController* controller) {
+          controller->Release(icon.get());
+          if (flight->arrived++ == 0) {
+            controller->Play(coin ? RewardSound::CoinReceived : RewardSound::GemReceived, false);
+          }
+        });
+    auto arrive = [icon, land] {
       if (icon) icon->SetActive(false);
-      if (!self) return;
-      self->Release(icon.get());
-      if (flight->arrived++ == 0) {
-        self->Play(coin ? RewardSound::CoinReceived : RewardSound::GemReceived, false);
-      }
+      land();
     };
     if (!rect || !target) {
       arrive();

@@ -60,32 +60,31 @@ void GameDataManager::LoadScene(int scene) {
 eng::Task GameDataManager::RequestGameData(std::function<void()> callback) {
   auto* handler = RequestHandler::Instance();
   if (!handler) co_return;
-  eng::Handle<GameDataManager> self(this);
   // The callbacks and the call are named locals: temporaries with destructors inside a
   // co_await expression are not safe with every compiler.
-  RequestHandler::EnvelopeCallback<GameDataResponseModel> onReply =
-      [self, callback](const ApiResultModel<GameDataResponseModel>& reply) {
-        if (self) self->GetGameData(reply, callback);
-      };
-  RequestHandler::FailCallback onFail = [self](const std::string& text, HttpErrorCode code) {
-    if (!self) return;
-    auto quit = [self] {
-      if (!self) return;
-      if (self->links.quit) {
-        self->links.quit();
-      } else {
-        self->engine().RequestQuit();
-      }
-    };
-    if (ErrorSink* sink = self->Errors()) {
-      sink->ShowErrorMessage(text, code, {}, quit);
-    } else {
-      eng::Log::Error("Game data: " + text);
-    }
-  };
+  RequestHandler::EnvelopeCallback<GameDataResponseModel> onReply = eng::BindAlive(
+      this, [callback](GameDataManager* self, const ApiResultModel<GameDataResponseModel>& reply) {
+        self->GetGameData(reply, callback);
+      });
+  RequestHandler::FailCallback onFail =
+      eng::BindAlive(this, [](GameDataManager* self, const std::string& text, HttpErrorCode code) {
+        if (ErrorSink* sink = self->Errors()) {
+          sink->ShowErrorMessage(text, code, {}, eng::BindAlive(self, &GameDataManager::Quit));
+        } else {
+          eng::Log::Error("Game data: " + text);
+        }
+      });
   eng::Task call = handler->GetHttpRequest<GameDataResponseModel>(
       gameDataApi, {}, std::move(onReply), std::move(onFail), {});
   co_await std::move(call);
+}
+
+void GameDataManager::Quit() {
+  if (links.quit) {
+    links.quit();
+  } else {
+    engine().RequestQuit();
+  }
 }
 
 void GameDataManager::GetGameData(const ApiResultModel<GameDataResponseModel>& reply,
@@ -137,12 +136,11 @@ void GameDataManager::ApplyEventGate(const GameDataResponseModel& data) {
 eng::Task GameDataManager::WaitThenOpenLevelup(int32_t reward, int32_t level) {
   while (loadedPercent && loadedPercent() < 100) co_await eng::NextFrame{};
   if (!levelupAnimation) co_return;
-  eng::Handle<GameDataManager> self(this);
-  levelupAnimation->ShowLevelUpAnimation(reward, level, [self] {
-    if (!self) return;
-    self->levelupReported_ = false;  // a later level's reward is a new one
-    self->OnLevelupRewardClaimed.Invoke();
-  });
+  levelupAnimation->ShowLevelUpAnimation(
+      reward, level, eng::BindAlive(this, [](GameDataManager* self) {
+        self->levelupReported_ = false;  // a later level's reward is a new one
+        self->OnLevelupRewardClaimed.Invoke();
+      }));
 }
 
 void GameDataManager::ApplyLevel(const AccountModel& account) {

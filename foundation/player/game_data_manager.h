@@ -98,6 +98,7 @@ class GameDataManager : public eng::Component {
   bool StartupEffectsDone() const { return startupEffectsDone_; }
 
  private:
+  void Quit();
   ErrorSink* Errors() const;
   void LoadScene(int scene);
   void ApplyEventGate(const GameDataResponseModel& data);

@@ -76,26 +76,28 @@ void LevelupAnimation::Claimed() {
   };
   starter->StartTask(handler->PostHttpRequest(
       onClaimApi, EmptyBody{},
-      [self, sink](const std::string& text, HttpErrorCode code) {
-        if (!self) return;
-        ErrorSink* errors = sink();
-        if (!errors) {
-          eng::Log::Error("Level-up claim: " + text);
-          return;
-        }
-        errors->ShowErrorMessage(text, code, {},
-                                 eng::BindAlive(self.get(), &LevelupAnimation::HidePanel));
-      },
+      eng::BindAlive(this,
+                     [sink](LevelupAnimation* self, const std::string& text, HttpErrorCode code) {
+                       ErrorSink* errors = sink();
+                       if (!errors) {
+                         eng::Log::Error("Level-up claim: " + text);
+                         return;
+                       }
+                       errors->ShowErrorMessage(text, code, {},
+                                                eng::BindAlive(self, &LevelupAnimation::HidePanel));
+                     }),
       {},
-      [self, sink](ResultCode code, const std::string& message) {
-        if (!self) return;
-        if (code != ResultCode::Ok) {
-          RaiseError(sink(), message, ErrorType::Restart);
-          return;
-        }
-        if (self->onClaimed) self->onClaimed();
-        if (self) self->ClosePanel();
-      }));
+      eng::BindAlive(this,
+                     [sink](LevelupAnimation* self, ResultCode code, const std::string& message) {
+                       if (code != ResultCode::Ok) {
+                         RaiseError(sink(), message, ErrorType::Restart);
+                         return;
+                       }
+                       // The claim's listener may close the scene that holds this animation.
+                       eng::Handle<LevelupAnimation> again(self);
+                       if (self->onClaimed) self->onClaimed();
+                       if (again) again->ClosePanel();
+                     })));
 }
 
 void LevelupAnimation::HidePanel() {

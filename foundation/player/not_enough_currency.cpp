@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/panel_controller.h"
@@ -40,19 +41,20 @@ void NotEnoughCurrency::ShowNotEnoughCurrency(ShopType shopType, std::function<v
   if (goToShopButton) {
     auto& click = goToShopButton->onClick();
     click.RemoveAllListeners();
-    eng::Handle<NotEnoughCurrency> self(this);
-    click.AddListener([self, jump, callback = std::move(callback)] {
-      if (!self) return;
-      if (self->closeAllPanels) {
-        self->closeAllPanels();
-      } else if (auto* panels = PanelController::InstanceOrNull()) {
-        panels->CloseAll();
-      }
-      if (self->bottomBarBehaviour) self->bottomBarBehaviour->ChangePage(0);
-      if (callback) callback();
-      if (ShopSections* shop = self->Shop(); shop && jump) (shop->*jump)();
-      if (self) self->gameObject().SetActive(false);
-    });
+    click.AddListener(
+        eng::BindAlive(this, [jump, callback = std::move(callback)](NotEnoughCurrency* self) {
+          // Closing the panels and the caller's callback may take this popup with them.
+          eng::Handle<NotEnoughCurrency> again(self);
+          if (self->closeAllPanels) {
+            self->closeAllPanels();
+          } else if (auto* panels = PanelController::InstanceOrNull()) {
+            panels->CloseAll();
+          }
+          if (self->bottomBarBehaviour) self->bottomBarBehaviour->ChangePage(0);
+          if (callback) callback();
+          if (ShopSections* shop = self->Shop(); shop && jump) (shop->*jump)();
+          if (again) again->gameObject().SetActive(false);
+        }));
   }
   gameObject().SetActive(true);
 }

@@ -1,5 +1,6 @@
 #include "foundation/startup/build_changer.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/net/request_handler.h"
@@ -93,10 +94,7 @@ void BuildChanger::OpenField() {
   if (eng::GameObject* panel = ipInput.get()) panel->SetActive(true);
   if (CustomButton* submit = submitButton.get()) {
     submit->onClick().RemoveAllListeners();
-    eng::Handle<BuildChanger> self(this);
-    submit->onClick().AddListener([self] {
-      if (BuildChanger* changer = self.get()) changer->ChangeIpState();
-    });
+    submit->onClick().AddListener(eng::BindAlive(this, &BuildChanger::ChangeIpState));
   }
 }
 

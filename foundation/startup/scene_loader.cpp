@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -117,15 +118,14 @@ void SceneLoader::DisposeHubsThenChange(int index) {
   waiting_ = true;
   target_ = index;
   watchdog_ = StartTask(WatchDisposals(request));
-  eng::Handle<SceneLoader> self(this);
   for (SceneHubOwner* owner : owners) {
     // Each owner counts once, however often it calls back.
     auto called = std::make_shared<bool>(false);
-    owner->DisposeSignalR([self, request, called] {
+    owner->DisposeSignalR(eng::BindAlive(this, [request, called](SceneLoader* loader) {
       if (*called) return;
       *called = true;
-      if (SceneLoader* loader = self.get()) loader->Continue(request);
-    });
+      loader->Continue(request);
+    }));
     if (request_ != request || !waiting_) return;
   }
 }

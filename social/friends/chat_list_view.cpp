@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/persian_date.h"
@@ -58,13 +59,14 @@ float ChatListView::AssignDataToPlayerItems(int index, FriendChatItem& row) {
   if (auto* o = row.unseenMessagesObject.get()) o->SetActive(chat.UnseenMessageCount != 0);
   ShowPresence(chat.IsOnline, chat.IsInGame, row.isOnlineIndicator, row.isInGameIndicator);
   if (CustomButton* b = row.button.get()) {
-    eng::Handle<ChatListView> self(this);
-    UiExtensions::AddListener(
-        b->onClick(),
-        [self, id = chat.UserId, name = chat.DisplayName] {
-          if (self) self->OnChatClicked.Invoke(id, name);
-        },
-        true);
+    UiExtensions::AddListener(b->onClick(),
+                              eng::BindAlive(
+                                  this,
+                                  [](ChatListView* self, int64_t id, const std::string& name) {
+                                    self->OnChatClicked.Invoke(id, name);
+                                  },
+                                  chat.UserId, chat.DisplayName),
+                              true);
   }
   return height;
 }

@@ -13,17 +13,17 @@
 namespace brimble {
 
 void ChatView::Start() {
-  eng::Handle<ChatView> self(this);
   if (CustomButton* b = deleteChatButton.get())
     b->onClick().AddListener(eng::BindAlive(this, &ChatView::OpenDeleteConfirmation));
   if (CustomButton* b = chatButton.get())
-    b->onClick().AddListener([self] {
-      if (!self) return;
-      if (ChatBox* box = self->chatBox.get()) box->gameObject().SetActive(true);
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &ChatView::OpenChatBox));
   if (CustomButton* b = closeButton.get())
     b->onClick().AddListener(eng::BindAlive(this, &ChatView::Hide));
   BindRows();
+}
+
+void ChatView::OpenChatBox() {
+  if (ChatBox* box = chatBox.get()) box->gameObject().SetActive(true);
 }
 
 // Every bubble reports through the window's current report action.
@@ -31,10 +31,9 @@ void ChatView::BindRows() {
   ObjectPoolingForScroll* list = chatParent.get();
   if (rowsBound_ || !list) return;
   rowsBound_ = true;
-  eng::Handle<ChatView> self(this);
-  auto report = [self](const ChatMessageModel& message) {
-    if (self && self->onReport) self->onReport(message);
-  };
+  auto report = eng::BindAlive(this, [](ChatView* self, const ChatMessageModel& message) {
+    if (self->onReport) self->onReport(message);
+  });
   for (const auto& row : list->objects)
     if (row)
       if (auto* bubble = row->gameObject().GetComponent<ChatMessage>())

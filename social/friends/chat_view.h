@@ -94,6 +94,7 @@ class ChatView : public eng::Component {
   int FirstRowId() const;
   void BindRows();
   void OpenDeleteConfirmation();
+  void OpenChatBox();
 
   std::deque<ChatMessageModel> messages_;
   std::deque<float> heights_;

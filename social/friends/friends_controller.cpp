@@ -61,7 +61,6 @@ void FriendsController::OnDestroy() {
 }
 
 void FriendsController::Initialize(const GameDataResponseModel& gameData) {
-  eng::Handle<FriendsController> self(this);
   if (!wired_) {
     wired_ = true;
     if (SearchView* search = searchView.get()) {
@@ -79,27 +78,31 @@ void FriendsController::Initialize(const GameDataResponseModel& gameData) {
       requests->OnAcceptOrRejectClicked.AddListener(
           eng::BindAlive(this, &FriendsController::ResolvePendingRequest));
     if (CustomButton* b = searchButton.get())
-      b->onClick().AddListener([self] {
-        if (self && self->searchView) self->searchView->gameObject().SetActive(true);
-      });
+      b->onClick().AddListener(eng::BindAlive(this, &FriendsController::OpenSearch));
     if (CustomButton* b = copyButton.get())
       b->onClick().AddListener(eng::BindAlive(this, &FriendsController::CopyCode));
     if (ChatView* chat = chatView.get())
-      chat->onReport = [self](const ChatMessageModel& message) {
-        if (self) self->ReportMessage(message.MessageId);
-      };
+      chat->onReport =
+          eng::BindAlive(this, [](FriendsController* self, const ChatMessageModel& message) {
+            self->ReportMessage(message.MessageId);
+          });
   }
   const int32_t requests = gameData.FriendshipRequestCount;
   ShowDot(requestsNotif, requestsNotifText, requests > 0, std::to_string(requests));
   ShowBottomBarDot(requests > 0 || gameData.UnseenChatCount > 0);
   code_ = gameData.AccountDetails.UniqueCode;
   if (eng::ui::Text* t = uniqueCode.get()) t->SetText(code_);
-  UiExtensions::DelayTask(*this, [self] {
-    if (!self) return;
-    for (const auto& group : self->layoutGroups)
-      if (auto* g = group.get()) g->SetEnabled(false);
-    self->SelectTab(FriendsTab::Chat);
-  });
+  UiExtensions::DelayTask(*this, eng::BindAlive(this, &FriendsController::SettleLayout));
+}
+
+void FriendsController::OpenSearch() {
+  if (SearchView* search = searchView.get()) search->gameObject().SetActive(true);
+}
+
+void FriendsController::SettleLayout() {
+  for (const auto& group : layoutGroups)
+    if (auto* g = group.get()) g->SetEnabled(false);
+  SelectTab(FriendsTab::Chat);
 }
 
 void FriendsController::SetSignalR(MainHubSignalR& mainHub) {
@@ -219,75 +222,75 @@ void FriendsController::SelectTab(FriendsTab tab) {
 }
 
 void FriendsController::ReloadChats() {
-  eng::Handle<FriendsController> self(this);
-  repository_->GetChats(1,
-                        [self](const ApiResultModel<GetChatsResponseModel>& reply) {
-                          if (!self || reply.Code != ResultCode::Ok) return;
-                          if (eng::GameObject* empty = self->youHaveNoChats.get())
-                            empty->SetActive(reply.Model.Chats.empty());
-                          ChatListView* chats = self->chatListView.get();
-                          if (!chats) return;
-                          chats->ShowChats(reply.Model);
-                          // A conversation on screen has no unseen messages, whatever the server
-                          // counted.
-                          if (self->ChatVisible()) chats->MarkAsSeen(self->chatView->PartnerId());
-                        },
-                        {});
+  auto onChats = eng::BindAlive(
+      this, [](FriendsController* self, const ApiResultModel<GetChatsResponseModel>& reply) {
+        if (reply.Code != ResultCode::Ok) return;
+        if (eng::GameObject* empty = self->youHaveNoChats.get())
+          empty->SetActive(reply.Model.Chats.empty());
+        ChatListView* chats = self->chatListView.get();
+        if (!chats) return;
+        chats->ShowChats(reply.Model);
+        // A conversation on screen has no unseen messages, whatever the server counted.
+        if (self->ChatVisible()) chats->MarkAsSeen(self->chatView->PartnerId());
+      });
+  repository_->GetChats(1, std::move(onChats), {});
 }
 
 void FriendsController::AssignDataToTab(FriendsTab tab) {
-  eng::Handle<FriendsController> self(this);
   switch (tab) {
     case FriendsTab::Chat:
       ReloadChats();
       break;
     case FriendsTab::FriendsList:
       repository_->GetFriends(
-          [self](const ApiResultModel<GetFriendsResponseModel>& reply) {
-            if (!self || reply.Code != ResultCode::Ok) return;
-            if (eng::GameObject* empty = self->youHaveNoFriends.get())
-              empty->SetActive(reply.Model.Friends.empty());
-            if (FriendsListView* view = self->friendsListView.get()) view->ShowFriends(reply.Model);
-          },
+          eng::BindAlive(
+              this,
+              [](FriendsController* self, const ApiResultModel<GetFriendsResponseModel>& reply) {
+                if (reply.Code != ResultCode::Ok) return;
+                if (eng::GameObject* empty = self->youHaveNoFriends.get())
+                  empty->SetActive(reply.Model.Friends.empty());
+                if (FriendsListView* view = self->friendsListView.get())
+                  view->ShowFriends(reply.Model);
+              }),
           {});
       break;
     case FriendsTab::PendingRequests:
       repository_->GetFriendRequests(
-          [self](const ApiResultModel<GetPendingFriendRequestsResponseModel>& reply) {
-            if (!self || reply.Code != ResultCode::Ok) return;
-            if (eng::GameObject* empty = self->youHaveNoRequests.get())
-              empty->SetActive(reply.Model.Requests.empty());
-            if (PendingRequestsView* view = self->pendingRequestsView.get())
-              view->ShowRequests(reply.Model);
-          },
+          eng::BindAlive(this,
+                         [](FriendsController* self,
+                            const ApiResultModel<GetPendingFriendRequestsResponseModel>& reply) {
+                           if (reply.Code != ResultCode::Ok) return;
+                           if (eng::GameObject* empty = self->youHaveNoRequests.get())
+                             empty->SetActive(reply.Model.Requests.empty());
+                           if (PendingRequestsView* view = self->pendingRequestsView.get())
+                             view->ShowRequests(reply.Model);
+                         }),
           {});
       break;
   }
 }
 
 void FriendsController::SearchUsers(const std::string& searchFilter) {
-  eng::Handle<FriendsController> self(this);
-  repository_->Search(kSearchMinLevel, kSearchMaxLevel, searchFilter,
-                      [self](const ApiResultModel<SearchUserResponseModel>& reply) {
-                        if (!self || reply.Code != ResultCode::Ok) return;
-                        if (SearchView* view = self->searchView.get())
-                          view->GetSearchResult(reply.Model);
-                      },
-                      {});
+  auto onFound = eng::BindAlive(
+      this, [](FriendsController* self, const ApiResultModel<SearchUserResponseModel>& reply) {
+        if (reply.Code != ResultCode::Ok) return;
+        if (SearchView* view = self->searchView.get()) view->GetSearchResult(reply.Model);
+      });
+  repository_->Search(kSearchMinLevel, kSearchMaxLevel, searchFilter, std::move(onFound), {});
 }
 
 void FriendsController::AddFriend(int64_t userId) {
-  eng::Handle<FriendsController> self(this);
-  repository_->RequestFriendship(userId,
-                                 [self](const ApiResultModel<bool>& reply) {
-                                   if (!self) return;
-                                   if (reply.Code == ResultCode::Ok) {
-                                     self->Announce(Names::RequestSent());
-                                   } else {
-                                     self->ShowCodeError(reply.Code);
-                                   }
-                                 },
-                                 {});
+  repository_->RequestFriendship(
+      userId,
+      eng::BindAlive(this,
+                     [](FriendsController* self, const ApiResultModel<bool>& reply) {
+                       if (reply.Code == ResultCode::Ok) {
+                         self->Announce(Names::RequestSent());
+                       } else {
+                         self->ShowCodeError(reply.Code);
+                       }
+                     }),
+      {});
 }
 
 void FriendsController::OpenUserProfile(int64_t userId, std::optional<int32_t> avatar) {
@@ -295,12 +298,13 @@ void FriendsController::OpenUserProfile(int64_t userId, std::optional<int32_t> a
 }
 
 void FriendsController::ResolvePendingRequest(int64_t userId, bool accepted) {
-  eng::Handle<FriendsController> self(this);
-  auto result = [self, userId, accepted](const ApiResultModel<bool>& reply) {
-    if (!self || reply.Code != ResultCode::Ok) return;
-    if (PendingRequestsView* view = self->pendingRequestsView.get()) view->RequestResolved(userId);
-    if (accepted) self->Announce(Names::FriendAdded());
-  };
+  auto result = eng::BindAlive(
+      this, [userId, accepted](FriendsController* self, const ApiResultModel<bool>& reply) {
+        if (reply.Code != ResultCode::Ok) return;
+        if (PendingRequestsView* view = self->pendingRequestsView.get())
+          view->RequestResolved(userId);
+        if (accepted) self->Announce(Names::FriendAdded());
+      });
   if (accepted) {
     repository_->AcceptFriendshipRequest(userId, std::move(result), {});
   } else {
@@ -309,17 +313,16 @@ void FriendsController::ResolvePendingRequest(int64_t userId, bool accepted) {
 }
 
 void FriendsController::RequestChatMessages(int64_t userId, const std::string& userName) {
-  eng::Handle<FriendsController> self(this);
-  repository_->GetChatMessages(
-      userId, 1,
-      [self, userId, userName](const ApiResultModel<GetChatMessagesResponseModel>& reply) {
-        if (!self || reply.Code != ResultCode::Ok) return;
+  auto onMessages = eng::BindAlive(
+      this, [userId, userName](FriendsController* self,
+                               const ApiResultModel<GetChatMessagesResponseModel>& reply) {
+        if (reply.Code != ResultCode::Ok) return;
         ChatView* chat = self->chatView.get();
         if (!chat) return;
         chat->OpenChat(reply.Model, userId, userName,
-                       eng::BindAlive(self.get(), &FriendsController::SendMessage),
-                       eng::BindAlive(self.get(), &FriendsController::DeleteChat),
-                       eng::BindAlive(self.get(), &FriendsController::RequestOlderMessages));
+                       eng::BindAlive(self, &FriendsController::SendMessage),
+                       eng::BindAlive(self, &FriendsController::DeleteChat),
+                       eng::BindAlive(self, &FriendsController::RequestOlderMessages));
         // Seen marks go for what is on screen.
         if (self->FriendsPageShown()) {
           self->unreadInOpenChat_ = false;
@@ -327,26 +330,30 @@ void FriendsController::RequestChatMessages(int64_t userId, const std::string& u
         } else {
           self->unreadInOpenChat_ = true;
         }
-      },
-      eng::BindAlive(this, &FriendsController::CloseChatPanel));
+      });
+  repository_->GetChatMessages(userId, 1, std::move(onMessages),
+                               eng::BindAlive(this, &FriendsController::CloseChatPanel));
 }
 
 void FriendsController::RequestOlderMessages(int64_t partnerId, int32_t page) {
-  eng::Handle<FriendsController> self(this);
-  repository_->GetChatMessages(
-      partnerId, page,
-      [self, partnerId, page](const ApiResultModel<GetChatMessagesResponseModel>& reply) {
-        ChatView* chat = self ? self->chatView.get() : nullptr;
+  auto onOlder = eng::BindAlive(
+      this, [partnerId, page](FriendsController* self,
+                              const ApiResultModel<GetChatMessagesResponseModel>& reply) {
+        ChatView* chat = self->chatView.get();
         if (!chat) return;
         if (reply.Code == ResultCode::Ok) {
           chat->ShowOlderMessages(partnerId, page, reply.Model);
         } else {
           chat->OlderMessagesFailed(partnerId, page);
         }
-      },
-      [self, partnerId, page] {
-        if (self && self->chatView) self->chatView->OlderMessagesFailed(partnerId, page);
       });
+  repository_->GetChatMessages(
+      partnerId, page, std::move(onOlder),
+      eng::BindAlive(this, &FriendsController::OlderMessagesFailed, partnerId, page));
+}
+
+void FriendsController::OlderMessagesFailed(int64_t partnerId, int32_t page) {
+  if (ChatView* chat = chatView.get()) chat->OlderMessagesFailed(partnerId, page);
 }
 
 void FriendsController::OpenFriendOptions(int64_t userId, int32_t avatar, float x, float y,
@@ -367,44 +374,46 @@ void FriendsController::OpenFriendOptions(int64_t userId, int32_t avatar, float 
 void FriendsController::RemoveFriend(int64_t userId) {
   ConfirmationPopup* popup = confirmationPopup.get();
   if (!popup) return;
-  eng::Handle<FriendsController> self(this);
   popup->OpenConfirmationPopup(
       Names::RemoveFriendConfirmation(), Names::RemoveFriend(),
-      [self, userId] {
-        if (!self) return;
-        self->repository_->RemoveFriend(userId,
-                                        [self, userId](const ApiResultModel<bool>& reply) {
-                                          if (!self || reply.Code != ResultCode::Ok) return;
-                                          if (self->activeTab_ != FriendsTab::FriendsList) return;
-                                          if (FriendsListView* view = self->friendsListView.get())
-                                            view->FriendRemoved(userId);
-                                        },
-                                        {});
-      },
-      false);
+      eng::BindAlive(this, &FriendsController::ConfirmRemoveFriend, userId), false);
+}
+
+void FriendsController::ConfirmRemoveFriend(int64_t userId) {
+  repository_->RemoveFriend(
+      userId,
+      eng::BindAlive(this,
+                     [userId](FriendsController* self, const ApiResultModel<bool>& reply) {
+                       if (reply.Code != ResultCode::Ok) return;
+                       if (self->activeTab_ != FriendsTab::FriendsList) return;
+                       if (FriendsListView* view = self->friendsListView.get())
+                         view->FriendRemoved(userId);
+                     }),
+      {});
 }
 
 void FriendsController::SendMessage(const std::string& message, int64_t userId) {
-  eng::Handle<FriendsController> self(this);
   // The message shows when the hub brings it back; a refusal is said, or the text would vanish
   // without a word.
-  repository_->SendMessage(message, std::nullopt, userId,
-                           [self](const ApiResultModel<bool>& reply) {
-                             if (self && reply.Code != ResultCode::Ok)
-                               self->ShowCodeError(reply.Code);
-                           },
-                           {});
+  repository_->SendMessage(
+      message, std::nullopt, userId,
+      eng::BindAlive(this,
+                     [](FriendsController* self, const ApiResultModel<bool>& reply) {
+                       if (reply.Code != ResultCode::Ok) self->ShowCodeError(reply.Code);
+                     }),
+      {});
 }
 
 void FriendsController::DeleteChat(int64_t userId) {
-  eng::Handle<FriendsController> self(this);
-  repository_->DeleteChat(userId,
-                          [self, userId](const ApiResultModel<bool>& reply) {
-                            if (!self || reply.Code != ResultCode::Ok) return;
-                            self->Announce(Names::ChatDeletedSuccessfully());
-                            self->ChatDeleted(userId);
-                          },
-                          {});
+  repository_->DeleteChat(
+      userId,
+      eng::BindAlive(this,
+                     [userId](FriendsController* self, const ApiResultModel<bool>& reply) {
+                       if (reply.Code != ResultCode::Ok) return;
+                       self->Announce(Names::ChatDeletedSuccessfully());
+                       self->ChatDeleted(userId);
+                     }),
+      {});
 }
 
 void FriendsController::CloseChatPanel() {
@@ -413,20 +422,20 @@ void FriendsController::CloseChatPanel() {
 }
 
 void FriendsController::ReportMessage(int64_t messageId) {
-  eng::Handle<FriendsController> self(this);
-  repository_->ReportMessage(messageId,
-                             [self](const ApiResultModel<bool>& reply) {
-                               if (!self) return;
-                               if (reply.Code == ResultCode::Ok) {
-                                 self->Announce(Names::SuccessfullyReported());
-                               } else if (reply.Code == ResultCode::NotFound) {
-                                 RaiseError(self->Errors(), Names::MessageAlreadyDeleted(),
-                                            ErrorType::Close);
-                               } else {
-                                 self->ShowCodeError(reply.Code);
-                               }
-                             },
-                             {});
+  repository_->ReportMessage(
+      messageId,
+      eng::BindAlive(this,
+                     [](FriendsController* self, const ApiResultModel<bool>& reply) {
+                       if (reply.Code == ResultCode::Ok) {
+                         self->Announce(Names::SuccessfullyReported());
+                       } else if (reply.Code == ResultCode::NotFound) {
+                         RaiseError(self->Errors(), Names::MessageAlreadyDeleted(),
+                                    ErrorType::Close);
+                       } else {
+                         self->ShowCodeError(reply.Code);
+                       }
+                     }),
+      {});
 }
 
 void FriendsController::MessageReceived(int64_t senderUserId, int64_t messageId,
@@ -454,13 +463,12 @@ void FriendsController::MessageReceived(int64_t senderUserId, int64_t messageId,
   ChatListView* chats = chatListView.get();
   const bool shown = Shown(chats);
   if (chats && chats->Model) {
-    eng::Handle<FriendsController> self(this);
-    chats->MessageReceived(
-        senderUserId, messageId, message, createdDate,
-        [self, shown] {
-          if (self && shown) self->ReloadChats();
-        },
-        read);
+    chats->MessageReceived(senderUserId, messageId, message, createdDate,
+                           eng::BindAlive(this,
+                                          [shown](FriendsController* self) {
+                                            if (shown) self->ReloadChats();
+                                          }),
+                           read);
   }
   if (!shown && !read) ShowDot(chatNotif, chatNotifText, true, "");
 }

@@ -128,6 +128,10 @@ class FriendsController : public eng::Component {
   void CopyCode();
   void AddFriend(int64_t userId);
   void RequestOlderMessages(int64_t partnerId, int32_t page);
+  void OlderMessagesFailed(int64_t partnerId, int32_t page);
+  void ConfirmRemoveFriend(int64_t userId);
+  void OpenSearch();
+  void SettleLayout();
   void ReloadChats();
   void ShowBottomBarDot(bool on);
   static void ShowDot(const eng::Handle<eng::GameObject>& dot,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 #include "social/friends/friend_rows.h"
@@ -34,15 +35,16 @@ float FriendsListView::AssignDataToFriend(int index, FriendItem& row) {
   if (auto* t = row.levelDisplayer.get()) t->SetText(std::to_string(f.Level));
   ShowPresence(f.IsOnline, f.IsInGame, row.isOnlineIndicator, row.isInGameIndicator);
   if (CustomButton* b = row.button.get()) {
-    eng::Handle<FriendsListView> self(this);
     eng::Handle<FriendItem> item(&row);
     UiExtensions::AddListener(
         b->onClick(),
-        [self, item, f] {
-          if (!self || !item) return;
-          const eng::ui::Vec3 at = eng::ui::RectTransform::Of(item->gameObject())->position();
-          self->OnFriendClicked.Invoke(f.Id, f.Avatar, at.x, at.y, f.DisplayName);
-        },
+        eng::BindAlive(this,
+                       [item, f](FriendsListView* self) {
+                         if (!item) return;
+                         const eng::ui::Vec3 at =
+                             eng::ui::RectTransform::Of(item->gameObject())->position();
+                         self->OnFriendClicked.Invoke(f.Id, f.Avatar, at.x, at.y, f.DisplayName);
+                       }),
         true);
   }
   return height;

@@ -21,6 +21,10 @@ void PendingRequestsView::RequestResolved(int64_t userId) {
   LayOut();
 }
 
+void PendingRequestsView::AcceptOrReject(int64_t userId, bool accepted) {
+  OnAcceptOrRejectClicked.Invoke(userId, accepted);
+}
+
 void PendingRequestsView::OpenProfile(int64_t userId) {
   Profile* popup = profile.get();
   if (!popup) return;
@@ -48,7 +52,6 @@ float PendingRequestsView::AssignDataToRequestFriendShipItem(int index,
   if (auto* t = row.displayName.get()) t->SetText(eng::text::EscapeRichText(f.DisplayName));
   if (auto* t = row.level.get()) t->SetText(std::to_string(f.Level));
   ShowPresence(f.IsOnline, f.IsInGame, row.isOnlineIndicator, row.isInGameIndicator);
-  eng::Handle<PendingRequestsView> self(this);
   const int64_t id = f.Id;
   if (CustomButton* b = row.button.get())
     UiExtensions::AddListener(b->onClick(),
@@ -57,10 +60,7 @@ float PendingRequestsView::AssignDataToRequestFriendShipItem(int index,
     CustomButton* b = (accepted ? row.acceptButton : row.rejectButton).get();
     if (!b) continue;
     UiExtensions::AddListener(
-        b->onClick(),
-        [self, id, accepted] {
-          if (self) self->OnAcceptOrRejectClicked.Invoke(id, accepted);
-        },
+        b->onClick(), eng::BindAlive(this, &PendingRequestsView::AcceptOrReject, id, accepted),
         true);
   }
   return height;

@@ -45,6 +45,7 @@ class PendingRequestsView : public eng::Component {
  private:
   float AssignDataToRequestFriendShipItem(int index, RequestFriendShipItem& row);
   void LayOut();
+  void AcceptOrReject(int64_t userId, bool accepted);
 };
 
 }  // namespace brimble

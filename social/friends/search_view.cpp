@@ -2,50 +2,52 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/text/text_engine.h"
 #include "social/friends/friend_rows.h"
 
 namespace brimble {
 
 void SearchUserItem::Start() {
-  eng::Handle<SearchUserItem> self(this);
   if (CustomButton* b = addFriendButton.get())
-    b->onClick().AddListener([self] {
-      if (self && self->onAddFriend) self->onAddFriend(*self.get());
-    });
+    b->onClick().AddListener(eng::BindAlive(this, [](SearchUserItem* self) {
+      if (self->onAddFriend) self->onAddFriend(*self);
+    }));
   if (CustomButton* b = profileButton.get())
-    b->onClick().AddListener([self] {
-      if (self && self->onProfile) self->onProfile(*self.get());
-    });
+    b->onClick().AddListener(eng::BindAlive(this, [](SearchUserItem* self) {
+      if (self->onProfile) self->onProfile(*self);
+    }));
 }
 
 void SearchView::Start() {
-  eng::Handle<SearchView> self(this);
   if (CustomButton* b = searchButton.get()) {
     b->SetInteractable(false);
-    b->onClick().AddListener([self] {
-      if (self && self->inputField) self->Search(self->inputField->text());
-    });
+    b->onClick().AddListener(eng::BindAlive(this, [](SearchView* self) {
+      if (self->inputField) self->Search(self->inputField->text());
+    }));
   }
   if (eng::ui::InputField* field = inputField.get()) {
-    field->onEndEdit().AddListener([self](const std::string& text) {
-      if (self && !text.empty()) self->Search(text);
-    });
-    field->onValueChanged().AddListener([self](const std::string& text) {
-      if (self && self->searchButton) self->searchButton->SetInteractable(!text.empty());
-    });
+    field->onEndEdit().AddListener(
+        eng::BindAlive(this, [](SearchView* self, const std::string& text) {
+          if (!text.empty()) self->Search(text);
+        }));
+    field->onValueChanged().AddListener(
+        eng::BindAlive(this, [](SearchView* self, const std::string& text) {
+          if (self->searchButton) self->searchButton->SetInteractable(!text.empty());
+        }));
   }
   if (ObjectPoolingForScroll* list = objectPooler.get()) {
     for (const auto& rect : list->objects) {
       auto* row = rect ? rect->gameObject().GetComponent<SearchUserItem>() : nullptr;
       if (!row) continue;
-      row->onAddFriend = [self](SearchUserItem& r) {
-        if (CustomButton* b = r.addFriendButton.get()) b->gameObject().SetActive(false);
-        if (self && self->onAddFriendClicked_) self->onAddFriendClicked_(r.Model.Id);
-      };
-      row->onProfile = [self](SearchUserItem& r) {
-        if (self && self->onUserClicked_) self->onUserClicked_(r.Model.Id, r.Model.Avatar);
-      };
+      row->onAddFriend =
+          [added = eng::BindAlive(this, &SearchView::AddFriendClicked)](SearchUserItem& r) {
+            if (CustomButton* b = r.addFriendButton.get()) b->gameObject().SetActive(false);
+            added(r.Model.Id);
+          };
+      row->onProfile = eng::BindAlive(this, [](SearchView* self, SearchUserItem& r) {
+        if (self->onUserClicked_) self->onUserClicked_(r.Model.Id, r.Model.Avatar);
+      });
     }
   }
 }
@@ -60,6 +62,10 @@ void SearchView::Initialize(std::function<void(const std::string&)> onSearch,
 
 void SearchView::Search(const std::string& text) {
   if (onSearch_) onSearch_(text);
+}
+
+void SearchView::AddFriendClicked(int64_t userId) {
+  if (onAddFriendClicked_) onAddFriendClicked_(userId);
 }
 
 void SearchView::GetSearchResult(const SearchUserResponseModel& searchModel) {

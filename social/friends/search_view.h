@@ -49,6 +49,7 @@ class SearchView : public eng::Component {
  private:
   float AssignDataToObjects(int index, SearchUserItem& row);
   void Search(const std::string& text);
+  void AddFriendClicked(int64_t userId);
 
   std::function<void(const std::string&)> onSearch_;
   std::function<void(int64_t)> onAddFriendClicked_;

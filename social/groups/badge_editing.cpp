@@ -37,17 +37,17 @@ void BadgeEditing::OnShown() {
 void BadgeEditing::Build() {
   if (!colorTick_ && tickPrefab) colorTick_ = tickPrefab(gameObject());
   if (!iconTick_ && tickPrefab) iconTick_ = tickPrefab(gameObject());
-  eng::Handle<BadgeEditing> self(this);
   for (size_t i = 0; i < colorHolders.size(); ++i) {
     eng::ui::Image* swatch = colorHolders[i].colorHolder.get();
     auto* button = swatch ? swatch->gameObject().GetComponent<CustomButton>() : nullptr;
     if (!button) continue;
-    UiExtensions::AddListener(
-        button->onClick(),
-        [self, i] {
-          if (self && i < self->colorHolders.size()) self->ChangeColor(&self->colorHolders[i]);
-        },
-        true);
+    UiExtensions::AddListener(button->onClick(),
+                              eng::BindAlive(this,
+                                             [i](BadgeEditing* self) {
+                                               if (i < self->colorHolders.size())
+                                                 self->ChangeColor(&self->colorHolders[i]);
+                                             }),
+                              true);
   }
   eng::GameObject* parent = iconParent.get();
   if (badgeSprites && parent && iconPrefab) {
@@ -64,12 +64,12 @@ void BadgeEditing::Build() {
       picture->SetSprite(record.Sprite);
       eng::Handle<eng::ui::Image> pictureHandle(picture);
       const int32_t id = record.Id;
-      UiExtensions::AddListener(
-          button->onClick(),
-          [self, pictureHandle, id] {
-            if (self) self->ChangeIcon(pictureHandle.get(), id);
-          },
-          true);
+      UiExtensions::AddListener(button->onClick(),
+                                eng::BindAlive(this,
+                                               [pictureHandle, id](BadgeEditing* self) {
+                                                 self->ChangeIcon(pictureHandle.get(), id);
+                                               }),
+                                true);
       icons_.emplace_back(picture, id);
     }
   }

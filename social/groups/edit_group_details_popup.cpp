@@ -39,15 +39,10 @@ void EditGroupDetailsPopup::Awake() {
   }
   if (eng::ui::InputField* field = description.get())
     field->SetCharacterLimit(kGroupDescriptionMaxLength);
-  eng::Handle<EditGroupDetailsPopup> self(this);
-  auto held = [self](const eng::Handle<CustomButton>& button,
+  auto held = [this](const eng::Handle<CustomButton>& button,
                      void (EditGroupDetailsPopup::*step)()) {
     if (CustomButton* b = button.get())
-      b->SetOnHoldAndClick(
-          [self, step] {
-            if (EditGroupDetailsPopup* p = self.get()) (p->*step)();
-          },
-          HoldTriggerType::SlowToFast);
+      b->SetOnHoldAndClick(eng::BindAlive(this, step), HoldTriggerType::SlowToFast);
   };
   held(increaseMinScoreButton, &EditGroupDetailsPopup::IncreaseMinScore);
   held(decreaseMinScoreButton, &EditGroupDetailsPopup::DecreaseMinScore);
@@ -63,7 +58,6 @@ void EditGroupDetailsPopup::Setup(
     std::function<void(const CreateGroupRequestModel&)> onSubmitCreate) {
   onSubmitEdit_ = std::move(onSubmitEdit);
   onSubmitCreate_ = std::move(onSubmitCreate);
-  eng::Handle<EditGroupDetailsPopup> self(this);
   if (hasGroup) {
     Bind(submitButton, eng::BindAlive(this, &EditGroupDetailsPopup::SubmitEdit));
   } else {
@@ -72,10 +66,10 @@ void EditGroupDetailsPopup::Setup(
       price = stored->Settings.CreatingGroupGemCost;
     for (const auto* text : {&priceDisplayer, &priceDisplayerOnPopup})
       if (eng::ui::Text* t = text->get()) t->SetText(std::to_string(price));
-    Bind(submitButton, [self] {
-      if (self && self->CanSubmit() && self->creationConfirmationPopup)
-        self->creationConfirmationPopup->SetActive(true);
-    });
+    Bind(submitButton, eng::BindAlive(this, [](EditGroupDetailsPopup* self) {
+           if (self->CanSubmit() && self->creationConfirmationPopup)
+             self->creationConfirmationPopup->SetActive(true);
+         }));
     Bind(confirmButton, eng::BindAlive(this, &EditGroupDetailsPopup::SubmitCreate));
   }
   if (eng::GameObject* price = priceDisplayerObject.get()) price->SetActive(!hasGroup);

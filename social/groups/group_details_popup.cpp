@@ -32,7 +32,6 @@ void SetText(const eng::Handle<eng::ui::Text>& field, std::string text) {
 }  // namespace
 
 void GroupDetailsPopup::Awake() {
-  eng::Handle<GroupDetailsPopup> self(this);
   if (CustomButton* copy = copyUniqueIdButton.get())
     UiExtensions::AddListener(copy->onClick(),
                               eng::BindAlive(this, &GroupDetailsPopup::CopyUniqueId), true);
@@ -42,10 +41,11 @@ void GroupDetailsPopup::Awake() {
     submit->SetInteractable(false);
   }
   if (eng::ui::InputField* field = joinRequestText.get())
-    field->onValueChanged().AddListener([self](const std::string& text) {
-      if (self && self->joinRequestSubmit)
-        self->joinRequestSubmit->SetInteractable(!TrimmedText(text).empty());
-    });
+    field->onValueChanged().AddListener(
+        eng::BindAlive(this, [](GroupDetailsPopup* self, const std::string& text) {
+          if (self->joinRequestSubmit)
+            self->joinRequestSubmit->SetInteractable(!TrimmedText(text).empty());
+        }));
   if (CustomButton* join = joinButton.get())
     UiExtensions::AddListener(join->onClick(),
                               eng::BindAlive(this, &GroupDetailsPopup::OnJoinClicked), true);
@@ -61,20 +61,17 @@ void GroupDetailsPopup::Setup(bool hasGroup, std::function<void(int64_t)> joinGr
   onUserClicked_ = std::move(onUserClicked);
   if (CustomButton* edit = editButton.get())
     UiExtensions::AddListener(edit->onClick(), std::move(requestEditGroup), true);
-  eng::Handle<GroupDetailsPopup> self(this);
   if (CustomButton* leave = leaveButton.get())
-    UiExtensions::AddListener(
-        leave->onClick(),
-        [self] {
-          if (self && self->leaveGroupConfirmation) self->leaveGroupConfirmation->SetActive(true);
-        },
-        true);
+    UiExtensions::AddListener(leave->onClick(),
+                              eng::BindAlive(this, &GroupDetailsPopup::ShowLeaveConfirmation, true),
+                              true);
   if (CustomButton* confirm = confirmLeaveButton.get())
     UiExtensions::AddListener(
         confirm->onClick(),
-        [self, leaveGroup = std::move(leaveGroup)] {
+        [leaveGroup = std::move(leaveGroup),
+         hide = eng::BindAlive(this, &GroupDetailsPopup::ShowLeaveConfirmation, false)] {
           if (leaveGroup) leaveGroup();
-          if (self && self->leaveGroupConfirmation) self->leaveGroupConfirmation->SetActive(false);
+          hide();
         },
         true);
   // A change of membership shows at once on what is open.
@@ -197,12 +194,15 @@ float GroupDetailsPopup::AssignMember(int index, GroupMember& row) {
   }
   if (!groupData_ || index < 1 || index > static_cast<int>(groupData_->Members.size()))
     return RowHeight(row.gameObject());
-  eng::Handle<GroupDetailsPopup> self(this);
-  row.Setup([self](const GroupPlayerData& data) {
-    if (self && self->onUserClicked_) self->onUserClicked_(data, self->userRole_);
-  });
+  row.Setup(eng::BindAlive(this, [](GroupDetailsPopup* self, const GroupPlayerData& data) {
+    if (self->onUserClicked_) self->onUserClicked_(data, self->userRole_);
+  }));
   row.GetData(groupData_->Members[static_cast<size_t>(index - 1)]);
   return RowHeight(row.gameObject());
+}
+
+void GroupDetailsPopup::ShowLeaveConfirmation(bool shown) {
+  if (eng::GameObject* confirmation = leaveGroupConfirmation.get()) confirmation->SetActive(shown);
 }
 
 void GroupDetailsPopup::EditGroupDetails(const EditGroupRequestModel& model) {

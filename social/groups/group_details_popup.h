@@ -76,6 +76,7 @@ class GroupDetailsPopup : public PopupBehaviour, public GroupDetailsView {
   void SetJoiningStatus(GroupJoiningStatus status);
   void OnJoinClicked();
   void SubmitJoinRequest();
+  void ShowLeaveConfirmation(bool shown);
   float AssignMember(int index, GroupMember& row);
   void ShowCode();
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
 #include "foundation/startup/app_services.h"
@@ -48,15 +49,10 @@ void GroupEvent::Initialize(EventAction permit, EventAction rejectAction, UserAc
 }
 
 void GroupEvent::Start() {
-  eng::Handle<GroupEvent> self(this);
-  auto bind = [&self](eng::Handle<CustomButton> button, std::function<void(GroupEvent&)> tap) {
+  auto bind = [this](eng::Handle<CustomButton> button, std::function<void(GroupEvent&)> tap) {
     if (CustomButton* b = button.get()) {
       UiExtensions::AddListener(
-          b->onClick(),
-          [self, tap] {
-            if (self) tap(*self);
-          },
-          true);
+          b->onClick(), eng::BindAlive(this, [tap](GroupEvent* self) { tap(*self); }), true);
     }
   };
   bind(accept, [](GroupEvent& e) { e.Answer(true); });

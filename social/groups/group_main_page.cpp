@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/rect_transform.h"
@@ -35,34 +36,32 @@ float CanvasHeight(eng::GameObject& object) {
 }  // namespace
 
 void GroupMainPage::Start() {
-  eng::Handle<GroupMainPage> self(this);
   if (eng::ui::ScrollRect* scroll = scrollRect.get()) {
-    scroll->onValueChanged().AddListener([self](eng::ui::Vec2) {
-      if (self) self->OnScrolled();
-    });
+    scroll->onValueChanged().AddListener(
+        eng::BindAlive(this, [](GroupMainPage* self, eng::ui::Vec2) { self->OnScrolled(); }));
   }
-  Bind(scrollDownButton, [self] {
-    if (!self || !self->scrollRect) return;
-    eng::Handle<eng::ui::ScrollRect> scroll = self->scrollRect;
-    self->engine()
-        .tweens()
-        .To<float>([scroll] { return scroll ? scroll->verticalNormalizedPosition() : 0.0f; },
-                   [scroll](float v) {
-                     if (scroll) scroll->SetVerticalNormalizedPosition(v);
-                   },
-                   0.0f, kScrollDownSeconds)
-        .SetLink(scroll->AliveToken());
-  });
+  Bind(scrollDownButton, eng::BindAlive(this, [](GroupMainPage* self) {
+         if (!self->scrollRect) return;
+         eng::Handle<eng::ui::ScrollRect> scroll = self->scrollRect;
+         self->engine()
+             .tweens()
+             .To<float>([scroll] { return scroll ? scroll->verticalNormalizedPosition() : 0.0f; },
+                        [scroll](float v) {
+                          if (scroll) scroll->SetVerticalNormalizedPosition(v);
+                        },
+                        0.0f, kScrollDownSeconds)
+             .SetLink(scroll->AliveToken());
+       }));
   Centre(groupInfoButton);
-  Bind(openChatBoxButton, [self] {
-    if (self && self->chatBox) self->chatBox->gameObject().SetActive(true);
-  });
+  Bind(openChatBoxButton, eng::BindAlive(this, [](GroupMainPage* self) {
+         if (self->chatBox) self->chatBox->gameObject().SetActive(true);
+       }));
   screenSize_ = CanvasHeight(gameObject());
   if (ChatBox* box = chatBox.get()) {
-    box->OnKeyboardSizeChanged().AddListener([self](float height) {
-      if (self && self->messageHistoryManager)
-        self->messageHistoryManager->KeyboardSizeChanged(height);
-    });
+    box->OnKeyboardSizeChanged().AddListener(
+        eng::BindAlive(this, [](GroupMainPage* self, float height) {
+          if (self->messageHistoryManager) self->messageHistoryManager->KeyboardSizeChanged(height);
+        }));
   }
   if (CustomButton* down = scrollDownButton.get()) down->gameObject().SetActive(false);
 }
@@ -85,22 +84,22 @@ void GroupMainPage::Setup(bool hasGroup, GroupAction requestGroupDetails,
                           std::function<void(const std::string&)> sendMessage,
                           EventAction onRejectJoin, EventAction onAcceptJoin,
                           UserClicked onUserClicked) {
-  eng::Handle<GroupMainPage> self(this);
   if (GroupEventManager* feed = messageHistoryManager.get()) {
-    feed->Setup(std::move(onRejectJoin), std::move(onAcceptJoin),
-                [self, onUserClicked](const GroupPlayerData& tapped) {
-                  if (!self || !onUserClicked) return;
-                  std::optional<GroupRole> role;
-                  if (self->groupData_) role = self->groupData_->UserRole;
-                  onUserClicked(tapped, role);
-                });
+    feed->Setup(
+        std::move(onRejectJoin), std::move(onAcceptJoin),
+        eng::BindAlive(this, [onUserClicked](GroupMainPage* self, const GroupPlayerData& tapped) {
+          if (!onUserClicked) return;
+          std::optional<GroupRole> role;
+          if (self->groupData_) role = self->groupData_->UserRole;
+          onUserClicked(tapped, role);
+        }));
   }
   hasGroup_ = hasGroup;
   unavailable_ = false;
   ShowViews();
-  Bind(groupInfoButton, [self, requestGroupDetails] {
-    if (self && self->groupData_ && requestGroupDetails) requestGroupDetails(self->groupData_->Id);
-  });
+  Bind(groupInfoButton, eng::BindAlive(this, [requestGroupDetails](GroupMainPage* self) {
+         if (self->groupData_ && requestGroupDetails) requestGroupDetails(self->groupData_->Id);
+       }));
   Bind(createGroupButton, [openCreateGroup] {
     if (openCreateGroup) openCreateGroup();
   });

@@ -69,14 +69,6 @@ GroupMemberOptionsView* GroupManager::Options() const {
 
 // ---- set-up ----------------------------------------------------------------------------------
 
-template <class Member>
-auto GroupManager::Bound(Member member) {
-  eng::Handle<GroupManager> self(this);
-  return [self, member](auto&&... args) {
-    if (GroupManager* m = self.get()) (m->*member)(std::forward<decltype(args)>(args)...);
-  };
-}
-
 void GroupManager::Start() {
   if (eng::GameObject* badge = unseenMessagesObject.get()) badge->SetActive(false);
   if (BottomBarBehaviour* bar = bottomBarBehaviour.get(); bar && !subscribed_) {
@@ -100,14 +92,19 @@ void GroupManager::Initialize(bool hasGroup, std::function<void()> onComplete) {
     };
   }
   state_ = State::Connecting;
-  eng::Handle<GroupManager> self(this);
-  HandleSignalR([self] {
-    if (self) self->GetGroupData(eng::BindAlive(self.get(), &GroupManager::Complete));
-  });
+  HandleSignalR(eng::BindAlive(this, &GroupManager::LoadGroupThenComplete));
+}
+
+void GroupManager::LoadGroupThenComplete() {
+  GetGroupData(eng::BindAlive(this, &GroupManager::Complete));
+}
+
+void GroupManager::LoadGroup() {
+  GetGroupData({});
 }
 
 void GroupManager::SetupPanels(bool hasGroup) {
-  auto call = [this](auto member) { return Bound(member); };
+  auto call = [this](auto member) { return eng::BindAlive(this, member); };
   if (GroupMainPage* page = groupMainPage.get()) {
     page->Setup(hasGroup, call(&GroupManager::RequestGroupDetails),
                 call(&GroupManager::OpenGroupSearchPanel),
@@ -143,7 +140,7 @@ void GroupManager::HandleSignalR(std::function<void()> onConnected) {
       eng::Log::Error("GroupManager: no server addresses");
       return;
     }
-    auto call = [this](auto member) { return Bound(member); };
+    auto call = [this](auto member) { return eng::BindAlive(this, member); };
     groupHub_ = std::make_unique<GroupHubSignalR>(
         apiData->SignalRGroupHubUrl(), Prefs().GetAccessToken(),
         call(&GroupManager::OnSignalDisconnect), call(&GroupManager::MessageDeleted),
@@ -180,16 +177,12 @@ eng::Task GroupManager::ConnectAfterDelay(eng::Handle<GroupManager> self, uint64
   GroupManager* m = self.get();
   if (!m || !m->groupHub_ || m->hubGeneration_ != hub) co_return;
   GroupHubSignalR& client = *m->groupHub_;
-  client.OnConnectionStarted = [self, hub] {
-    if (self) self->HubStarted(hub);
-  };
-  client.ConnectionFailed = [self, hub] {
-    if (self) self->HubFailed(hub);
-  };
+  client.OnConnectionStarted = eng::BindAlive(m, &GroupManager::HubStarted, hub);
+  client.ConnectionFailed = eng::BindAlive(m, &GroupManager::HubFailed, hub);
   // A start of this client under way: the step comes round again a second later.
-  std::function<void()> busy = [self, hub] {
-    if (self && self->hubGeneration_ == hub) self->ConnectStep();
-  };
+  std::function<void()> busy = eng::BindAlive(m, [hub](GroupManager* self) {
+    if (self->hubGeneration_ == hub) self->ConnectStep();
+  });
   if (ExternalCoroutineStarter* starter = ExternalCoroutineStarter::Instance())
     starter->StartTask(client.StartConnectionAsync(std::move(busy)));
 }
@@ -253,17 +246,17 @@ void GroupManager::GetGroupData(std::function<void()> onComplete) {
     MarkUnavailable();
     return;
   }
-  eng::Handle<GroupManager> self(this);
   requests->RequestUserGroup(
-      [self, onComplete](const GroupDataResponseModel& data) {
-        if (!self) return;
-        self->GroupLoaded(data);
-        if (onComplete) onComplete();
-      },
+      eng::BindAlive(this,
+                     [onComplete](GroupManager* self, const GroupDataResponseModel& data) {
+                       self->GroupLoaded(data);
+                       if (onComplete) onComplete();
+                     }),
       {},
-      [self](const std::string& text) {
+      [unavailable =
+           eng::BindAlive(this, &GroupManager::MarkUnavailable)](const std::string& text) {
         eng::Log::Info("Group data did not load: " + text);
-        if (self && self->state_ != State::NoGroup) self->MarkUnavailable();
+        unavailable();
       });
 }
 
@@ -292,10 +285,7 @@ void GroupManager::TryAgain() {
   if (state_ != State::Unavailable) return;
   state_ = State::Connecting;
   SetupPanels(true);
-  eng::Handle<GroupManager> self(this);
-  HandleSignalR([self] {
-    if (self) self->GetGroupData(eng::BindAlive(self.get(), &GroupManager::Complete));
-  });
+  HandleSignalR(eng::BindAlive(this, &GroupManager::LoadGroupThenComplete));
 }
 
 void GroupManager::Complete() {
@@ -318,10 +308,7 @@ template <class Arg>
 bool GroupManager::Deferred(void (GroupManager::*push)(Arg), std::decay_t<Arg> value) {
   if (groupData_) return false;
   if (pendingPushes_.size() >= kPendingPushLimit) pendingPushes_.erase(pendingPushes_.begin());
-  eng::Handle<GroupManager> self(this);
-  pendingPushes_.push_back([self, push, value] {
-    if (GroupManager* m = self.get()) (m->*push)(value);
-  });
+  pendingPushes_.push_back(eng::BindAlive(this, push, value));
   return true;
 }
 
@@ -439,18 +426,15 @@ bool GroupManager::PopupIsOpen() const {
 void GroupManager::RequestGroupDetails(int64_t groupId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
   requests->RequestGroupDetails(
       groupId,
-      [self](const GroupDetailsResponseModel& data) {
-        if (!self) return;
-        self->groupDetails_ = std::make_shared<GroupDetailsResponseModel>(data);
-        if (GroupDetailsView* details = self->Details())
-          details->SetGroupDetails(self->groupDetails_);
-      },
-      [self] {
-        if (GroupDetailsView* details = self ? self->Details() : nullptr) details->Close();
-      });
+      eng::BindAlive(this,
+                     [](GroupManager* self, const GroupDetailsResponseModel& data) {
+                       self->groupDetails_ = std::make_shared<GroupDetailsResponseModel>(data);
+                       if (GroupDetailsView* details = self->Details())
+                         details->SetGroupDetails(self->groupDetails_);
+                     }),
+      eng::BindAlive(this, &GroupManager::CloseDetails));
   if (GroupDetailsView* details = Details()) details->Open();
 }
 
@@ -459,11 +443,14 @@ void GroupManager::MyRoleChanged(GroupRole newRole) {
   if (details && details->IsOpen()) details->PlayerRoleChanged(newRole, Prefs().GetPlayerId());
 }
 
+void GroupManager::CloseDetails() {
+  if (GroupDetailsView* details = Details()) details->Close();
+}
+
 GroupRequestHandler::Result<GroupRequestHandler::Groups> GroupManager::ToSearch() {
-  eng::Handle<GroupManager> self(this);
-  return [self](const GroupRequestHandler::Groups& groups) {
-    if (GroupSearchView* search = self ? self->Search() : nullptr) search->GetSearchResult(groups);
-  };
+  return eng::BindAlive(this, [](GroupManager* self, const GroupRequestHandler::Groups& groups) {
+    if (GroupSearchView* search = self->Search()) search->GetSearchResult(groups);
+  });
 }
 
 void GroupManager::OpenGroupSearchPanel() {
@@ -495,132 +482,115 @@ void GroupManager::OpenEditGroupPopup() {
 void GroupManager::CreateGroup(const CreateGroupRequestModel& model) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
-  requests->RequestCreateGroup(model,
-                               [self] {
-                                 GroupManager* m = self.get();
-                                 if (!m) return;
-                                 m->state_ = State::Connecting;
-                                 m->HandleSignalR([self] {
-                                   if (self) self->GetGroupData({});
-                                 });
-                                 if (GameDataManager* data = m->gameDataManager.get())
-                                   data->RemoveAssets(AssetType::Gem,
-                                                      data->GameData.Settings.CreatingGroupGemCost);
-                                 m->GetGroupData({});
-                                 m->SetupPanels(true);
-                                 if (GroupEditorView* editor = m->Editor()) editor->Close();
-                               },
-                               {});
+  requests->RequestCreateGroup(
+      model,
+      eng::BindAlive(this,
+                     [](GroupManager* m) {
+                       m->state_ = State::Connecting;
+                       m->HandleSignalR(eng::BindAlive(m, &GroupManager::LoadGroup));
+                       if (GameDataManager* data = m->gameDataManager.get())
+                         data->RemoveAssets(AssetType::Gem,
+                                            data->GameData.Settings.CreatingGroupGemCost);
+                       m->GetGroupData({});
+                       m->SetupPanels(true);
+                       if (GroupEditorView* editor = m->Editor()) editor->Close();
+                     }),
+      {});
 }
 
 void GroupManager::EditGroupDetails(const EditGroupRequestModel& model) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
-  requests->RequestEditGroup(model,
-                             [self](const EditGroupRequestModel& accepted) {
-                               GroupManager* m = self.get();
-                               if (!m) return;
-                               Prefs().SaveGroupBadge(accepted.Badge);
-                               if (GroupDetailsView* details = m->Details())
-                                 details->EditGroupDetails(accepted);
-                               if (GroupDetailsResponseModel* shown = m->groupDetails_.get()) {
-                                 shown->Badge = accepted.Badge;
-                                 shown->Description = accepted.Description;
-                                 shown->JoiningStatus = accepted.JoiningStatus;
-                                 shown->MinScoreToJoin = accepted.MinScoreToJoin;
-                                 shown->Title = accepted.Title;
-                               }
-                               if (GroupEditorView* editor = m->Editor()) editor->Close();
-                             },
-                             {});
+  requests->RequestEditGroup(
+      model,
+      eng::BindAlive(this,
+                     [](GroupManager* m, const EditGroupRequestModel& accepted) {
+                       Prefs().SaveGroupBadge(accepted.Badge);
+                       if (GroupDetailsView* details = m->Details())
+                         details->EditGroupDetails(accepted);
+                       if (GroupDetailsResponseModel* shown = m->groupDetails_.get()) {
+                         shown->Badge = accepted.Badge;
+                         shown->Description = accepted.Description;
+                         shown->JoiningStatus = accepted.JoiningStatus;
+                         shown->MinScoreToJoin = accepted.MinScoreToJoin;
+                         shown->Title = accepted.Title;
+                       }
+                       if (GroupEditorView* editor = m->Editor()) editor->Close();
+                     }),
+      {});
 }
 
 void GroupManager::JoinGroup(int64_t groupId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
-  requests->RequestJoinGroup(groupId,
-                             [self] {
-                               GroupManager* m = self.get();
-                               if (!m) return;
-                               m->SetupPanels(true);
-                               if (GroupDetailsView* details = m->Details()) details->Close();
-                               if (GroupSearchView* search = m->Search()) search->Close();
-                               m->state_ = State::Connecting;
-                               m->HandleSignalR([self] {
-                                 if (self) self->GetGroupData({});
-                               });
-                             },
-                             {});
+  requests->RequestJoinGroup(
+      groupId,
+      eng::BindAlive(this,
+                     [](GroupManager* m) {
+                       m->SetupPanels(true);
+                       if (GroupDetailsView* details = m->Details()) details->Close();
+                       if (GroupSearchView* search = m->Search()) search->Close();
+                       m->state_ = State::Connecting;
+                       m->HandleSignalR(eng::BindAlive(m, &GroupManager::LoadGroup));
+                     }),
+      {});
 }
 
 void GroupManager::RequestJoinGroup(int64_t groupId, const std::string& message) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
   requests->RequestApplyForGroup(groupId, message,
-                                 [self] {
-                                   GroupManager* m = self.get();
-                                   if (!m) return;
-                                   Notice* shown = m->notice.get();
-                                   if (!shown && ErrorDisplayer::Instance())
-                                     shown = ErrorDisplayer::Instance()->Notice();
-                                   if (shown) shown->Announcement(Names::RequestSent(), {});
-                                   if (GroupDetailsView* details = m->Details()) details->Close();
-                                 },
-                                 {});
+                                 eng::BindAlive(this, &GroupManager::JoinRequestSent), {});
+}
+
+void GroupManager::JoinRequestSent() {
+  Notice* shown = notice.get();
+  if (!shown && ErrorDisplayer::Instance()) shown = ErrorDisplayer::Instance()->Notice();
+  if (shown) shown->Announcement(Names::RequestSent(), {});
+  if (GroupDetailsView* details = Details()) details->Close();
 }
 
 void GroupManager::LeaveGroup() {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
   // The hub goes only once the server has let the player go: a refused leave keeps it all.
-  requests->RequestLeaveGroup(
-      [self] {
-        GroupManager* m = self.get();
-        if (!m) return;
-        m->RetireHub({});
-        m->LeftGroup();
-        m->SetupPanels(false);
-      },
-      {});
+  requests->RequestLeaveGroup(eng::BindAlive(this, &GroupManager::LeaveAccepted), {});
+}
+
+void GroupManager::LeaveAccepted() {
+  RetireHub({});
+  LeftGroup();
+  SetupPanels(false);
 }
 
 void GroupManager::RequestKickUser(int64_t userId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
-  requests->RequestKickUser(userId,
-                            [self](int64_t kicked) {
-                              if (GroupDetailsView* details = self ? self->Details() : nullptr)
-                                details->PlayerGotKicked(kicked);
-                            },
-                            {});
+  requests->RequestKickUser(userId, eng::BindAlive(this, &GroupManager::MemberKicked), {});
+}
+
+void GroupManager::MemberKicked(int64_t userId) {
+  if (GroupDetailsView* details = Details()) details->PlayerGotKicked(userId);
 }
 
 void GroupManager::RequestUserRoleChange(GroupRole role, int64_t userId) {
   GroupRequestHandler* requests = groupRequestHandler.get();
   if (!requests) return;
-  eng::Handle<GroupManager> self(this);
-  requests->RequestRoleChange(role, userId,
-                              [self](int64_t changed, GroupRole newRole) {
-                                GroupManager* m = self.get();
-                                if (!m) return;
-                                if (GroupDetailsView* details = m->Details())
-                                  details->PlayerRoleChanged(newRole, changed);
-                                // Handing the group over leaves its leader a co-leader.
-                                if (newRole == GroupRole::Leader &&
-                                    changed != Prefs().GetPlayerId() && m->groupData_ &&
-                                    m->groupData_->UserRole == GroupRole::Leader) {
-                                  m->groupData_->UserRole = GroupRole::CoLeader;
-                                  if (GroupMainPage* page = m->groupMainPage.get())
-                                    page->SetGroupData(m->groupData_);
-                                }
-                              },
-                              {});
+  requests->RequestRoleChange(
+      role, userId,
+      eng::BindAlive(this,
+                     [](GroupManager* m, int64_t changed, GroupRole newRole) {
+                       if (GroupDetailsView* details = m->Details())
+                         details->PlayerRoleChanged(newRole, changed);
+                       // Handing the group over leaves its leader a co-leader.
+                       if (newRole == GroupRole::Leader && changed != Prefs().GetPlayerId() &&
+                           m->groupData_ && m->groupData_->UserRole == GroupRole::Leader) {
+                         m->groupData_->UserRole = GroupRole::CoLeader;
+                         if (GroupMainPage* page = m->groupMainPage.get())
+                           page->SetGroupData(m->groupData_);
+                       }
+                     }),
+      {});
 }
 
 void GroupManager::AccpetJoinRequest(int64_t eventId) {

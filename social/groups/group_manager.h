@@ -119,9 +119,6 @@ class GroupManager : public eng::Component, public SceneHubOwner {
   void Start() override;
 
  private:
-  // A callback that runs `member` on this manager while it lives.
-  template <class Member>
-  auto Bound(Member member);
   void SetupPanels(bool hasGroup);
   // Connects the hub (made when there is none) and runs `onConnected` once it is up.
   void HandleSignalR(std::function<void()> onConnected);
@@ -132,6 +129,8 @@ class GroupManager : public eng::Component, public SceneHubOwner {
   // Stops using the hub client: it is disposed and dropped once that ends, then `then` runs.
   void RetireHub(std::function<void()> then);
   void GetGroupData(std::function<void()> onComplete);
+  void LoadGroup();
+  void LoadGroupThenComplete();
   void GroupLoaded(const GroupDataResponseModel& data);
   void MarkUnavailable();
   // Runs start-up's continuation when one waits.
@@ -153,6 +152,10 @@ class GroupManager : public eng::Component, public SceneHubOwner {
 
   brimble::ErrorHandler* Errors() const;
   GroupDetailsView* Details() const;
+  void CloseDetails();
+  void JoinRequestSent();
+  void LeaveAccepted();
+  void MemberKicked(int64_t userId);
   GroupEditorView* Editor() const;
   GroupSearchView* Search() const;
   GroupMemberOptionsView* Options() const;

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
@@ -13,21 +14,20 @@ namespace brimble {
 void GroupMember::Setup(std::function<void(const GroupPlayerData&)> onClickedUser) {
   CustomButton* button = userButton.get();
   if (!button) return;
-  eng::Handle<GroupMember> self(this);
   UiExtensions::AddListener(
       button->onClick(),
-      [self, onClickedUser = std::move(onClickedUser)] {
-        GroupMember* row = self.get();
-        if (!row || !onClickedUser || !row->memberData_) return;
-        const GroupMemberModel& member = *row->memberData_;
-        GroupPlayerData data;
-        data.DisplayName = member.DisplayName;
-        data.UserId = member.Id;
-        data.Role = member.Role;
-        data.transform = eng::ui::RectTransform::Of(row->gameObject());
-        data.IsGroupMessage = false;
-        onClickedUser(data);
-      },
+      eng::BindAlive(this,
+                     [onClickedUser = std::move(onClickedUser)](GroupMember* row) {
+                       if (!onClickedUser || !row->memberData_) return;
+                       const GroupMemberModel& member = *row->memberData_;
+                       GroupPlayerData data;
+                       data.DisplayName = member.DisplayName;
+                       data.UserId = member.Id;
+                       data.Role = member.Role;
+                       data.transform = eng::ui::RectTransform::Of(row->gameObject());
+                       data.IsGroupMessage = false;
+                       onClickedUser(data);
+                     }),
       true);
 }
 

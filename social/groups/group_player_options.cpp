@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/ui/extensions/ui_extensions.h"
 
@@ -19,32 +20,28 @@ void GroupPlayerOptions::Setup(UserAction kickUser, UserAction promoteUser, User
 
 void GroupPlayerOptions::BindUserButton(CustomButton* button, UserAction action) {
   if (!button) return;
-  eng::Handle<GroupPlayerOptions> self(this);
-  UiExtensions::AddListener(
-      button->onClick(),
-      [self, action = std::move(action)] {
-        GroupPlayerOptions* popup = self.get();
-        if (!popup) return;
-        if (!popup->userId_) {
-          eng::Log::Error("User id can not be null");
-          return;
-        }
-        const int64_t id = *popup->userId_;
-        if (action) action(id);
-        popup->ClosePopup();
-      },
-      true);
+  UiExtensions::AddListener(button->onClick(),
+                            eng::BindAlive(this,
+                                           [action = std::move(action)](GroupPlayerOptions* popup) {
+                                             if (!popup->userId_) {
+                                               eng::Log::Error("User id can not be null");
+                                               return;
+                                             }
+                                             const int64_t id = *popup->userId_;
+                                             if (action) action(id);
+                                             popup->ClosePopup();
+                                           }),
+                            true);
 }
 
 void GroupPlayerOptions::BindMessageButton(CustomButton* button, std::function<void()> action) {
   if (!button) return;
   button->gameObject().SetActive(static_cast<bool>(action));
-  eng::Handle<GroupPlayerOptions> self(this);
   UiExtensions::AddListener(
       button->onClick(),
-      [self, action = std::move(action)] {
+      [action = std::move(action), close = eng::BindAlive(this, &GroupPlayerOptions::ClosePopup)] {
         if (action) action();
-        if (self) self->ClosePopup();
+        close();
       },
       true);
 }

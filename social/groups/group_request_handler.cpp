@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/net/request_handler_calls.h"
 #include "foundation/player/result_code_name.h"
@@ -38,21 +39,24 @@ void GroupRequestHandler::Run(Send send, Action onClose, Failed onFailed) {
     eng::Log::Error("Group request without the REST client");
     return;
   }
-  eng::Handle<GroupRequestHandler> self(this);
   auto call = std::make_shared<Send>(std::move(send));
-  RequestHandler::FailCallback onFail = [self, call, onClose, onFailed](const std::string& text,
-                                                                        HttpErrorCode code) {
-    if (onFailed) {
-      onFailed(text);
-      return;
-    }
-    if (!self) return;
-    Action tryAgain = [self, call, onClose] {
-      if (self) self->Run(*call, onClose);
-    };
-    RaiseError(self->Errors(), text, code, std::move(tryAgain), onClose);
-  };
+  RequestHandler::FailCallback onFail =
+      [offer = eng::BindAlive(this, &GroupRequestHandler::OfferRetry, call, onClose), onFailed](
+          const std::string& text, HttpErrorCode code) {
+        if (onFailed) {
+          onFailed(text);
+          return;
+        }
+        offer(text, code);
+      };
   starter->StartTask((*call)(*handler, std::move(onFail)));
+}
+
+void GroupRequestHandler::OfferRetry(const std::shared_ptr<Send>& call, const Action& onClose,
+                                     const std::string& text, HttpErrorCode code) {
+  Action tryAgain = eng::BindAlive(
+      this, [call, onClose](GroupRequestHandler* self) { self->Run(*call, onClose); });
+  RaiseError(Errors(), text, code, std::move(tryAgain), onClose);
 }
 
 template <class Body>
@@ -82,15 +86,15 @@ template <class T>
 RequestHandler::EnvelopeCallback<T> GroupRequestHandler::ByModel(const char* label,
                                                                  Result<T> result, Action abandon,
                                                                  Failed onFailed) {
-  eng::Handle<GroupRequestHandler> self(this);
-  return [self, label, result, abandon, onFailed](const ApiResultModel<T>& reply) {
+  return [refuse = eng::BindAlive(this, &GroupRequestHandler::RefuseWithMessage), label, result,
+          abandon, onFailed](const ApiResultModel<T>& reply) {
     if (reply.Code == ResultCode::Ok) {
       if (result) result(reply.Model);
       return;
     }
     const std::string message = reply.Message.value_or("");
     if (!onFailed) {
-      if (self) self->RefuseWithMessage(message, label, abandon);
+      refuse(message, label, abandon);
       return;
     }
     if (GameAnalyticsManager* analytics = GameAnalyticsManager::Instance())
@@ -101,12 +105,12 @@ RequestHandler::EnvelopeCallback<T> GroupRequestHandler::ByModel(const char* lab
 
 RequestHandler::ResultCodeCallback GroupRequestHandler::ByMessage(const char* label, Action success,
                                                                   Action abandon) {
-  eng::Handle<GroupRequestHandler> self(this);
-  return [self, label, success, abandon](ResultCode code, const std::string& message) {
+  return [refuse = eng::BindAlive(this, &GroupRequestHandler::RefuseWithMessage), label, success,
+          abandon](ResultCode code, const std::string& message) {
     if (code == ResultCode::Ok) {
       if (success) success();
-    } else if (self) {
-      self->RefuseWithMessage(message, label, abandon);
+    } else {
+      refuse(message, label, abandon);
     }
   };
 }
@@ -199,12 +203,12 @@ void GroupRequestHandler::RequestCreateGroup(const CreateGroupRequestModel& mode
 
 RequestHandler::ResultCodeCallback GroupRequestHandler::ByCode(const char* label, Action success,
                                                                Action fail) {
-  eng::Handle<GroupRequestHandler> self(this);
-  return [self, label, success, fail](ResultCode code, const std::string&) {
+  return [refuse = eng::BindAlive(this, &GroupRequestHandler::RefuseWithCode), label, success,
+          fail](ResultCode code, const std::string&) {
     if (code == ResultCode::Ok) {
       if (success) success();
-    } else if (self) {
-      self->RefuseWithCode(code, label, fail);
+    } else {
+      refuse(code, label, fail);
     }
   };
 }
@@ -228,13 +232,13 @@ void GroupRequestHandler::RequestJoinGroup(int64_t groupId, Action success, Acti
 
 void GroupRequestHandler::SetJoinResult(int64_t groupEventId, bool accepted,
                                         std::function<void(int64_t)> success) {
-  eng::Handle<GroupRequestHandler> self(this);
   Post(setJoinRequestResultApi, SetJoinGroupResultRequestModel{accepted, groupEventId},
-       [self, groupEventId, success](ResultCode code, const std::string&) {
+       [refuse = eng::BindAlive(this, &GroupRequestHandler::RefuseWithCode), groupEventId, success](
+           ResultCode code, const std::string&) {
          if (code == ResultCode::Ok) {
            if (success) success(groupEventId);
-         } else if (code != ResultCode::NotFound && self) {
-           self->RefuseWithCode(code, "Group: SetJoinResult", {});
+         } else if (code != ResultCode::NotFound) {
+           refuse(code, "Group: SetJoinResult", Action());
          }
        },
        {});
@@ -246,19 +250,18 @@ void GroupRequestHandler::DeleteMessage(int64_t groupEventId) {
 }
 
 void GroupRequestHandler::ReportMessage(int64_t groupEventId) {
-  eng::Handle<GroupRequestHandler> self(this);
   Post(reportMessageApi, DeleteMessageRequestModel{groupEventId},
-       [self](ResultCode code, const std::string&) {
-         GroupRequestHandler* h = self.get();
-         if (!h) return;
-         if (code == ResultCode::Ok) {
-           if (Notice* shown = h->Notices()) shown->Announcement(Names::SuccessfullyReported(), {});
-         } else if (code == ResultCode::NotFound) {
-           RaiseError(h->Errors(), Names::MessageAlreadyDeleted(), ErrorType::Close);
-         } else {
-           h->RefuseWithCode(code, "Group: ReportMessage", {});
-         }
-       },
+       eng::BindAlive(this,
+                      [](GroupRequestHandler* h, ResultCode code, const std::string&) {
+                        if (code == ResultCode::Ok) {
+                          if (Notice* shown = h->Notices())
+                            shown->Announcement(Names::SuccessfullyReported(), {});
+                        } else if (code == ResultCode::NotFound) {
+                          RaiseError(h->Errors(), Names::MessageAlreadyDeleted(), ErrorType::Close);
+                        } else {
+                          h->RefuseWithCode(code, "Group: ReportMessage", {});
+                        }
+                      }),
        {});
 }
 

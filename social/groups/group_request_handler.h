@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,9 @@ class GroupRequestHandler : public eng::Component {
 
   // Starts `send` on the shared starter; a transport failure offers it again as it is.
   void Run(Send send, Action onClose, Failed onFailed = {});
+  // The failure popup, whose try-again sends `call` once more.
+  void OfferRetry(const std::shared_ptr<Send>& call, const Action& onClose, const std::string& text,
+                  HttpErrorCode code);
   // Runs a POST whose caller wants only the outcome.
   template <class Body>
   void Post(const std::string& route, Body body, RequestHandler::ResultCodeCallback outcome,

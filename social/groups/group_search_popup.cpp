@@ -21,14 +21,9 @@ void SetText(const eng::Handle<eng::ui::Text>& field, int32_t value) {
 }  // namespace
 
 void GroupSearchPopup::Awake() {
-  eng::Handle<GroupSearchPopup> self(this);
-  auto held = [self](const eng::Handle<CustomButton>& button, auto step, auto run) {
+  auto held = [this](const eng::Handle<CustomButton>& button, auto step, auto run) {
     if (CustomButton* b = button.get())
-      b->SetOnHoldAndClick(
-          [self, step, run] {
-            if (GroupSearchPopup* p = self.get()) (p->*run)(step);
-          },
-          HoldTriggerType::SlowToFast);
+      b->SetOnHoldAndClick(eng::BindAlive(this, run, step), HoldTriggerType::SlowToFast);
   };
   using F = GroupSearchFilter;
   held(minScoreIncreaseButton, &F::IncreaseMinScore, &GroupSearchPopup::Step);
@@ -41,14 +36,9 @@ void GroupSearchPopup::Awake() {
   held(maxMemberDecreaseButton, &F::DecreaseMaxMembers, &GroupSearchPopup::Step);
   held(increaseJoinStatusButton, &F::NextPolicy, &GroupSearchPopup::StepPolicy);
   held(decreaseJoinStatusButton, &F::PreviousPolicy, &GroupSearchPopup::StepPolicy);
-  auto bind = [self](const eng::Handle<CustomButton>& button, void (GroupSearchPopup::*action)()) {
+  auto bind = [this](const eng::Handle<CustomButton>& button, void (GroupSearchPopup::*action)()) {
     if (CustomButton* b = button.get())
-      UiExtensions::AddListener(
-          b->onClick(),
-          [self, action] {
-            if (GroupSearchPopup* p = self.get()) (p->*action)();
-          },
-          true);
+      UiExtensions::AddListener(b->onClick(), eng::BindAlive(this, action), true);
   };
   bind(searchButton, &GroupSearchPopup::SubmitSearch);
   bind(resetButton, &GroupSearchPopup::SetInitialValues);

@@ -23,15 +23,10 @@ std::string RoleText(const std::optional<GroupRole>& role) {
 void PlayerOptionsController::Start() {
   GroupPlayerOptions* popup = playerOptionsPopup.get();
   if (!popup) return;
-  eng::Handle<PlayerOptionsController> self(this);
-  auto bound = [self](void (PlayerOptionsController::*handler)(int64_t)) {
-    return [self, handler](int64_t userId) {
-      if (PlayerOptionsController* c = self.get()) (c->*handler)(userId);
-    };
-  };
-  popup->Setup(bound(&PlayerOptionsController::Kick), bound(&PlayerOptionsController::Promote),
-               bound(&PlayerOptionsController::Demote),
-               bound(&PlayerOptionsController::OpenProfile));
+  popup->Setup(eng::BindAlive(this, &PlayerOptionsController::Kick),
+               eng::BindAlive(this, &PlayerOptionsController::Promote),
+               eng::BindAlive(this, &PlayerOptionsController::Demote),
+               eng::BindAlive(this, &PlayerOptionsController::OpenProfile));
 }
 
 void PlayerOptionsController::Setup(
@@ -111,60 +106,54 @@ void PlayerOptionsController::OpenProfile(int64_t userId) {
 
 void PlayerOptionsController::Kick(int64_t userId) {
   if (!IsDataValid(userId)) return;
-  eng::Handle<PlayerOptionsController> self(this);
   Confirm(Names::KickConfirmationMessage(playerData_->DisplayName), Names::Kick(), false,
-          [self, userId] {
-            PlayerOptionsController* c = self.get();
-            if (!c || !c->StillAllowed(userId, &MemberActions::kick)) return;
+          eng::BindAlive(this, [userId](PlayerOptionsController* c) {
+            if (!c->StillAllowed(userId, &MemberActions::kick)) return;
             if (c->kickUser_) c->kickUser_(userId);
-          });
+          }));
 }
 
 void PlayerOptionsController::Promote(int64_t userId) {
   if (!IsDataValid(userId)) return;
-  eng::Handle<PlayerOptionsController> self(this);
   Confirm(Names::PromoteConfirmationMessage(playerData_->DisplayName), Names::Promote(), true,
-          [self, userId] {
-            PlayerOptionsController* c = self.get();
-            if (!c || !c->StillAllowed(userId, &MemberActions::promote)) return;
+          eng::BindAlive(this, [userId](PlayerOptionsController* c) {
+            if (!c->StillAllowed(userId, &MemberActions::promote)) return;
             const std::optional<GroupRole> role = c->playerData_->Role;
             if (role == GroupRole::Member) {
               if (c->changeUserRole_) c->changeUserRole_(GroupRole::CoLeader, userId);
             } else if (role == GroupRole::CoLeader) {
               // Handing the group over asks again, once this confirmation has closed.
-              UiExtensions::DelayTask(*c, [self, userId] {
-                PlayerOptionsController* again = self.get();
-                if (!again || !again->IsDataValid(userId)) return;
-                again->Confirm(Names::GetConfirmationMessageForGroupOwnershipChange(
-                                   again->playerData_->DisplayName),
-                               Names::Confirm(), false, [self, userId] {
-                                 PlayerOptionsController* last = self.get();
-                                 if (!last || !last->StillAllowed(userId, &MemberActions::promote))
-                                   return;
-                                 if (last->changeUserRole_)
-                                   last->changeUserRole_(GroupRole::Leader, userId);
-                               });
-              });
+              UiExtensions::DelayTask(
+                  *c, eng::BindAlive(c, [userId](PlayerOptionsController* again) {
+                    if (!again->IsDataValid(userId)) return;
+                    again->Confirm(Names::GetConfirmationMessageForGroupOwnershipChange(
+                                       again->playerData_->DisplayName),
+                                   Names::Confirm(), false,
+                                   eng::BindAlive(again, [userId](PlayerOptionsController* last) {
+                                     if (!last->StillAllowed(userId, &MemberActions::promote))
+                                       return;
+                                     if (last->changeUserRole_)
+                                       last->changeUserRole_(GroupRole::Leader, userId);
+                                   }));
+                  }));
             } else {
               eng::Log::Info("User can not be promoted. User role is: " + RoleText(role));
             }
-          });
+          }));
 }
 
 void PlayerOptionsController::Demote(int64_t userId) {
   if (!IsDataValid(userId)) return;
-  eng::Handle<PlayerOptionsController> self(this);
   Confirm(Names::DemoteConfirmationMessage(playerData_->DisplayName), Names::Demote(), false,
-          [self, userId] {
-            PlayerOptionsController* c = self.get();
-            if (!c || !c->StillAllowed(userId, &MemberActions::demote)) return;
+          eng::BindAlive(this, [userId](PlayerOptionsController* c) {
+            if (!c->StillAllowed(userId, &MemberActions::demote)) return;
             const std::optional<GroupRole> role = c->playerData_->Role;
             if (role != GroupRole::CoLeader) {
               eng::Log::Info("User can not be demoted. User role is: " + RoleText(role));
               return;
             }
             if (c->changeUserRole_) c->changeUserRole_(GroupRole::Member, userId);
-          });
+          }));
 }
 
 void PlayerOptionsController::DeleteMessage(int64_t eventId) {
@@ -172,10 +161,10 @@ void PlayerOptionsController::DeleteMessage(int64_t eventId) {
 }
 
 void PlayerOptionsController::ReportMessage(int64_t eventId) {
-  eng::Handle<PlayerOptionsController> self(this);
-  Confirm(std::string(Names::ReportConfirmationMessage()), Names::Report(), false, [self, eventId] {
-    if (self && self->reportMessage_) self->reportMessage_(eventId);
-  });
+  Confirm(std::string(Names::ReportConfirmationMessage()), Names::Report(), false,
+          eng::BindAlive(this, [eventId](PlayerOptionsController* self) {
+            if (self->reportMessage_) self->reportMessage_(eventId);
+          }));
 }
 
 }  // namespace brimble

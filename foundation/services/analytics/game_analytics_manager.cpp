@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/services/analytics/analytics_names.h"
 #include "foundation/services/analytics/mobile_services_manager.h"
@@ -86,13 +87,9 @@ void GameAnalyticsManager::Initialize() {
   // The service may answer on its own thread; the answer is handled on the main thread, and
   // not at all once this manager is gone.
   std::shared_ptr<eng::MainThreadQueue> queue = engine().mainThreadShared();
-  eng::Handle<GameAnalyticsManager> self(this);
+  auto initialized = eng::BindAlive(this, &GameAnalyticsManager::OnGameAnalyticsInitialized);
   initializationRequested_ = true;
-  sink_.InitializeGameAnalytics([queue, self] {
-    queue->Post([self] {
-      if (GameAnalyticsManager* m = self.get()) m->OnGameAnalyticsInitialized();
-    });
-  });
+  sink_.InitializeGameAnalytics([queue, initialized] { queue->Post(initialized); });
   if (attributionAppId_.empty()) {
     eng::Log::Warning("No attribution application id is set; attribution stays off");
   } else {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
@@ -24,11 +25,10 @@ void MobileServicesManager::Start() {
   // A reload of scene 0 brings a new copy; the suite is set up once, by the instance.
   if (!IsInstance()) return;
   std::shared_ptr<eng::MainThreadQueue> queue = engine().mainThreadShared();
-  eng::Handle<MobileServicesManager> self(this);
-  sink_.CheckDependencies([queue, self](DependencyStatus status) {
-    queue->Post([self, status] {
-      if (MobileServicesManager* m = self.get()) m->OnDependencies(status);
-    });
+  // Bound here, on the main thread: the answer may come on the service's own.
+  auto answer = eng::BindAlive(this, &MobileServicesManager::OnDependencies);
+  sink_.CheckDependencies([queue, answer](DependencyStatus status) {
+    queue->Post([answer, status] { answer(status); });
   });
 }
 
@@ -45,12 +45,12 @@ void MobileServicesManager::OnDependencies(DependencyStatus status) {
   // Tokens and messages may arrive on the suite's own thread: they are handed to the main
   // thread, where the token only goes into local state; it is never logged.
   std::shared_ptr<eng::MainThreadQueue> queue = engine().mainThreadShared();
-  eng::Handle<MobileServicesManager> self(this);
+  auto save = eng::BindAlive(this, [](MobileServicesManager*, const std::string& token) {
+    Prefs().SaveNotificationToken(token);
+  });
   sink_.SubscribeMessaging(
-      [queue, self](std::string token) {
-        queue->Post([self, token = std::move(token)] {
-          if (self) Prefs().SaveNotificationToken(token);
-        });
+      [queue, save](std::string token) {
+        queue->Post([save, token = std::move(token)] { save(token); });
       },
       [queue](std::string title) {
         queue->Post([title = std::move(title)] { eng::Log::Info("Received message: " + title); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -59,10 +60,7 @@ void AddressableManager::StartAddressable() {
     loader_ = std::make_unique<RemoteAssetLoader>(*http, std::move(options));
     loaderUrl_ = url;
   }
-  eng::Handle<AddressableManager> self(this);
-  loader_->Initialize([self](bool ok, const std::string& error) {
-    if (AddressableManager* m = self.get()) m->OnLoaderReady(ok, error);
-  });
+  loader_->Initialize(eng::BindAlive(this, &AddressableManager::OnLoaderReady));
 }
 
 void AddressableManager::OnLoaderReady(bool ok, const std::string& error) {
@@ -106,28 +104,26 @@ void AddressableManager::AskToDownload(int64_t bytes) {
     Download();
     return;
   }
-  eng::Handle<AddressableManager> self(this);
-  notice(DownloadSizeText(ToMegabytes(bytes)), [self, generation](bool accepted) {
-    AddressableManager* m = self.get();
-    if (!m || m->stage_ != Stage::Prompting || generation != m->promptGeneration_) return;
-    if (accepted) {
-      m->Download();
-      return;
-    }
-    // Start-up goes on; the pictures show as the default one and the next start asks again.
-    eng::Log::Warning("the picture download was declined");
-    m->stage_ = Stage::Idle;
-    m->RaiseStarted();
-  });
+  notice(DownloadSizeText(ToMegabytes(bytes)),
+         eng::BindAlive(this, [generation](AddressableManager* m, bool accepted) {
+           if (m->stage_ != Stage::Prompting || generation != m->promptGeneration_) return;
+           if (accepted) {
+             m->Download();
+             return;
+           }
+           // Start-up goes on; the pictures show as the default one and the next start asks again.
+           eng::Log::Warning("the picture download was declined");
+           m->stage_ = Stage::Idle;
+           m->RaiseStarted();
+         }));
 }
 
 void AddressableManager::Download() {
   stage_ = Stage::Downloading;
-  eng::Handle<AddressableManager> self(this);
-  std::shared_ptr<const AssetDownload> download =
-      loader_->DownloadDependencies(key, [self](const AssetDownload& d) {
-        if (AddressableManager* m = self.get()) m->OnDownloaded(d.succeeded(), d.error());
-      });
+  std::shared_ptr<const AssetDownload> download = loader_->DownloadDependencies(
+      key, eng::BindAlive(this, [](AddressableManager* m, const AssetDownload& d) {
+        m->OnDownloaded(d.succeeded(), d.error());
+      }));
   if (!download->IsDone()) StartTask(ShowProgress(download, ToMegabytes(downloadBytes_)));
 }
 
@@ -200,13 +196,8 @@ void AddressableManager::StartLoad(Group group, int position) {
     return;
   }
   inFlight.push_back(position);
-  eng::Handle<AddressableManager> self(this);
   loader_->Load(slot.reference.address,
-                [self, group, position](std::shared_ptr<eng::render::Texture> picture,
-                                        const std::string& error) {
-                  if (AddressableManager* m = self.get())
-                    m->OnLoaded(group, position, std::move(picture), error);
-                });
+                eng::BindAlive(this, &AddressableManager::OnLoaded, group, position));
 }
 
 void AddressableManager::OnLoaded(Group group, int position,

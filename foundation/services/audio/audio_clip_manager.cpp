@@ -1,5 +1,6 @@
 #include "foundation/services/audio/audio_clip_manager.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
@@ -28,9 +29,9 @@ void AudioClipManager::Awake() {
   // This manager serves the whole run, so each scene that becomes active gets what a manager
   // of its own would give it: its music, one frame after it has loaded.
   sceneListener_ = engine().scenes().OnActiveSceneChanged(
-      [self = eng::Handle<AudioClipManager>(this)](eng::Scene*, eng::Scene* current) {
-        if (self && current) self->SettingsChangedNextFrame();
-      });
+      eng::BindAlive(this, [](AudioClipManager* self, eng::Scene*, eng::Scene* current) {
+        if (current) self->SettingsChangedNextFrame();
+      }));
 }
 
 void AudioClipManager::OnDestroy() {

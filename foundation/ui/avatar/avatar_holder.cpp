@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "foundation/services/assets/addressable_manager.h"
@@ -26,10 +27,7 @@ void AvatarHolder::Start() {
   // A widget made into a shop tile before its first frame keeps only the tile's action.
   if (isTile_) return;
   if (eng::ui::Button* b = button()) {
-    eng::Handle<AvatarHolder> self(this);
-    b->onClick().AddListener([self] {
-      if (AvatarHolder* w = self.get()) w->OpenProfileOnClick();
-    });
+    b->onClick().AddListener(eng::BindAlive(this, &AvatarHolder::OpenProfileOnClick));
   }
 }
 
@@ -116,10 +114,9 @@ void AvatarHolder::ReplaceClick(TileAction onClick) {
   eng::ui::Button* b = button();
   if (!b) return;
   b->onClick().RemoveAllListeners();
-  eng::Handle<AvatarHolder> self(this);
-  b->onClick().AddListener([self, onClick = std::move(onClick)] {
-    if (AvatarHolder* w = self.get(); w && onClick) onClick(*w);
-  });
+  b->onClick().AddListener(eng::BindAlive(this, [onClick = std::move(onClick)](AvatarHolder* w) {
+    if (onClick) onClick(*w);
+  }));
 }
 
 AvatarInfo AvatarHolder::Info() const {

@@ -25,24 +25,23 @@ float ChatBox::GetKeyboardHeightRatio(const platform::device::Device* device) {
 void ChatBox::Start() {
   if (auto* w = window.get())
     eng::ui::SetGraphicsAlpha(w->gameObject(), customWindowIsActive ? 1 : 0);
-  eng::Handle<ChatBox> self(this);
   if (auto* field = InputField.get()) {
-    field->onValueChanged().AddListener([self](const std::string& text) {
-      if (self && self->SubmitButton) self->SubmitButton->SetInteractable(!text.empty());
-    });
+    field->onValueChanged().AddListener(
+        eng::BindAlive(this, [](ChatBox* self, const std::string& text) {
+          if (self->SubmitButton) self->SubmitButton->SetInteractable(!text.empty());
+        }));
     if (auto* button = SubmitButton.get()) button->SetInteractable(!field->text().empty());
     if (!customWindowIsActive) {
       field->onSubmit().AddListener(eng::BindAlive(this, &ChatBox::Submit));
-      field->onDeselect().AddListener([self](const std::string&) {
-        if (self) self->Close();
-      });
+      field->onDeselect().AddListener(
+          eng::BindAlive(this, [](ChatBox* self, const std::string&) { self->Close(); }));
     }
   }
   if (customWindowIsActive) {
     if (auto* button = SubmitButton.get()) {
-      button->onClick().AddListener([self] {
-        if (self && self->InputField) self->Submit(self->InputField->text());
-      });
+      button->onClick().AddListener(eng::BindAlive(this, [](ChatBox* self) {
+        if (self->InputField) self->Submit(self->InputField->text());
+      }));
     }
   }
   if (auto* c = eng::ui::Canvas::Of(gameObject())) canvas_ = &c->rectTransform();

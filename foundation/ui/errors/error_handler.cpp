@@ -1,5 +1,6 @@
 #include "foundation/ui/errors/error_handler.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/startup/scene_loader.h"
@@ -67,10 +68,7 @@ void ErrorHandler::Restart() {
 
 void ErrorHandler::ResetButtons() {
   CaptureSceneActions();
-  eng::Handle<ErrorHandler> self(this);
-  auto emptyQueue = [self] {
-    if (ErrorHandler* handler = self.get()) handler->EmptyQue();
-  };
+  auto emptyQueue = eng::BindAlive(this, &ErrorHandler::EmptyQue);
   if (PopupButton* b = returnButton.get()) {
     ClickEvent(*b) = returnActions_;
     ClickEvent(*b).AddListener(emptyQueue);

@@ -1,5 +1,6 @@
 #include "foundation/ui/errors/notice.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -68,11 +69,7 @@ void Notice::ChoiceUpdate(std::string_view message, std::string_view link,
   ForceUpdate(message, link);
   PopupButton* pass = passButton.get();
   if (!pass) return;
-  eng::Handle<Notice> self(this);
-  SetClickAction(*pass, [self, onExit = std::move(onExit)] {
-    if (Notice* n = self.get()) n->Close();
-    if (onExit) onExit();
-  });
+  SetClickAction(*pass, ClosingThen(std::move(onExit)));
   SetShown(pass, true);
 }
 
@@ -81,14 +78,17 @@ void Notice::Announcement(std::string_view message, std::function<void()> callba
   Open(message, false);
   if (PopupButton* ok = okButton.get()) {
     SetShown(ok, true);
-    eng::Handle<Notice> self(this);
-    SetClickAction(*ok, [self, callback = std::move(callback)] {
-      if (Notice* n = self.get()) n->Close();
-      if (callback) callback();
-    });
+    SetClickAction(*ok, ClosingThen(std::move(callback)));
   }
   StopTask(layoutTask_);
   layoutTask_ = StartTask(FixLayout());
+}
+
+std::function<void()> Notice::ClosingThen(std::function<void()> then) {
+  return [close = eng::BindAlive(this, &Notice::Close), then = std::move(then)] {
+    close();
+    if (then) then();
+  };
 }
 
 void Notice::QuitApplication() {

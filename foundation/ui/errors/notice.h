@@ -50,6 +50,8 @@ class Notice : public eng::Component {
   void Open(std::string_view message, bool needsAction);
   void ShowLink(std::string_view link);
   void Close();
+  // A button action: the popup closes, then `then` runs.
+  std::function<void()> ClosingThen(std::function<void()> then);
   // The text sizes itself to its content, then the box to the text; then both stay fixed.
   eng::Task FixLayout();
 

@@ -1,5 +1,6 @@
 #include "foundation/ui/errors/notification.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 
 namespace brimble {
@@ -34,10 +35,10 @@ void Notification::Show(NotificationData data) {
   if (eng::ui::Image* image = background.get())
     image->SetColor(NotificationColor(data.NotificationType));
   if (PopupButton* b = button.get()) {
-    eng::Handle<Notification> self(this);
-    SetClickAction(*b, [self, onClick = std::move(data.OnClick)] {
+    SetClickAction(*b, [onClick = std::move(data.OnClick),
+                        close = eng::BindAlive(this, &Notification::StartClosing)] {
       if (onClick) onClick();
-      if (Notification* toast = self.get()) toast->StartClosing();
+      close();
     });
   }
   onScreen_ = true;

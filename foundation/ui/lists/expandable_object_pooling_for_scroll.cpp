@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/ui/scroll_rect.h"
@@ -299,12 +300,12 @@ bool ExpandableObjectPoolingForScroll::StartAppend() {
   eng::ui::Vec2 size = c->sizeDelta();
   float grow = p ? height + gap : height;
   activeTween_ = eng::ui::DoSizeDelta(*c, {size.x, size.y + grow}, animationDuration_);
-  eng::Handle<ExpandableObjectPoolingForScroll> self(this);
   eng::Handle<RectTransform> handle(r);
   int generation = generation_;
-  activeTween_.OnKill([self, handle, reused, extra, generation] {
-    if (self && self->generation_ == generation) self->AppendEnded(handle, reused, extra);
-  });
+  activeTween_.OnKill(eng::BindAlive(
+      this, [handle, reused, extra, generation](ExpandableObjectPoolingForScroll* self) {
+        if (self->generation_ == generation) self->AppendEnded(handle, reused, extra);
+      }));
   if (previousShows) {
     activeObjects_.push_back(r);
     FadeIn(*r);
@@ -372,12 +373,12 @@ bool ExpandableObjectPoolingForScroll::StartRemoval(int64_t eventId) {
   activeTween_ =
       eng::ui::DoSizeDelta(*c, {size.x, size.y - r->rect().height - spacing()}, animationDuration_);
   isPlayingRemoveAnimation_ = true;
-  eng::Handle<ExpandableObjectPoolingForScroll> self(this);
   eng::Handle<RectTransform> handle(r);
   int generation = generation_;
-  activeTween_.OnKill([self, handle, generation] {
-    if (self && self->generation_ == generation) self->RemovalEnded(handle);
-  });
+  activeTween_.OnKill(
+      eng::BindAlive(this, [handle, generation](ExpandableObjectPoolingForScroll* self) {
+        if (self->generation_ == generation) self->RemovalEnded(handle);
+      }));
   // The row leaves the list's data but stays in the pool for a later append.
   Erase(activeObjects_, r);
   Erase(objectsWithData_, r);

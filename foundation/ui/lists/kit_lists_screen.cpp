@@ -115,13 +115,12 @@ class FeedDemo : public eng::Component {
           r->SetSizeDelta({r->sizeDelta().x, kMessageRow});
         },
         static_cast<int>(messages.size()));
-    eng::Handle<FeedDemo> self(this);
     if (auto* c = chat.get()) {
-      c->OnSubmitMessage = [self](const std::string& text) {
-        if (!self || !self->feed) return;
+      c->OnSubmitMessage = eng::BindAlive(this, [](FeedDemo* self, const std::string& text) {
+        if (!self->feed) return;
         self->messages.push_back({static_cast<int64_t>(self->messages.size()) + 1, "من", text});
         self->feed->AddNewObject();
-      };
+      });
       c->OnKeyboardSizeChanged().AddListener(eng::BindAlive(this, &FeedDemo::KeepAbove));
     }
     KeepAbove(0);

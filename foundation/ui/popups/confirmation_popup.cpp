@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 
@@ -10,10 +11,7 @@ namespace brimble {
 void ConfirmationPopup::Awake() {
   PopupButton* button = confirmButton.get();
   if (!button) return;
-  eng::Handle<ConfirmationPopup> self(this);
-  ClickEvent(*button).AddListener([self] {
-    if (ConfirmationPopup* popup = self.get()) popup->Confirm();
-  });
+  ClickEvent(*button).AddListener(eng::BindAlive(this, &ConfirmationPopup::Confirm));
 }
 
 void ConfirmationPopup::Confirm() {

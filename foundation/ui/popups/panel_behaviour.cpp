@@ -1,5 +1,6 @@
 #include "foundation/ui/popups/panel_behaviour.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/popups/panel_controller.h"
@@ -16,15 +17,12 @@ void PanelBehaviour::OnEnable() {
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta(size);
   rect.SetAnchoredPosition({0, -size.y});
-  eng::Handle<PanelBehaviour> self(this);
   tween_ = eng::ui::DoAnchorPosY(rect, 0, slideAnimation.Duration)
                .SetEase(slideAnimation.Ease)
-               .OnComplete([self] {
-                 PanelBehaviour* panel = self.get();
-                 if (!panel) return;
+               .OnComplete(eng::BindAlive(this, [](PanelBehaviour* panel) {
                  if (eng::GameObject* covered = panel->menu.get()) covered->SetActive(false);
                  panel->tween_ = eng::Tween();
-               });
+               }));
   if (PanelController* controller = PanelController::InstanceOrNull()) controller->SetAsOpen(this);
 }
 

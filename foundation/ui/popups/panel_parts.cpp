@@ -1,5 +1,6 @@
 #include "foundation/ui/popups/panel_parts.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/ui/popups/panel_behaviour.h"
@@ -51,10 +52,7 @@ PanelRootParts PanelRoot(GameObject& parent, const char* name, std::string_view 
   Line(*parts.root, "Title", title, {0, kHeaderY}, {700, 110}, 60, style.text)->SetBold(true);
   parts.close =
       Button(*parts.root, "Close", kClose, {-440, kHeaderY}, {110, 110}, style.negative, style, 60);
-  eng::Handle<GameObject> self(parts.root);
-  parts.close->onClick().AddListener([self] {
-    if (GameObject* o = self.get()) o->SetActive(false);
-  });
+  parts.close->onClick().AddListener(eng::BindAlive(parts.root, &GameObject::SetActive, false));
   return parts;
 }
 

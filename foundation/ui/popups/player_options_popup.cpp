@@ -1,5 +1,6 @@
 #include "foundation/ui/popups/player_options_popup.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 
@@ -28,10 +29,10 @@ void PlayerOptionsPopup::OpenUserOptions(const std::vector<Option>& options, flo
 
 void PlayerOptionsPopup::ShowOption(PopupButton& button, const Option& option) {
   button.gameObject().SetActive(true);
-  eng::Handle<PlayerOptionsPopup> self(this);
-  SetClickAction(button, [self, trigger = option.OnTrigger] {
+  SetClickAction(button, [trigger = option.OnTrigger,
+                          close = eng::BindAlive(this, &PlayerOptionsPopup::ClosePopup)] {
     if (trigger) trigger();
-    if (PlayerOptionsPopup* popup = self.get()) popup->ClosePopup();
+    close();
   });
   if (auto* label = button.gameObject().GetComponentInChildren<eng::ui::Text>(true))
     label->SetText(option.OptionName);

@@ -1,5 +1,6 @@
 #include "foundation/ui/popups/popup_behaviour.h"
 
+#include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/ui/ui_tweens.h"
 #include "foundation/ui/popups/popup_sound.h"
@@ -21,16 +22,14 @@ RectTransform* PopupBehaviour::OpeningTarget() const {
 void PopupBehaviour::OnShown() {
   if (RectTransform* target = OpeningTarget()) {
     target->SetLocalScale(0.1f);
-    eng::Handle<PopupBehaviour> self(this);
     eng::Sequence opening = engine().tweens().CreateSequence();
     opening
         .Append(
             eng::ui::DoScale(*target, 1.1f, popInAnimation.Duration).SetEase(popInAnimation.Ease))
         .Append(
             eng::ui::DoScale(*target, 1.0f, settleAnimation.Duration).SetEase(settleAnimation.Ease))
-        .AppendCallback([self] {
-          if (PopupBehaviour* popup = self.get()) popup->OnFullyEnabled.Invoke();
-        });
+        .AppendCallback(
+            eng::BindAlive(this, [](PopupBehaviour* popup) { popup->OnFullyEnabled.Invoke(); }));
     // Tagged like its steps, so that closing kills the whole opening.
     opening.SetTarget(static_cast<eng::Component*>(target)).SetLink(target->AliveToken());
   } else {

@@ -382,5 +382,103 @@ TEST_F(GroupRequestHandlerTest, AUserGroupLoadWithItsOwnFailureShowsNoPopup) {
   EXPECT_EQ(BugLabels(), std::vector<std::string>{"Group1: RequestUserGroup"});
 }
 
+// The handler can go (its scene unloads) with requests in flight: what the caller handed in still
+// hears its outcome, and a refusal, which the handler would show, is dropped without a popup.
+TEST_F(GroupRequestHandlerTest, RepliesAfterTheHandlerIsGoneStillReachTheCaller) {
+  struct Late {
+    const char* name;
+    const char* method;
+    std::string route;
+    standin::Reply reply;
+    std::function<void(GroupRequestHandler&, std::vector<std::string>&)> run;
+    std::vector<std::string> heard;
+  };
+  const std::vector<Late> cases = {
+      {"left",
+       "POST",
+       "Groups/LeaveGroup",
+       standin::Reply::Envelope(0),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.RequestLeaveGroup([&heard] { heard.push_back("left"); }, {});
+       },
+       {"left"}},
+      {"leave refused",
+       "POST",
+       "Groups/LeaveGroup",
+       standin::Reply::Envelope(40),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.RequestLeaveGroup([&heard] { heard.push_back("left"); }, {});
+       },
+       {}},
+      {"join settled",
+       "POST",
+       "Groups/SetJoinRequestResult",
+       standin::Reply::Envelope(0),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.SetJoinResult(5, true, [&heard](int64_t id) { heard.push_back(std::to_string(id)); });
+       },
+       {"5"}},
+      {"join refused",
+       "POST",
+       "Groups/SetJoinRequestResult",
+       standin::Reply::Envelope(40),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.SetJoinResult(5, true, [&heard](int64_t id) { heard.push_back(std::to_string(id)); });
+       },
+       {}},
+      {"details refused",
+       "GET",
+       "Groups/GetGroupDetails",
+       standin::Reply::Envelope(2, "gone"),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.RequestGroupDetails(
+             9, [&heard](const GroupDetailsResponseModel&) { heard.push_back("details"); }, {});
+       },
+       {}},
+      {"transport failure",
+       "POST",
+       "Groups/ChangeRole",
+       standin::Reply::Status(500),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.RequestRoleChange(GroupRole::Leader, 31,
+                             [&heard](int64_t, GroupRole) { heard.push_back("changed"); }, {});
+       },
+       {}},
+      {"own failure",
+       "GET",
+       "Groups/GetUserGroup",
+       standin::Reply::Status(500),
+       [](GroupRequestHandler& r, auto& heard) {
+         r.RequestUserGroup({}, {}, [&heard](const std::string&) { heard.push_back("failed"); });
+       },
+       {"failed"}},
+  };
+  for (const Late& c : cases) {
+    SCOPED_TRACE(c.name);
+    errors.shown.clear();
+    sink.Clear();
+    GroupRequestHandler* late = nullptr;
+    {
+      eng::Engine::ConstructionScope building(engine);
+      late = menu->AddComponent<GroupRequestHandler>();
+    }
+    late->errorHandler = [this] { return &errors; };
+    auto gate = std::make_shared<standin::ReplyGate>();
+    standin::Reply held = c.reply;
+    Answer(c.method, c.route, held.HeldBy(gate));
+    std::vector<std::string> heard;
+    c.run(*late, heard);
+    eng::Handle<GroupRequestHandler> gone(late);
+    late->Destroy();
+    Frame();
+    ASSERT_FALSE(gone);
+    gate->Open();
+    ASSERT_TRUE(RunCalls());
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_TRUE(errors.shown.empty());
+    EXPECT_TRUE(BugLabels().empty());
+  }
+}
+
 }  // namespace
 }  // namespace brimble
