@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/services/analytics/analytics_names.h"
 #include "foundation/services/analytics/mobile_services_manager.h"
 #include "foundation/startup/app_services.h"
@@ -94,7 +95,7 @@ void GameAnalyticsManager::Initialize() {
     });
   });
   if (attributionAppId_.empty()) {
-    eng::Log::Warning("No attribution application id is set; attribution stays off");
+    eng::Log::Warning(kNoAttributionAppId);
   } else {
     sink_.InitializeAttribution(attributionAppId_);
   }
@@ -392,7 +393,7 @@ void GameAnalyticsManager::GiftSent(Currency currency, GiftType gift, int cost) 
     Sink(AssetType::Coin, cost, SinkType::Gift, "Gift");
   } else {
     eng::Log::Warning("A gift paid in " + std::string(CurrencyName(currency)) +
-                      " has no resource sink; only gems and coins are reported");
+                      std::string(kGiftWithoutSink));
   }
 }
 
