@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
 #include "platform/hub/hub_connection.h"
 #include "platform/json/json.h"
 
@@ -100,12 +101,12 @@ void MainHubSignalR::MarkMessagesAsSeen(int64_t userId) {
   eng::Log::Info("MarkMessagesAsSeen");
   platform::HubConnection* c = connection();
   if (!c || c->state() != platform::HubState::Connected) {
-    ExecuteOnMainThread([] { eng::Log::Warning("Connection not established"); });
+    ExecuteOnMainThread([] { eng::Log::Warning(kHubNotConnected); });
     return;
   }
   c->Invoke("MarkMessagesAsSeen", nlohmann::json::array({userId}),
             [](const platform::InvokeResult& result) {
-              if (!result.ok()) eng::Log::Error("Error sending message: " + *result.error);
+              if (!result.ok()) eng::Log::Error(std::string(kHubSendFailed) + *result.error);
             });
 }
 

@@ -237,7 +237,7 @@ void TeamMatchMakeController::SearchStopped(const std::string& reason) {
 // I. The invited friend accepted: the inviter's search screen opens with them.
 void TeamMatchMakeController::SearchStarted() {
   if (!activeInvite) {
-    eng::Log::Error("no active invite found");
+    eng::Log::Error(kNoActiveInvite);
     return;
   }
   const FriendModel teammate = *activeInvite;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "account/menu/choose_teammate_popup.h"
 #include "account/menu/main_hub_signalr.h"
@@ -21,6 +22,9 @@
 #include "foundation/ui/error_sink.h"
 
 namespace brimble {
+
+// Logged when a team search starts with no invite to take the teammate from.
+inline constexpr std::string_view kNoActiveInvite = "no active invite found";
 
 class Notice;
 

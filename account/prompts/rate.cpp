@@ -53,13 +53,13 @@ void Rate::SendRating() {
     return;
   }
   if (!device) {
-    eng::Log::Error("Failed to open rating: no device to start the store from");
+    eng::Log::Error(std::string(kOpenFailed) + "no device to start the store from");
     return;
   }
   const platform::device::StartActivityResult started = device->StartActivity(
       {std::string(kStoreAction), std::string(kStorePage), std::string(kStorePackage)});
   if (!started.started) {
-    eng::Log::Error("Failed to open rating: " + started.failure);
+    eng::Log::Error(std::string(kOpenFailed) + started.failure);
     return;
   }
   SendRatingToServer();

@@ -24,6 +24,7 @@ class Rate : public PopupBehaviour {
   static constexpr std::string_view kStoreAction = "android.intent.action.EDIT";
   static constexpr std::string_view kStorePage = "bazaar://details?id=com.quillfern.brimble";
   static constexpr std::string_view kStorePackage = "com.farsitel.bazaar";
+  static constexpr std::string_view kOpenFailed = "Failed to open rating: ";  // and the reason
 
   // The scene's error popup; unset: the error access point's.
   std::function<ErrorSink*()> errorHandler;

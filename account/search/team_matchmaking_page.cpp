@@ -25,7 +25,7 @@ bool SameTeam(int32_t a, int32_t b) {
 
 void TeamMatchmakingPage::Awake() {
   if (myTeam.size() != 2 || opponentTeam.size() != 2) {
-    eng::Log::Error("Invalid operation: the team search page needs exactly two reels per side");
+    eng::Log::Error(kTeamPageMisconfigured);
     return;
   }
   configured_ = true;

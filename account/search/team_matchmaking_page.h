@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "account/search/match_making_player.h"
@@ -18,6 +19,10 @@ class Device;
 }
 
 namespace brimble {
+
+// Logged when the page is built without two reels a side.
+inline constexpr std::string_view kTeamPageMisconfigured =
+    "Invalid operation: the team search page needs exactly two reels per side";
 
 // The waiting screen of a 2v2 search: the local player and the teammate on one side, two
 // opponents on the other, each an avatar reel. A teammate chosen among friends shows at once;

@@ -1,5 +1,6 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_log_lines.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -35,7 +36,7 @@ void Component::SetEnabled(bool enabled) {
 
 TaskHandle Component::StartTask(Task task) {
   if (!isActiveAndEnabled()) {
-    Log::Warning("a task cannot start on the inactive object \"" + gameObject_->name() + "\"");
+    Log::Warning(std::string(kTaskOnInactiveObject) + gameObject_->name() + "\"");
     return {};
   }
   return TaskHandle(engine().tasks().Start(std::move(task), this));

@@ -172,7 +172,7 @@ std::unique_ptr<SqliteKeyValueStore::Db> SqliteKeyValueStore::OpenDb(const std::
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : file_(std::move(file)) {
-  const std::string where = "KeyValueStore: cannot use " + file_.string() + " (";
+  const std::string where = std::string(kLogPrefix) + "cannot use " + file_.string() + " (";
   for (int attempt = 0; attempt < 2 && !db_; ++attempt) {
     std::string failure;
     bool busy = false;
@@ -188,10 +188,11 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : file_(std
     std::error_code ec;
     std::filesystem::path aside;
     if (attempt == 0 && !busy && std::filesystem::exists(file_, ec) && MoveAside(file_, &aside)) {
-      Log::Error(where + failure + "); moved it to " + aside.string() + " and starting empty");
+      Log::Error(where + failure + std::string(kMovedAside) + aside.string() +
+                 " and starting empty");
       continue;
     }
-    Log::Error(where + failure + "); keeping values in memory for this session");
+    Log::Error(where + failure + std::string(kKeptInMemory));
     break;
   }
   int code = SQLITE_OK;
@@ -213,7 +214,7 @@ std::optional<KeyValueStore::Value> SqliteKeyValueStore::Load(std::string_view k
   int rc = sqlite3_step(s);
   if (rc == SQLITE_DONE) return std::nullopt;
   if (rc != SQLITE_ROW) {
-    Log::Error("KeyValueStore: reading " + Quoted(key) + " failed: " + db_->Error());
+    Log::Error(std::string(kLogPrefix) + "reading " + Quoted(key) + " failed: " + db_->Error());
     return std::nullopt;
   }
   switch (sqlite3_column_type(s, 0)) {
@@ -243,7 +244,7 @@ bool SqliteKeyValueStore::Store(std::string_view key, const Value& value) {
     sqlite3_bind_int(s, 2, std::get<int32_t>(value));
   }
   if (sqlite3_step(s) != SQLITE_DONE) {
-    Log::Error("KeyValueStore: writing " + Quoted(key) + " failed: " + db_->Error());
+    Log::Error(std::string(kLogPrefix) + "writing " + Quoted(key) + " failed: " + db_->Error());
     return false;
   }
   return true;
@@ -255,7 +256,7 @@ bool SqliteKeyValueStore::Erase(std::string_view key) {
   ResetOnExit reset(s);
   BindText(s, 1, key);
   if (sqlite3_step(s) != SQLITE_DONE) {
-    Log::Error("KeyValueStore: deleting " + Quoted(key) + " failed: " + db_->Error());
+    Log::Error(std::string(kLogPrefix) + "deleting " + Quoted(key) + " failed: " + db_->Error());
     return false;
   }
   return true;

@@ -19,6 +19,10 @@ namespace eng {
 class SqliteKeyValueStore final : public KeyValueStore {
  public:
   static constexpr std::string_view kFileName = "store.sqlite3";
+  // How its log lines start, and the ends of those that say an unusable file was set aside.
+  static constexpr std::string_view kLogPrefix = "KeyValueStore: ";
+  static constexpr std::string_view kMovedAside = "); moved it to ";
+  static constexpr std::string_view kKeptInMemory = "); keeping values in memory for this session";
 
   explicit SqliteKeyValueStore(std::filesystem::path file);
   ~SqliteKeyValueStore() override;

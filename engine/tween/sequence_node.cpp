@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/tween/tween_log_lines.h"
 
 namespace eng::tween_detail {
 
@@ -16,8 +17,7 @@ constexpr int kMaxLoopsPerStep = 16;
 bool SequenceNode::Editable(std::string_view what) const {
   // A held sequence is fixed too: its holder has already placed it by its length.
   if (!started && !killed && !parent) return true;
-  Log::Warning(std::string("tween sequence: ") + std::string(what) +
-               " ignored, the sequence has started, is dead or is held by another");
+  Log::Warning(std::string("tween sequence: ") + std::string(what) + std::string(kSequenceFixed));
   return false;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/tween/node_pool.h"
 #include "engine/tween/shake_tweener.h"
 #include "engine/tween/tween.h"
+#include "engine/tween/tween_log_lines.h"
 #include "engine/tween/tween_values.h"
 #include "engine/tween/value_tweener.h"
 
@@ -149,7 +150,7 @@ template <class T>
 Tween TweenManager::MakeValue(Getter<T> getter, Setter<T> setter, T end, float duration,
                               tween_detail::EndMode mode) {
   if (!getter || !setter) {
-    Log::Error("tween: a getter and a setter are needed");
+    Log::Error(kTweenNeedsGetterAndSetter);
     return Tween();
   }
   return Add(Make<tween_detail::ValueTweener<T>>(
@@ -160,7 +161,7 @@ template <class T>
 Tween TweenManager::MakeShake(Getter<T> getter, Setter<T> setter, float duration,
                               ShakeSettings<T> settings, Random* random) {
   if (!getter || !setter) {
-    Log::Error("tween: a getter and a setter are needed");
+    Log::Error(kTweenNeedsGetterAndSetter);
     return Tween();
   }
   return Add(Make<tween_detail::ShakeTweener<T>>(std::move(getter), std::move(setter),

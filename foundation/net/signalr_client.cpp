@@ -5,6 +5,7 @@
 #include "engine/core/bind_alive.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "platform/hub/hub_connection.h"
@@ -50,7 +51,7 @@ eng::Task SignalRClient::StartConnectionAsync(std::function<void()> onFullQue) {
 
 eng::Task SignalRClient::StartWhenBuilt(std::weak_ptr<char> alive, SignalRClient* self,
                                         std::function<void()> onFullQue) {
-  eng::Log::Info("starting connection async");
+  eng::Log::Info(kSignalRStarting);
   for (;;) {
     if (alive.expired()) co_return;
     if (self->connection_) {
@@ -67,7 +68,7 @@ void SignalRClient::StartConnection(std::function<void()> onFullQue) {
     return;
   }
   if (!connection_) {
-    eng::Log::Info("connection is null");
+    eng::Log::Info(kSignalRConnectionIsNull);
     return;
   }
   activeConnectCalls_ = 1;
@@ -80,10 +81,10 @@ void SignalRClient::OnStartEnded(const std::optional<std::string>& error) {
   std::weak_ptr<char> alive = AliveToken();
   if (!error) {
     if (auto started = std::move(OnConnectionStarted)) started();
-    eng::Log::Info("SignalR: Connection started.");
+    eng::Log::Info(kSignalRStarted);
   } else {
     if (auto failed = std::move(ConnectionFailed)) failed();
-    eng::Log::Error("SignalR: Connection failed. Error: " + *error + "\n");
+    eng::Log::Error(std::string(kSignalRFailed) + *error + "\n");
   }
   // The owner may have dropped the client in its callback.
   if (alive.expired()) return;
@@ -93,12 +94,12 @@ void SignalRClient::OnStartEnded(const std::optional<std::string>& error) {
 }
 
 void SignalRClient::OnDisconnect(const std::optional<std::string>& error) {
-  eng::Log::Info("SignalR: Connection closed. error: " + error.value_or("") + " \n");
+  eng::Log::Info(std::string(kSignalRClosed) + error.value_or("") + " \n");
   if (onDisconnect_) onDisconnect_();
 }
 
 void SignalRClient::Dispose(std::function<void()> callback) {
-  eng::Log::Info("disposing signal");
+  eng::Log::Info(kSignalRDisposing);
   OnConnectionStarted = nullptr;
   ConnectionFailed = nullptr;
   disposeRequested_ = true;
@@ -112,7 +113,7 @@ void SignalRClient::Dispose(std::function<void()> callback) {
   }
   connection_->Stop([this] {
     connection_.reset();
-    eng::Log::Info("SignalR: Disconnected and disposed.");
+    eng::Log::Info(kSignalRDisposed);
     FinishDispose();
   });
 }
@@ -127,7 +128,7 @@ void SignalRClient::FinishDispose() {
 
 void SignalRClient::ExecuteOnMainThread(std::function<void()> action) {
   if (!mainThreadContext_) {
-    eng::Log::Error("SignalR: Main thread context is null.");
+    eng::Log::Error(kSignalRNoMainThread);
     return;
   }
   mainThreadContext_->Post(

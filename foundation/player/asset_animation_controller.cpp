@@ -8,6 +8,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tweens.h"
+#include "foundation/player/player_log_lines.h"
 
 namespace brimble {
 
@@ -50,7 +51,7 @@ std::vector<eng::Handle<eng::GameObject>> AssetAnimationController::TakeIcons(in
   while (IdleCount() < count) {
     eng::GameObject* made = objectToSpawn ? objectToSpawn(gameObject()) : nullptr;
     if (!made) {
-      eng::Log::Error("object is not assigned");
+      eng::Log::Error(kNoObjectToSpawn);
       break;
     }
     if (!hasTemplateScale_) {
@@ -92,7 +93,7 @@ std::vector<eng::ui::Vec2> AssetAnimationController::PickSpots(eng::ui::Vec2 cen
       spot = draw();
       ++redraws;
     }
-    if (tooClose(spot)) eng::Log::Error("couldn't find a suitable location to spawn");
+    if (tooClose(spot)) eng::Log::Error(kNoSpawnLocation);
     spots.push_back(spot);
   }
   return spots;

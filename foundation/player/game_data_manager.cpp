@@ -10,6 +10,7 @@
 #include "foundation/net/request_handler_calls.h"
 #include "foundation/player/balances.h"
 #include "foundation/player/levelup_animation.h"
+#include "foundation/player/player_log_lines.h"
 #include "foundation/player/result_code_name.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/services/assets/addressable_manager.h"
@@ -248,7 +249,7 @@ void GameDataManager::UpdateGameData(const GameDataResponseModel& data,
 eng::TaskHandle GameDataManager::AddAssets(eng::Handle<eng::ui::RectTransform> start,
                                            AssetType type, int32_t amount) {
   if (!start) {
-    eng::Log::Error("Start pos is null");
+    eng::Log::Error(kStartPosIsNull);
     start = eng::ui::RectTransform::Of(gameObject());
   }
   std::optional<ShopType> shop = ToShopType(type);

@@ -8,6 +8,7 @@
 #include "foundation/player/balances.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/player/game_data_models.h"
+#include "foundation/player/player_log_lines.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/state/prefs_records.h"
 #include "foundation/ui/error_sink.h"
@@ -87,7 +88,7 @@ bool WealthManager::HasEnoughGems(int32_t cost) {
 bool WealthManager::HasEnoughAsset(const PriceModel& price) {
   std::optional<ShopType> type = ToShopType(price.Currency);
   if (!type) {
-    eng::Log::Error("No balance for currency " +
+    eng::Log::Error(std::string(kNoBalanceForCurrency) +
                     std::to_string(static_cast<int32_t>(price.Currency)));
     return false;
   }

@@ -14,7 +14,7 @@ namespace {
 constexpr std::string_view kDirectoryPath = "api/server/gettarnbrimbleserver";
 
 void Fault(std::string_view what) {
-  eng::Log::Error("App settings: " + std::string(what));
+  eng::Log::Error(std::string(kAppSettingsFault) + std::string(what));
 }
 
 void ReadText(const nlohmann::json& object, const char* name, std::string& out) {
@@ -55,7 +55,7 @@ std::string AppConfig::Route(std::string_view owner, std::string_view name) cons
     auto r = o->second.find(std::string(name));
     if (r != o->second.end()) return r->second;
   }
-  eng::Log::Error("no route configured for " + std::string(owner) + "." + std::string(name));
+  eng::Log::Error(std::string(kNoRouteConfigured) + std::string(owner) + "." + std::string(name));
   return {};
 }
 

@@ -9,6 +9,10 @@
 
 namespace brimble {
 
+// The starts of the lines about settings that are wrong or missing; the detail follows.
+inline constexpr std::string_view kAppSettingsFault = "App settings: ";
+inline constexpr std::string_view kNoRouteConfigured = "no route configured for ";
+
 // The addresses and routes the app ships with, read from the settings file
 // (config/brimble.json) over built-in defaults of the same values.
 struct AppConfig {

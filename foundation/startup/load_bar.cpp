@@ -14,7 +14,7 @@ namespace brimble {
 constexpr int kWaitChancePercent = 20;
 
 eng::Task LoadBar::MoveTheBarAsync(int32_t percent) {
-  eng::Log::Info("moving bar to " + std::to_string(percent));
+  eng::Log::Info(std::string(kMovingBarTo) + std::to_string(percent));
   LoadedPercent = percent;
   while (slider && slider->value() < static_cast<float>(LoadedPercent)) {
     slider->SetValue(slider->value() + 1);

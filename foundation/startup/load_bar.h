@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -15,6 +16,7 @@ namespace brimble {
 // never jumps and never crawls.
 class LoadBar : public eng::Component {
  public:
+  static constexpr std::string_view kMovingBarTo = "moving bar to ";  // logged with each target
   eng::Handle<eng::ui::Slider> slider;
   eng::Handle<eng::ui::Text> text;
   // Raised when a move ends at 100.

@@ -139,10 +139,9 @@ void SceneLoader::Continue(uint64_t request) {
 eng::Task SceneLoader::WatchDisposals(uint64_t request) {
   co_await eng::SecondsRealtime{kDisposalWaitSeconds};
   if (request != request_ || !waiting_) co_return;
-  eng::Log::Warning("SceneLoader: " + std::to_string(pendingDisconnections) +
-                    " hub disposal(s) did not call back within " +
-                    std::to_string(static_cast<int>(kDisposalWaitSeconds)) +
-                    " s; changing scene anyway");
+  eng::Log::Warning(
+      "SceneLoader: " + std::to_string(pendingDisconnections) + std::string(kDisposalsUnanswered) +
+      std::to_string(static_cast<int>(kDisposalWaitSeconds)) + " s; changing scene anyway");
   pendingDisconnections = 0;
   watchdog_ = {};
   StartChange(target_);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
@@ -28,6 +29,8 @@ class SceneLoader : public Singleton<SceneLoader> {
  public:
   // A disposal that has not called back after this long no longer holds the change up.
   static constexpr double kDisposalWaitSeconds = 5;
+  static constexpr std::string_view kDisposalsUnanswered =
+      " hub disposal(s) did not call back within ";
   static constexpr float kCurtainSeconds = 0.8f;
 
   eng::Handle<eng::GameObject> rayCastBlocker;      // shown during a change: no touch gets through

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/startup/scene_loader.h"
+#include "foundation/startup/singleton_log_lines.h"
 
 namespace brimble {
 
@@ -20,7 +21,7 @@ std::string ShortTypeName(const char* mangled) {
 }
 
 void ReportMissingInstance(const std::string& typeName) {
-  eng::Log::Error("an instance of " + typeName + " should be created in editor");
+  eng::Log::Error(MissingInstanceLine(typeName));
   ChangeScene(0);
 }
 

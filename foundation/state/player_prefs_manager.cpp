@@ -8,6 +8,7 @@
 #include "foundation/state/cryptography_service.h"
 #include "foundation/state/device_identifier.h"
 #include "foundation/state/persian_date.h"
+#include "foundation/state/prefs_log_lines.h"
 #include "foundation/state/prefs_records.h"
 #include "foundation/state/stored_dates.h"
 
@@ -370,7 +371,7 @@ BadgeModel PlayerPrefsManager::GetGroupBadge() const {
   std::string error;
   auto badge = platform::json::FromJson<BadgeModel>(std::string_view(text), &error);
   if (!badge) {
-    eng::Log::Error("Badge format is invalid:\n" + error);
+    eng::Log::Error(std::string(kBadgeFormatInvalid) + error);
     return fallback;
   }
   return *badge;

@@ -12,6 +12,7 @@
 #include "match/engine/discard_pile.h"
 #include "match/engine/draw_pile.h"
 #include "match/engine/fan_layout.h"
+#include "match/engine/hand_log_lines.h"
 #include "match/engine/hierarchy_position.h"
 #include "match/engine/player.h"
 #include "platform/json/json.h"
@@ -49,7 +50,7 @@ int CardsManager::IndexOf(const CardHolder* holder) const {
 
 CardHolder* CardsManager::AddCardToHand(const Card& card) {
   if (inactiveCardHolders.empty()) {
-    eng::Log::Info("too much cards");
+    eng::Log::Info(kHandPoolEmpty);
     return nullptr;
   }
   CardHolder* view = inactiveCardHolders.front();
@@ -67,8 +68,7 @@ CardHolder* CardsManager::AddCardToHand(const Card& card) {
 void CardsManager::RemoveCardFromHand(CardHolder& cardHolder, bool reorder, bool withDisabling) {
   auto it = std::find(activeCardHolders_.begin(), activeCardHolders_.end(), &cardHolder);
   if (it == activeCardHolders_.end()) {
-    eng::Log::Error("can not remove a card that is not in hand: " +
-                    platform::json::ToJson(cardHolder.Card()));
+    eng::Log::Error(std::string(kCardNotInHand) + platform::json::ToJson(cardHolder.Card()));
     return;
   }
   activeCardHolders_.erase(it);
@@ -493,7 +493,7 @@ void CardsManager::GaveCardForFavor(const Card& card, Player& receivingPlayer) {
 void CardsManager::BurnCards(const std::vector<Card>& cards) {
   size_t count = cards.size();
   if (count > activeCardHolders_.size()) {
-    eng::Log::Error("in method: BurnCards the card count is larger than total cards");
+    eng::Log::Error(kBurnMoreThanHeld);
     count = activeCardHolders_.size();
   }
   std::vector<CardHolder*> candidates;

@@ -39,7 +39,7 @@ void CircularTimeDisplayer::PlaceAt(eng::ui::RectTransform& position) {
 
 void CircularTimeDisplayer::ShowRemainingTime(bool pop, bool thisPlayer) {
   if (!time_) {
-    eng::Log::Error("total time and remaining time should be assigned");
+    eng::Log::Error(kTimerTimesMissing);
     return;
   }
   float total = *time_;

@@ -14,6 +14,10 @@
 
 namespace brimble {
 
+// Logged when the timer is started without both times.
+inline constexpr std::string_view kTimerTimesMissing =
+    "total time and remaining time should be assigned";
+
 // The countdown ring of a timed choice: a radial fill drains to empty, one tick per whole
 // second divides it, the seconds left are written in the middle and the colour runs from green
 // to yellow to red; the local player's own ring plays the count-down sound near the end. The

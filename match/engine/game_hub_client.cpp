@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
 #include "platform/hub/hub_connection.h"
 #include "platform/json/json.h"
 
@@ -157,11 +158,11 @@ void GameHubSignalRClient::Invoke(const char* logName, const char* hubMethod,
   eng::Log::Info(logName);
   platform::HubConnection* c = connection();
   if (!c || c->state() != platform::HubState::Connected) {
-    ExecuteOnMainThread([] { eng::Log::Warning("Connection not established"); });
+    ExecuteOnMainThread([] { eng::Log::Warning(kHubNotConnected); });
     return;
   }
   c->Invoke(hubMethod, std::move(arguments), [](const platform::InvokeResult& result) {
-    if (!result.ok()) eng::Log::Error("Error sending message: " + *result.error);
+    if (!result.ok()) eng::Log::Error(std::string(kHubSendFailed) + *result.error);
   });
 }
 

@@ -12,6 +12,7 @@
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/chat/chat_box.h"
 #include "foundation/ui/error_sink.h"
+#include "foundation/ui/lottie/lottie_animation_controller.h"
 #include "foundation/ui/names.h"
 #include "match/engine/gameplay_manager.h"
 #include "match/engine/player.h"
@@ -129,7 +130,7 @@ eng::Task GameplayManager::AssignStickerTextures() {
     if (auto it = byId.find(sticker->id); it != byId.end()) json = it->second;
     if (!json && lottieAnimations2) json = lottieAnimations2->GetAnimationJson(sticker->id);
     if (!json) {
-      eng::Log::Error("Wrong data entry. Id not found. ID: " + std::to_string(sticker->id));
+      eng::Log::Error(std::string(kStickerIdNotFound) + std::to_string(sticker->id));
       continue;
     }
     sticker->SetAnimation(*json);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/rect_transform.h"
+#include "foundation/ui/extensions/transform_extension.h"
 
 namespace brimble {
 namespace {
@@ -41,7 +42,7 @@ void RestoreSiblingIndex(eng::GameObject& node) {
   HierarchyRecord* r = RecordOf(node);
   if (!r) return;
   if (node.parent() != r->parent.get()) {
-    eng::Log::Error("You must first reassign the object to original parent");
+    eng::Log::Error(kReassignToOriginalParent);
     return;
   }
   node.SetSiblingIndex(r->siblingIndex);

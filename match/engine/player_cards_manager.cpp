@@ -11,6 +11,7 @@
 #include "match/engine/card_info_box.h"
 #include "match/engine/discard_pile.h"
 #include "match/engine/draw_pile.h"
+#include "match/engine/hand_log_lines.h"
 #include "match/engine/hierarchy_position.h"
 #include "match/engine/player.h"
 #include "match/engine/targetting_panel.h"
@@ -150,7 +151,7 @@ void PlayerCardsManager::ResetToDefault() {
 // Draws.
 
 void PlayerCardsManager::CardDrawn(const Card& card) {
-  if (card.Hidden) eng::Log::Error("Card Can Not Be Hidden");
+  if (card.Hidden) eng::Log::Error(kCardCannotBeHidden);
   DeactivateTargettingPanelIfActive();
   CardHolder* view = AddCardToHand(card);
   if (!view) return;
@@ -338,9 +339,9 @@ void PlayerCardsManager::CardPlayed(const Card& card, Player* target) {
   PlayerCardHolder* view = playingCard_.get();
   if (!view || !IsSameCard(view->Card(), card)) view = FindById(card);
   if (!view) {
-    eng::Log::Error("playingCard is null. no similar card found");
+    eng::Log::Error(kNoSimilarCard);
     if (auto* analytics = GameAnalyticsManager::InstanceOrNull())
-      analytics->BugEvent(5, "playingCard is null. no similar card found");
+      analytics->BugEvent(5, kNoSimilarCard);
     return;
   }
   if (view == playingCard_.get()) ClearPending();
@@ -391,7 +392,7 @@ void PlayerCardsManager::FailedToPlayCard(int32_t cardId) {
     ClearPending();
     if (index >= 0) view->ReturnToOriginalPosition(cardSortDuration, index, ease, {});
   } else {
-    eng::Log::Error("Card id is wrong. This shouldn't happen");
+    eng::Log::Error(kWrongCardId);
   }
   DragEnded(true);
 }

@@ -34,8 +34,7 @@ void CardGuidePanel::ShowCardInfo(CardType type) {
     if (eng::GameObject* card = info.Card.get()) card->SetActive(true);
     return;
   }
-  eng::Log::Warning("CardGuidePanel: no explanation for card type " +
-                    std::to_string(static_cast<int>(type)));
+  eng::Log::Warning(std::string(kNoExplanation) + std::to_string(static_cast<int>(type)));
 }
 
 void CardGuidePanel::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -33,6 +34,8 @@ struct CardInfo {
 // The guide page: shows one card's explanation; hiding the page puts every explanation away.
 class CardGuidePanel : public eng::Component {
  public:
+  static constexpr std::string_view kNoExplanation =
+      "CardGuidePanel: no explanation for card type ";
   std::vector<CardInfo> allCardsInfo;
 
   // Shows the page with the explanation of `type`. A type without one opens nothing.

@@ -71,7 +71,7 @@ AnalyticsSettings LoadAnalyticsSettings(const std::filesystem::path& settingsFil
   std::ifstream in(settingsFile, std::ios::binary);
   if (!in) {
     eng::Log::Error("Settings file " + settingsFile.string() +
-                    " cannot be read; analytics keys are not set");
+                    std::string(kAnalyticsSettingsUnreadable));
     return {};
   }
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -5,6 +5,10 @@
 
 namespace platform::analytics {
 
+// The end of the line that says the settings file cannot be read.
+inline constexpr std::string_view kAnalyticsSettingsUnreadable =
+    " cannot be read; analytics keys are not set";
+
 // The services' application keys and the salt of the pseudonymous user id. They live in the
 // settings file's "analytics" object ("attributionAppId", "revenueAppKey", "userIdSalt"), not
 // in code. A key that is missing or malformed is left empty, and the service it belongs to is

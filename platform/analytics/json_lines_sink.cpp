@@ -45,7 +45,7 @@ std::filesystem::path JsonLinesAnalyticsSink::previousFile() const {
 void JsonLinesAnalyticsSink::Open() {
   fd_ = ::open(file_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
   if (fd_ < 0) {
-    eng::Log::Warning("Analytics file " + file_.string() + " cannot be opened (" +
+    eng::Log::Warning("Analytics file " + file_.string() + std::string(kCannotBeOpened) +
                       std::strerror(errno) + "); analytics events are dropped");
     return;
   }

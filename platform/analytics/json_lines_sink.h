@@ -20,6 +20,7 @@ namespace platform::analytics {
 class JsonLinesAnalyticsSink final : public RecordSink {
  public:
   static constexpr std::string_view kFileName = "analytics.jsonl";
+  static constexpr std::string_view kCannotBeOpened = " cannot be opened (";  // logged
   static constexpr size_t kDefaultMaxBytes = 4u << 20;
   using Clock = std::function<DateTime()>;  // UTC now
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "platform/assets/picture_log_lines.h"
 #include "platform/assets/server_picture.h"
 #include "platform/http/http_client.h"
 
@@ -253,8 +254,8 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
       onDone(std::move(picture), {});
       return;
     }
-    eng::Log::Warning("cached picture " + ForLog(url) + " does not decode (" + why +
-                      "); dropped, fetching again");
+    eng::Log::Warning(CachedPictureDroppedLine(ForLog(url)) + why +
+                      std::string(kCachedPictureDropped));
     impl_->pictures.Remove(url);
   }
   impl_->Send(impl_->Get(url), [url, onDone](Impl& self, const platform::HttpResponse& r) {
@@ -265,7 +266,7 @@ void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
     }
     std::shared_ptr<eng::render::Texture> picture = Decode(r.body, &why);
     if (!picture) {
-      eng::Log::Warning("picture " + ForLog(url) + " not shown: " + why);
+      eng::Log::Warning(PictureNotShownLine(ForLog(url)) + why);
       onDone(nullptr, "not a picture: " + why);
       return;
     }

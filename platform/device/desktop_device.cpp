@@ -12,11 +12,11 @@ namespace platform::device {
 OpenUrlResult DesktopDevice::OpenUrl(std::string_view url) {
   if (!IsOpenableUrl(url, rule_)) {
     // Links can carry sign-in state, so only the fact is logged.
-    eng::Log::Warning("Refused to open a link that this build does not open");
+    eng::Log::Warning(kRefusedLink);
     return OpenUrlResult::Refused;
   }
   if (!spawner_.Spawn({kOpener, std::string(url)})) {
-    eng::Log::Error(std::string("Could not start ") + kOpener + " to open a link");
+    eng::Log::Error(std::string(kCouldNotStart) + kOpener + " to open a link");
     return OpenUrlResult::Failed;
   }
   return OpenUrlResult::Opened;

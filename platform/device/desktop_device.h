@@ -15,6 +15,9 @@ namespace platform::device {
 class DesktopDevice final : public Device {
  public:
   static constexpr const char* kOpener = "xdg-open";
+  static constexpr std::string_view kRefusedLink =
+      "Refused to open a link that this build does not open";
+  static constexpr std::string_view kCouldNotStart = "Could not start ";
 
   explicit DesktopDevice(ProcessSpawner& spawner, LinkRule rule = LinkRule::Release)
       : spawner_(spawner), rule_(rule) {}

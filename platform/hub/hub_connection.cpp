@@ -6,6 +6,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/hub/hub_log_lines.h"
 #include "platform/hub/hub_worker.h"
 
 namespace platform {
@@ -92,8 +93,7 @@ struct HubConnection::Shared : std::enable_shared_from_this<HubConnection::Share
   }
 
   std::unique_ptr<detail::HubDelivery> NoHandler(std::string_view target) {
-    return detail::LogDelivery(eng::LogLevel::Warning, "Hub message '" + std::string(target) +
-                                                           "' has no handler; ignored.");
+    return detail::LogDelivery(eng::LogLevel::Warning, HubNoHandlerLine(target));
   }
 
   // Decoded values go back to the worker to be freed: it allocated them, and glibc's malloc

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "platform/hub/hub_log_lines.h"
 #include "platform/json/json.h"
 #include "platform/json/ondemand.h"
 
@@ -109,8 +110,7 @@ class TypedHubHandler final : public HubHandler {
     message->handler = Self();
     std::string error;
     if (!ReadAll(arguments, message->values, error))
-      return LogDelivery(eng::LogLevel::Error,
-                         "Hub message '" + target_ + "' does not read: " + error);
+      return LogDelivery(eng::LogLevel::Error, HubDoesNotReadLine(target_, error));
     message->note = ExtraArguments(arguments.size());
     return message;
   }
@@ -139,8 +139,7 @@ class TypedHubHandler final : public HubHandler {
   std::string ExtraArguments(size_t count) const {
     if (count <= sizeof...(Args) || extraSaid_) return {};
     extraSaid_ = true;
-    return "Hub message '" + target_ + "' has " + std::to_string(count) + " arguments; the first " +
-           std::to_string(sizeof...(Args)) + " are read.";
+    return HubExtraArgumentsLine(target_, count, sizeof...(Args));
   }
 
   // As many as a burst's batches hold at once; beyond that they are freed.

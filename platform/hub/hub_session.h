@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/hub/fast_record.h"
+#include "platform/hub/hub_log_lines.h"
 #include "platform/hub/hub_worker_impl.h"
 #include "platform/hub/read_ahead.h"
 
@@ -421,7 +422,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         auto it = w_.pending.find(*m.invocationId);
         if (it == w_.pending.end()) {
           w_.Log(eng::LogLevel::Warning,
-                 "Hub completion for unknown invocation " + *m.invocationId + " ignored.");
+                 std::string(kHubUnknownInvocation) + *m.invocationId + " ignored.");
           break;
         }
         auto done = std::move(it->second);
@@ -442,7 +443,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       case T::StreamItem:
       case T::CancelInvocation:
         w_.Log(eng::LogLevel::Warning,
-               "Hub stream message (type " + std::to_string(m.type) + ") refused.");
+               std::string(kHubStreamRefused) + std::to_string(m.type) + ") refused.");
         break;
       case T::Ping:
         break;

@@ -36,7 +36,7 @@ bool LottieImage::Build() {
   animation_ = rlottie::Animation::loadFromData(json_, key, "", false);
   if (!animation_ || animation_->totalFrame() == 0) {
     animation_.reset();
-    eng::Log::Error("lottie image \"" + gameObject().name() + "\": the JSON is not an animation");
+    eng::Log::Error("lottie image \"" + gameObject().name() + std::string(kLottieNotAnAnimation));
     return false;
   }
   return true;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/image.h"
 
@@ -10,6 +11,9 @@ class Animation;
 }
 
 namespace platform::lottie {
+
+// The end of the line that refuses JSON that is not an animation.
+inline constexpr std::string_view kLottieNotAnAnimation = "\": the JSON is not an animation";
 
 // A Lottie animation drawn into a UI image. It holds the animation's JSON, builds the
 // animation from it on demand, and renders the frame that is due into its texture at the size

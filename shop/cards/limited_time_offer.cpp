@@ -64,7 +64,7 @@ void LimitedTimeOffer::Setup(const OfferModel& model, CardTap onClickPurchase) {
   ClearRows();
   itemCount_ = GetItemCount(model);
   if (itemCount_ == 0) {
-    eng::Log::Error("There are no items available for limited time offer");
+    eng::Log::Error(kNoLimitedTimeItems);
     return;
   }
   if (singleHolder) singleHolder->gameObject().SetActive(single());

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -14,6 +15,10 @@
 #include "shop/catalogue/shop_models.h"
 
 namespace brimble {
+
+// Logged when an offer arrives with nothing in it.
+inline constexpr std::string_view kNoLimitedTimeItems =
+    "There are no items available for limited time offer";
 
 // The card of a limited-time offer: title, price, a countdown to its end, its items and its
 // purchased state, in a single layout for one item or up to two rows for more.

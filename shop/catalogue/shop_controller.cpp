@@ -19,6 +19,7 @@
 #include "shop/catalogue/inventory_request_handler.h"
 #include "shop/catalogue/picture_addresses.h"
 #include "shop/catalogue/shop_clock.h"
+#include "shop/catalogue/shop_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -28,9 +29,7 @@ constexpr int64_t kTicksPerDay = 864'000'000'000LL;
 
 // A row the catalogue sent without any price is left out rather than shown as free.
 bool Priced(const char* kind, int32_t id, bool hasPrice) {
-  if (!hasPrice)
-    eng::Log::Warning(std::string("shop: the ") + kind + " row " + std::to_string(id) +
-                      " has no price; it is left out");
+  if (!hasPrice) eng::Log::Warning(UnpricedRowLine(kind, id));
   return hasPrice;
 }
 
@@ -328,8 +327,8 @@ void ShopController::BuildSpecialOffers(const Catalogue& catalogue) {
 void ShopController::DownloadOfferPicture(int32_t id, const std::string& url, bool popup) {
   const std::string host = apiData ? apiData->mainUrl : std::string();
   if (!IsAllowedPictureAddress(url, host)) {
-    eng::Log::Warning("shop: special offer " + std::to_string(id) + ": the picture address \"" +
-                      LoggableUrl(url) + "\" is neither https nor the game server's; skipped");
+    eng::Log::Warning(OfferPictureSkippedLine(id) + LoggableUrl(url) +
+                      "\" is neither https nor the game server's; skipped");
     return;
   }
   TextureDownloader* downloader =

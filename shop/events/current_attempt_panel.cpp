@@ -36,7 +36,7 @@ UserAttempt CurrentAttemptPanel::Clamped(UserAttempt attempt) {
     eng::Log::Warning(
         "event attempt of " + std::to_string(given.LoseCount) + " losses of " +
         std::to_string(given.MaxLossesAllowed) + " and score " + std::to_string(given.Score) +
-        " is shown as " + std::to_string(attempt.LoseCount) + " of " +
+        std::string(kAttemptShownAs) + std::to_string(attempt.LoseCount) + " of " +
         std::to_string(attempt.MaxLossesAllowed) + " and " + std::to_string(attempt.Score));
   }
   return attempt;

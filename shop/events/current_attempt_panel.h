@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,6 +14,9 @@
 #include "shop/events/loss_object.h"
 
 namespace brimble {
+
+// In the line that says an attempt from the server was shown within its bounds.
+inline constexpr std::string_view kAttemptShownAs = " is shown as ";
 
 // The player's attempt on the event page: the score and one marker per allowed loss, used ones
 // marked. It remembers on the device the attempt it showed last, so that a new loss or a score

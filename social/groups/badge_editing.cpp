@@ -6,6 +6,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
+#include "social/groups/badge_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -114,7 +115,7 @@ void BadgeEditing::SetDefaultBadge(const BadgeModel& model) {
 
 void BadgeEditing::ChangeColor(const BadgeColor* swatch) {
   if (!swatch || !swatch->colorHolder) {
-    eng::Log::Info("Something went wrong");
+    eng::Log::Info(kBadgeEditorPartMissing);
     return;
   }
   if (BadgeModel* model = Preview()) {
@@ -126,7 +127,7 @@ void BadgeEditing::ChangeColor(const BadgeColor* swatch) {
 
 void BadgeEditing::ChangeIcon(eng::ui::Image* button, int32_t id) {
   if (!button) {
-    eng::Log::Info("Something went wrong");
+    eng::Log::Info(kBadgeEditorPartMissing);
     return;
   }
   if (BadgeModel* model = Preview()) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
 #include "platform/hub/hub_connection.h"
 
 namespace brimble {
@@ -57,12 +58,12 @@ void GroupHubSignalR::AddListeners(platform::HubConnection& c) {
 void GroupHubSignalR::MarkMessagesAsSeen() {
   platform::HubConnection* c = connection();
   if (!c || c->state() != platform::HubState::Connected) {
-    ExecuteOnMainThread([] { eng::Log::Warning("Connection not established"); });
+    ExecuteOnMainThread([] { eng::Log::Warning(kHubNotConnected); });
     return;
   }
   c->Invoke("MarkMessagesAsSeen", nlohmann::json::array(),
             [](const platform::InvokeResult& result) {
-              if (!result.ok()) eng::Log::Error("Error sending message: " + *result.error);
+              if (!result.ok()) eng::Log::Error(std::string(kHubSendFailed) + *result.error);
             });
 }
 

@@ -456,7 +456,8 @@ TEST(StartUpChainTest, TheBarPassesEachStageInOrder) {
   ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
   std::vector<std::string> moves;
   for (const auto& line : log.lines())
-    if (line.text.starts_with("moving bar to ")) moves.push_back(line.text.substr(14));
+    if (line.text.starts_with(LoadBar::kMovingBarTo))
+      moves.push_back(line.text.substr(LoadBar::kMovingBarTo.size()));
   EXPECT_EQ(moves, (std::vector<std::string>{"50", "60", "70", "80", "90", "100"}));
   LoadBar* bar = run.Find<LoadBar>();
   ASSERT_NE(bar, nullptr);

@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/ui/names.h"
+#include "shop/cards/limited_time_offer.h"
 #include "shop/cards/pack_details_popup.h"
 #include "shop/cards/shop_pictures.h"
 #include "shop_fixture.h"
@@ -125,7 +126,7 @@ TEST_F(OfferCardsTest, TheCoinPriceWinsAndAnOfferWithoutItemsSaysSo) {
             "20<sprite name=Gem>");
   eng::LogCapture log;
   LimitedTimeOffer* empty = OfferCard(Bundle(std::nullopt, std::nullopt, 0, 0, 0));
-  EXPECT_TRUE(log.Contains("There are no items available for limited time offer"));
+  EXPECT_TRUE(log.Contains(kNoLimitedTimeItems));
   EXPECT_EQ(empty->RunningTaskCount(), 0);
   EXPECT_EQ(empty->singleTitle->text(), "بسته");
 }

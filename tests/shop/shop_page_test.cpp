@@ -7,6 +7,7 @@
 
 #include "foundation/player/not_enough_currency.h"
 #include "foundation/ui/names.h"
+#include "shop/catalogue/shop_log_lines.h"
 #include "shop_page_fixture.h"
 
 namespace brimble::testing {
@@ -267,10 +268,10 @@ TEST_F(ShopPageTest, RowsWithoutAPriceAndPicturesFromElsewhereAreLeftOut) {
   EXPECT_EQ(view->avatars.count(301), 0u);
   EXPECT_EQ(Cards(view->limitedTimeItemParent), 2);
   EXPECT_EQ(Cards(view->emojiParent), 2);
-  EXPECT_TRUE(log.Contains("the avatar row 301 has no price"));
-  EXPECT_TRUE(log.Contains("the limited-time offer row 702 has no price"));
-  EXPECT_TRUE(log.Contains("the emoji row 21 has no price"));
-  EXPECT_TRUE(log.Contains("special offer 902: the picture address"));
+  EXPECT_TRUE(log.Contains(UnpricedRowLine("avatar", 301)));
+  EXPECT_TRUE(log.Contains(UnpricedRowLine("limited-time offer", 702)));
+  EXPECT_TRUE(log.Contains(UnpricedRowLine("emoji", 21)));
+  EXPECT_TRUE(log.Contains(OfferPictureSkippedLine(902)));
   EXPECT_EQ(Cards(view->specialOfferParent), 1);  // 902 has no card picture
   EXPECT_TRUE(page->RequestSpecialOfferPopupTexture(902));
   EXPECT_TRUE(errors.shown.empty());

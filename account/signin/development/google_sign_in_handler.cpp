@@ -13,7 +13,7 @@ void GoogleSignInHandler::Awake() {
 void GoogleSignInHandler::HAHA() {
   if (!auth) return;
   auth->SignInWithGoogleCredential(webClientId, {}, [](bool signedIn) {
-    eng::Log::Error(signedIn ? "Hooray! :D" : "Oh no! :(");
+    eng::Log::Error(signedIn ? kGoogleSignedIn : kGoogleNotSignedIn);
   });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
@@ -8,6 +9,10 @@
 #include "platform/auth/auth_service.h"
 
 namespace brimble {
+
+// What the test page logs after a sign-in attempt.
+inline constexpr std::string_view kGoogleSignedIn = "Hooray! :D";
+inline constexpr std::string_view kGoogleNotSignedIn = "Oh no! :(";
 
 // A developer test of the mobile services suite's authentication service, beside the browser
 // sign-in and no part of it: its button signs in to that service with a Google credential made

@@ -4,6 +4,7 @@
 
 #include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/services/analytics/analytics_names.h"
 #include "foundation/services/analytics/mobile_services_manager.h"
 #include "foundation/startup/app_services.h"
@@ -91,7 +92,7 @@ void GameAnalyticsManager::Initialize() {
   initializationRequested_ = true;
   sink_.InitializeGameAnalytics([queue, initialized] { queue->Post(initialized); });
   if (attributionAppId_.empty()) {
-    eng::Log::Warning("No attribution application id is set; attribution stays off");
+    eng::Log::Warning(kNoAttributionAppId);
   } else {
     sink_.InitializeAttribution(attributionAppId_);
   }
@@ -389,7 +390,7 @@ void GameAnalyticsManager::GiftSent(Currency currency, GiftType gift, int cost) 
     Sink(AssetType::Coin, cost, SinkType::Gift, "Gift");
   } else {
     eng::Log::Warning("A gift paid in " + std::string(CurrencyName(currency)) +
-                      " has no resource sink; only gems and coins are reported");
+                      std::string(kGiftWithoutSink));
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/bind_alive.h"
 #include "engine/core/log.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "platform/analytics/user_id.h"
@@ -36,7 +37,7 @@ void MobileServicesManager::OnDependencies(DependencyStatus status) {
   if (answered_) return;
   answered_ = true;
   if (status != DependencyStatus::Available) {
-    eng::Log::Error("Could not resolve all dependencies: " +
+    eng::Log::Error(std::string(kDependenciesUnresolved) +
                     std::string(::platform::analytics::DependencyStatusName(status)));
     return;
   }
@@ -53,14 +54,15 @@ void MobileServicesManager::OnDependencies(DependencyStatus status) {
         queue->Post([save, token = std::move(token)] { save(token); });
       },
       [queue](std::string title) {
-        queue->Post([title = std::move(title)] { eng::Log::Info("Received message: " + title); });
+        queue->Post(
+            [title = std::move(title)] { eng::Log::Info(std::string(kPushReceived) + title); });
       });
 
   sink_.SetAnalyticsCollectionEnabled(true);
   sink_.LogEvent("analytics_initialized", {});
   sink_.SetUserProperty("app_version", appVersion_);
   if (userId_.empty()) {
-    eng::Log::Warning("No analytics user id salt is set; the suite runs without a user id");
+    eng::Log::Warning(kNoUserIdSalt);
   } else {
     sink_.SetUserId(userId_);
   }

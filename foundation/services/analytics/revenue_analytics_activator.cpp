@@ -1,6 +1,7 @@
 #include "foundation/services/analytics/revenue_analytics_activator.h"
 
 #include "engine/core/log.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 
@@ -9,7 +10,7 @@ namespace brimble {
 void RevenueAnalyticsActivator::Activate(::platform::analytics::AnalyticsSink& sink,
                                          std::string_view appKey) {
   if (appKey.empty()) {
-    eng::Log::Warning("No revenue analytics key is set; revenue analytics stays off");
+    eng::Log::Warning(kNoRevenueKey);
     return;
   }
   sink.ActivateRevenueAnalytics(appKey, !Prefs().IsFirstStart());

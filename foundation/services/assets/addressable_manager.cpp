@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/net/api_data.h"
 #include "foundation/net/loggable_url.h"
+#include "foundation/services/assets/addressable_log_lines.h"
 #include "foundation/services/assets/cache_folders.h"
 #include "foundation/services/assets/download_texts.h"
 #include "foundation/startup/app_services.h"
@@ -239,7 +240,7 @@ void AddressableManager::Deliver(Group group, int32_t id,
 
 void AddressableManager::Fail(const std::string& method, const std::string& reason) {
   if (!reason.empty()) eng::Log::Warning("pictures: " + reason);
-  eng::Log::Error("cant load avatars. method name: " + method);
+  eng::Log::Error(std::string(kCantLoadAvatars) + method);
   RaiseError(errorHandler ? errorHandler() : nullptr, Names::CantLoadAddressableAssets(),
              ErrorType::Close);
   stage_ = Stage::Idle;

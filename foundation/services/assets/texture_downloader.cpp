@@ -5,6 +5,7 @@
 #include "foundation/services/assets/cache_folders.h"
 #include "foundation/startup/app_services.h"
 #include "platform/assets/picture_cache.h"
+#include "platform/assets/picture_log_lines.h"
 #include "platform/assets/png_encoder.h"
 #include "platform/assets/server_picture.h"
 #include "platform/http/http_client.h"
@@ -24,8 +25,8 @@ void TextureDownloader::DownloadTexture(const std::string& url, OnSuccess onSucc
         if (onSuccess) onSuccess(std::move(picture));
         return;
       }
-      eng::Log::Warning("cached picture " + LoggableUrl(url) + " does not decode (" + why +
-                        "); dropped, fetching again");
+      eng::Log::Warning(platform::assets::CachedPictureDroppedLine(LoggableUrl(url)) + why +
+                        std::string(platform::assets::kCachedPictureDropped));
       cache.Remove(url);
     }
   }
@@ -49,7 +50,7 @@ void TextureDownloader::DownloadTexture(const std::string& url, OnSuccess onSucc
       picture = platform::assets::DecodeServerPicture(r.body, &why);
       if (!picture) {
         why = "not a picture: " + why;
-        eng::Log::Warning("picture " + LoggableUrl(url) + " not shown: " + why);
+        eng::Log::Warning(platform::assets::PictureNotShownLine(LoggableUrl(url)) + why);
       }
     }
     if (!picture) {

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_manager.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
+#include "foundation/services/audio/audio_log_lines.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
 #include "foundation/ui/extensions/ui_extensions.h"
@@ -50,7 +51,7 @@ void AudioClipManager::SettingsChangedNextFrame() {
 const AudioData* AudioClipManager::Row(AudioName name) const {
   for (const AudioData& row : audios)
     if (row.Name == name) return &row;
-  eng::Log::Error("Missing audio file");
+  eng::Log::Error(kAudioFileMissing);
   return nullptr;
 }
 
@@ -87,7 +88,7 @@ AudioSource* AudioClipManager::StartOnFreeSource(const AudioData& row, bool loop
     VolumePass();
     return source;
   }
-  eng::Log::Error("No available audio source found");
+  eng::Log::Error(kNoAudioSource);
   return nullptr;
 }
 
@@ -95,7 +96,7 @@ AudioSource* AudioClipManager::PlayAudio(AudioName name, bool withLoop, bool all
   const AudioData* row = Row(name);
   if (!row) return nullptr;
   if (!row->Clip || !row->Clip->valid()) {
-    eng::Log::Error("Audio Clip is missing");
+    eng::Log::Error(kAudioClipMissing);
     return nullptr;
   }
   const bool music = row->Type == AudioType::Music;

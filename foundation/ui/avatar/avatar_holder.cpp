@@ -9,6 +9,7 @@
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/startup/app_services.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/ui/avatar/avatar_holder_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -64,7 +65,7 @@ void AvatarHolder::SetCrown(std::optional<int32_t> crownId) {
     if (AddressableManager* assets = AddressableManager::InstanceOrNull())
       crownTextures = assets->crownTextures;
   if (!crown || !crownTextures) {
-    if (crownId) eng::Log::Error("Crown object reference is null");
+    if (crownId) eng::Log::Error(kNoCrownObject);
     return;
   }
   std::shared_ptr<eng::render::Sprite> sprite;

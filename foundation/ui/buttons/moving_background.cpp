@@ -30,7 +30,7 @@ void MovingBackground::Update() {
 }
 
 void MovingBackground::DoItAgain() {
-  eng::Log::Info("doing");
+  eng::Log::Info(kBackgroundRestarting);
   tween.Kill();
   SetOffset({0, 0});
   StopAllTasks();
@@ -40,7 +40,7 @@ void MovingBackground::DoItAgain() {
 eng::Task MovingBackground::Restart() {
   co_await eng::Seconds{2};
   if (!backgroundMaterial) {
-    eng::Log::Warning("material not assigned");
+    eng::Log::Warning(kBackgroundWithoutMaterial);
     co_return;
   }
   SetOffset({0, 0});

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/core/task.h"
@@ -6,6 +7,10 @@
 #include "engine/ui/image.h"
 
 namespace brimble {
+
+// What the moving background logs when it restarts, and when it has nothing to move.
+inline constexpr std::string_view kBackgroundRestarting = "doing";
+inline constexpr std::string_view kBackgroundWithoutMaterial = "material not assigned";
 
 // An endlessly scrolling background: the texture's offset (the image's UV window) moves along
 // `scrollDirection` at `scrollSpeed` per second.

@@ -16,7 +16,7 @@ float ChatBox::GetKeyboardHeightRatio(const platform::device::Device* device) {
   if (!device) return 0;
   platform::device::KeyboardHeight keyboard = device->KeyboardHeightRatio();
   if (!keyboard.ratio) {
-    eng::Log::Error("Failed to get keyboard height: " + keyboard.failure);
+    eng::Log::Error(std::string(kKeyboardHeightFailed) + keyboard.failure);
     return 0.5f;
   }
   return std::clamp(*keyboard.ratio, 0.0f, 1.0f);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -18,6 +19,9 @@ class Device;
 }
 
 namespace brimble {
+
+// Logged, with the reason, when the device cannot say how tall its keyboard is.
+inline constexpr std::string_view kKeyboardHeightFailed = "Failed to get keyboard height: ";
 
 // The chat text entry of the match, the one-to-one chat and the group page. Shown, it focuses
 // its field (which brings the on-screen keyboard up); the send button works only while there is

@@ -117,7 +117,7 @@ void ErrorHandler::Show(Entry entry) {
   }
   Offer(way, entry);
   shown_ = std::move(entry);
-  eng::Log::Info("error was raised");
+  eng::Log::Info(kErrorRaised);
 }
 
 void ErrorHandler::Offer(Way way, const Entry& entry) {

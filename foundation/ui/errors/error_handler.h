@@ -17,6 +17,9 @@
 
 namespace brimble {
 
+// Logged each time the error popup is shown.
+inline constexpr std::string_view kErrorRaised = "error was raised";
+
 // The scene's error popup: a message with exactly one of the try-again, return and restart
 // buttons. Errors raised while one is shown wait in a queue and appear one after another as
 // the player dismisses them. A transport failure takes the screen at once; the error it

@@ -9,8 +9,7 @@ void TextMirror::Awake() {
   self = gameObject().GetComponent<eng::ui::Text>();
   eng::GameObject* parent = gameObject().parent();
   target = parent ? parent->GetComponent<eng::ui::Text>() : nullptr;
-  if (!self || !target)
-    eng::Log::Warning("TextMirror: no text component on the node or its parent");
+  if (!self || !target) eng::Log::Warning(kTextMirrorNoSource);
   ReflectChanges();
 }
 

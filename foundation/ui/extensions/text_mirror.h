@@ -1,9 +1,14 @@
 #pragma once
+#include <string_view>
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/ui/text.h"
 
 namespace brimble {
+
+// Logged when there is no text to mirror.
+inline constexpr std::string_view kTextMirrorNoSource =
+    "TextMirror: no text component on the node or its parent";
 
 // Keeps the text on its own node identical in content and style to the text of its parent node
 // (an outline or shadow copy drawn beside the original). Changes are mirrored before drawing,

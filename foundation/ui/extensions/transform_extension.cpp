@@ -56,7 +56,7 @@ void TransformExtension::RestoreSiblingIndex(eng::GameObject& node) {
   if (!holder || !holder->record) return;
   HierarchyPosition::Record& r = *holder->record;
   if (node.parent() != r.parent.get() || (r.hadParent && !r.parent)) {
-    eng::Log::Error("You must first reassign the object to original parent");
+    eng::Log::Error(kReassignToOriginalParent);
     return;
   }
   node.SetSiblingIndex(r.siblingIndex);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include "engine/core/component.h"
 #include "engine/ui/geometry.h"
 
@@ -7,6 +8,10 @@ class GameObject;
 }
 
 namespace brimble {
+
+// Logged when an object is moved out again before it went back to its first parent.
+inline constexpr std::string_view kReassignToOriginalParent =
+    "You must first reassign the object to original parent";
 
 // Lifting a view node out of its place (above everything else, for an animation) and putting
 // it back: StoreHierarchyPosition, move it, later RestoreParent and then RestoreSiblingIndex.

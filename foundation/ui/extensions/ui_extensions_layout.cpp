@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "foundation/ui/extensions/ui_extensions.h"
+#include "foundation/ui/extensions/ui_extensions_log_lines.h"
 #include "platform/device/device.h"
 
 namespace brimble {
@@ -37,11 +38,11 @@ float CentredPosition(float p, float contentSize, float contentPivot, float view
 std::optional<Vec2> UiExtensions::GetNormalizedPosOfObject(eng::ui::ScrollRect* scrollRect,
                                                            RectTransform* obj) {
   if (!scrollRect) {
-    eng::Log::Error("GetNormalizedPosOfObject: argument missing: scrollRect");
+    eng::Log::Error(kNoScrollRectGiven);
     return std::nullopt;
   }
   if (!obj) {
-    eng::Log::Error("GetNormalizedPosOfObject: argument missing: obj");
+    eng::Log::Error(kNoObjectGiven);
     return std::nullopt;
   }
   RectTransform* content = scrollRect->content();
@@ -122,7 +123,7 @@ void UiExtensions::AddListener(eng::ui::Event<>& event, std::function<void()> ac
 
 int UiExtensions::GetAndroidAPILevel(const platform::device::Device& device) {
   int level = device.SdkLevel().value_or(0);
-  eng::Log::Info("Running on api version " + std::to_string(level));
+  eng::Log::Info(std::string(kApiVersionLine) + std::to_string(level));
   return level;
 }
 

@@ -344,7 +344,7 @@ bool ExpandableObjectPoolingForScroll::StartRemoval(int64_t eventId) {
     if (!r) r = candidate;
   }
   if (!r) {
-    eng::Log::Info("object not found");
+    eng::Log::Info(kPooledObjectNotFound);
     return false;
   }
   if (!withData) return false;

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,9 @@
 #include "foundation/ui/lists/object_pooling_data.h"
 
 namespace brimble {
+
+// Logged when a row to remove or refresh is not in the list.
+inline constexpr std::string_view kPooledObjectNotFound = "object not found";
 
 // The group feed's list: rows of different heights, laid out once by the automatic layout and
 // then kept where they are. A row can be appended at the end or removed by its group event id

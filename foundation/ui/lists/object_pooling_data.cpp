@@ -5,9 +5,14 @@
 
 namespace brimble::pooling {
 
+std::string MissingComponentLine(std::string_view typeName) {
+  return std::string("All objects assigned to this class must have a ")
+      .append(typeName)
+      .append(" component attached to them");
+}
+
 void LogMissingComponent(const std::string& typeName) {
-  eng::Log::Error("All objects assigned to this class must have a " + typeName +
-                  " component attached to them");
+  eng::Log::Error(MissingComponentLine(typeName));
 }
 
 std::string TypeName(const std::type_info& type) {

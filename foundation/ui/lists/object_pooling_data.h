@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -25,7 +26,8 @@ using RowComponentCache =
 
 namespace pooling {
 
-// Logs that a pooled row lacks the item component `typeName`.
+// Logs that a pooled row lacks the item component `typeName`, in this line.
+std::string MissingComponentLine(std::string_view typeName);
 void LogMissingComponent(const std::string& typeName);
 std::string TypeName(const std::type_info& type);
 

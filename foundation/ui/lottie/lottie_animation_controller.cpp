@@ -45,7 +45,7 @@ void LottieAnimationController::StickerPlayed(int id) {
   fadeOutTween_ = {};
   const std::string* json = FindJson(id);
   if (!json) {
-    eng::Log::Error("Wrong data entry. Id not found. ID: " + std::to_string(id));
+    eng::Log::Error(std::string(kStickerIdNotFound) + std::to_string(id));
     return;
   }
   SetNewJson(*json);

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -10,6 +11,9 @@
 #include "platform/lottie/lottie_image.h"
 
 namespace brimble {
+
+// Logged, with the id, for a sticker that has no animation.
+inline constexpr std::string_view kStickerIdNotFound = "Wrong data entry. Id not found. ID: ";
 
 // An emote set in the scene for one controller: its Lottie JSON and its emote id.
 struct AnimationData {

@@ -38,7 +38,7 @@ void ConfirmationPopup::OpenConfirmationPopup(std::string_view message, std::str
 void ConfirmationPopup::OnShown() {
   PopupBehaviour::OnShown();
   if (!onConfirm_) {
-    eng::Log::Error("Confirmation popup must have a listener to invoke on confirm");
+    eng::Log::Error(kConfirmationWithoutListener);
     ClosePopup();
   }
 }

@@ -11,6 +11,10 @@
 
 namespace brimble {
 
+// Logged when the popup is confirmed with nothing to run.
+inline constexpr std::string_view kConfirmationWithoutListener =
+    "Confirmation popup must have a listener to invoke on confirm";
+
 // The yes/confirm question. Declining is closing it; every opening brings its own confirm
 // action, which is dropped when the popup closes.
 class ConfirmationPopup : public PopupBehaviour {

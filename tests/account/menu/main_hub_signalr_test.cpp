@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
+#include "platform/hub/hub_log_lines.h"
 #include "platform/json/iso_date_time.h"
 #include "tests/foundation/net/hub_fixture.h"
 
@@ -150,7 +152,7 @@ TEST_F(MainHubSignalRTest, OwnersAddedLaterHearInTheOrderAddedAndAnUnboundMessag
             (std::vector<std::string>{"count 3", "team count 3", "team started",
                                       "team ranked started", "kicked, second owner", "joined"}));
   EXPECT_TRUE(logs.Contains("RankedGameSearchStopped"));
-  EXPECT_TRUE(logs.Contains("Hub message 'MessageDeleted' does not read"));
+  EXPECT_TRUE(logs.Contains(platform::HubDoesNotReadLine("MessageDeleted")));
 }
 
 TEST_F(MainHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
@@ -160,7 +162,7 @@ TEST_F(MainHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
   Frame();
   client->MarkMessagesAsSeen(6);  // built, not started
   Frame();
-  EXPECT_EQ(logs.Count("Connection not established"), 2);
+  EXPECT_EQ(logs.Count(kHubNotConnected), 2);
 
   bool started = false;
   client->OnConnectionStarted = [&] { started = true; };
@@ -180,18 +182,19 @@ TEST_F(MainHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
   ASSERT_TRUE(RunUntil([&] { return disposed; }));
   client->MarkMessagesAsSeen(7);
   Frame();
-  EXPECT_EQ(logs.Count("Connection not established"), 3);
+  EXPECT_EQ(logs.Count(kHubNotConnected), 3);
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(hub->invocations("MarkMessagesAsSeen").size(), 1u);  // nothing queued or retried
   EXPECT_EQ(logs.Count("MarkMessagesAsSeen"), 4);
-  EXPECT_FALSE(logs.Contains("Error sending message"));
+  EXPECT_FALSE(logs.Contains(kHubSendFailed));
 }
 
 TEST_F(MainHubSignalRTest, ARefusedMarkMessagesAsSeenIsLoggedAndDropped) {
   hub->OnInvocation("MarkMessagesAsSeen", standin::Completion::Error("No such chat."));
   Connect();
   client->MarkMessagesAsSeen(5);
-  ASSERT_TRUE(RunUntil([&] { return logs.Contains("Error sending message: No such chat."); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return logs.Contains(std::string(kHubSendFailed) + "No such chat."); }));
   EXPECT_EQ(hub->invocations("MarkMessagesAsSeen").size(), 1u);
 }
 

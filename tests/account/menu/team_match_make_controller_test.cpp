@@ -314,7 +314,7 @@ TEST_F(TeamControllerTest, SearchStartedWithoutAnInvitationOnlyClosesThePopups) 
   for (const std::string& c : server.hub("hubs/main")->openConnectionIds())
     server.hub("hubs/main")->Invoke(c, "TeamRankedGameSearchStarted", nlohmann::json::array());
   Settle();
-  EXPECT_TRUE(log.Contains("no active invite found"));
+  EXPECT_TRUE(log.Contains(kNoActiveInvite));
   EXPECT_EQ(State(), "");
 }
 

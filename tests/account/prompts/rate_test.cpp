@@ -130,7 +130,7 @@ TEST_F(RateTest, WhenTheStoreCannotOpenNothingIsSentAndTheCloseAsksLater) {
   Star(5);
   eng::LogCapture logs;
   Tap(parts.submit);
-  EXPECT_TRUE(logs.Contains("Failed to open rating: no store app"));
+  EXPECT_TRUE(logs.Contains(std::string(Rate::kOpenFailed) + "no store app"));
   EXPECT_EQ(Count("POST", routes::kRate), 0u);
   EXPECT_TRUE(Shown());
   EXPECT_TRUE(OnStars());

@@ -171,7 +171,7 @@ TEST_F(TeamMatchmakingPageTest, APageWithoutTwoReelsASideNeverStarts) {
   wrong->BeginMatchMaking(kMyAvatar, std::nullopt, std::nullopt);
   EXPECT_FALSE(wrong->IsConfigured());
   EXPECT_FALSE(page->myTeam[0]->Found);
-  EXPECT_TRUE(log.Contains("Invalid operation"));
+  EXPECT_TRUE(log.Contains(kTeamPageMisconfigured));
   // The match it is shown for is still reported, so that the match scene loads.
   int ended = 0;
   runner->StartTask(

@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/component_log_lines.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 
@@ -230,7 +231,7 @@ TEST_F(TaskTest, InactiveComponentRefusesToStartTasks) {
   }(ran));
   EXPECT_FALSE(ran);
   EXPECT_FALSE(h.IsRunning());
-  EXPECT_TRUE(logs.Contains("inactive"));
+  EXPECT_TRUE(logs.Contains(kTaskOnInactiveObject));
 }
 
 TEST_F(TaskTest, EndOfFrameRunsAfterLateUpdateOfTheSameFrame) {

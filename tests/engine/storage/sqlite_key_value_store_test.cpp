@@ -106,7 +106,7 @@ TEST_P(DamagedFile, IsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_TRUE(store.SetString("access token", "fresh"));
   }
   const fs::path aside = file_.string() + ".corrupt-1";
-  EXPECT_TRUE(log.Contains("moved it to " + aside.string()));
+  EXPECT_TRUE(log.Contains(std::string(SqliteKeyValueStore::kMovedAside) + aside.string()));
   ASSERT_TRUE(fs::exists(aside));
   EXPECT_EQ(ReadAll(aside), damaged);
 
@@ -136,7 +136,7 @@ TEST_F(SqliteStore, AnUnreadableFileIsMovedAside) {
   LogCapture log;
   SqliteKeyValueStore store(file_);
   EXPECT_TRUE(store.persistent());
-  EXPECT_TRUE(log.Contains("moved it to"));
+  EXPECT_TRUE(log.Contains(SqliteKeyValueStore::kMovedAside));
   EXPECT_TRUE(store.SetInt("tutor", 1));
 }
 
@@ -145,7 +145,7 @@ TEST_F(SqliteStore, WithoutAUsableFolderItRunsFromMemory) {
   LogCapture log;
   SqliteKeyValueStore store(file_);
   EXPECT_FALSE(store.persistent());
-  EXPECT_TRUE(log.Contains("keeping values in memory"));
+  EXPECT_TRUE(log.Contains(SqliteKeyValueStore::kKeptInMemory));
   EXPECT_TRUE(store.SetString("access token", "t"));
   EXPECT_EQ(store.GetString("access token"), "t");
 }

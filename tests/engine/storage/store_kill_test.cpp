@@ -117,7 +117,7 @@ TEST(StoreUnderKills, OpensReadableEveryTimeWithEachValueOldOrNew) {
     }
   }
   EXPECT_FALSE(fs::exists(file.string() + ".corrupt-1"));
-  EXPECT_FALSE(log.Contains("KeyValueStore"));
+  EXPECT_FALSE(log.Contains(eng::SqliteKeyValueStore::kLogPrefix));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "engine/tween/tween_log_lines.h"
 #include "tests/engine/tween/tween_fixture.h"
 
 namespace eng {
@@ -156,7 +157,7 @@ TEST_F(SequenceTest, ASequenceIsFixedOnceItRunsOrIsHeld) {
   Tween late = Linear(b, 1, 1);
   s.Append(late);
   EXPECT_FLOAT_EQ(s.Duration(), 1);
-  EXPECT_TRUE(log.Contains("has started"));
+  EXPECT_TRUE(log.Contains(kSequenceFixed));
   Steps(1);
   EXPECT_FLOAT_EQ(b, 0.25f);  // refused tweens still run on their own
 

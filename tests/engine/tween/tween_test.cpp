@@ -6,6 +6,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/tween/tween_log_lines.h"
 #include "tests/engine/tween/tween_fixture.h"
 
 namespace eng {
@@ -425,7 +426,7 @@ TEST_F(TweenTest, EmptyHandlesAndMissingAccessorsAreHarmless) {
   Tween bad = tweens.To<float>(
       nullptr, [](float) {}, 1.0f, 1);
   EXPECT_FALSE(bad);
-  EXPECT_TRUE(log.Contains("getter and a setter"));
+  EXPECT_TRUE(log.Contains(kTweenNeedsGetterAndSetter));
 }
 
 struct RotateCase {

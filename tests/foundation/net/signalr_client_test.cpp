@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
 #include "tests/foundation/net/hub_fixture.h"
 
 namespace brimble {
@@ -62,7 +63,7 @@ TEST_F(SignalRClientTest, StartRightAfterConstructionWaitsForTheBuildAndSendsThe
   o.Make(HubUrl());
   o.Arm();
   runner->StartTask(o.client->StartConnectionAsync());
-  EXPECT_TRUE(logs.Contains("starting connection async"));
+  EXPECT_TRUE(logs.Contains(kSignalRStarting));
   EXPECT_EQ(o.client->activeConnectCalls(), 0);  // nothing built yet: the task waits
   Frame();
   EXPECT_EQ(o.client->activeConnectCalls(), 1);  // built at the frame's dispatch, started in it
@@ -70,7 +71,7 @@ TEST_F(SignalRClientTest, StartRightAfterConstructionWaitsForTheBuildAndSendsThe
   EXPECT_EQ(o.started, 1);
   EXPECT_EQ(o.failed, 0);
   EXPECT_TRUE(o.client->IsConnected());
-  EXPECT_TRUE(logs.Contains("SignalR: Connection started."));
+  EXPECT_TRUE(logs.Contains(kSignalRStarted));
   EXPECT_FALSE(o.client->OnConnectionStarted);
   EXPECT_FALSE(o.client->ConnectionFailed);
 
@@ -91,7 +92,7 @@ TEST_F(SignalRClientTest, StartBeforeTheBuildLogsThatThereIsNoConnection) {
   Owner o;
   o.Make(HubUrl());
   o.client->StartConnection([&] { ++o.fullQue; });
-  EXPECT_TRUE(logs.Contains("connection is null"));
+  EXPECT_TRUE(logs.Contains(kSignalRConnectionIsNull));
   EXPECT_EQ(o.client->activeConnectCalls(), 0);
   EXPECT_EQ(o.fullQue, 0);
 }
@@ -100,11 +101,10 @@ TEST_F(SignalRClientTest, AStartIsReportedOnceAndClearsBothActions) {
   struct Case {
     standin::HandshakeMode mode;
     int started, failed;
-    const char* log;
+    std::string_view log;
   };
-  for (const Case& c :
-       {Case{standin::HandshakeMode::Accept, 1, 0, "SignalR: Connection started."},
-        Case{standin::HandshakeMode::Refuse, 0, 1, "SignalR: Connection failed. Error: "}}) {
+  for (const Case& c : {Case{standin::HandshakeMode::Accept, 1, 0, kSignalRStarted},
+                        Case{standin::HandshakeMode::Refuse, 0, 1, kSignalRFailed}}) {
     SCOPED_TRACE(c.log);
     logs.Clear();
     hub->SetHandshake(c.mode, "No seat for you.");
@@ -143,7 +143,7 @@ TEST_F(SignalRClientTest, ASecondStartInFlightRunsOnFullQueAndALaterOneIsAccepte
   ASSERT_TRUE(RunUntil([&] { return o.closed > 0; }));
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(o.closed, 1);
-  EXPECT_TRUE(logs.Contains("SignalR: Connection closed. error:  \n"));
+  EXPECT_TRUE(logs.Contains(std::string(kSignalRClosed) + " \n"));
   EXPECT_FALSE(o.client->IsConnected());
 
   o.Arm();
@@ -162,7 +162,7 @@ TEST_F(SignalRClientTest, AServerCloseWithAnErrorLogsItAndRunsTheOwnersCallbackO
   ASSERT_TRUE(RunUntil([&] { return o.closed > 0; }));
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(o.closed, 1);
-  EXPECT_TRUE(logs.Contains("SignalR: Connection closed. error: "));
+  EXPECT_TRUE(logs.Contains(kSignalRClosed));
   EXPECT_TRUE(logs.Contains("Server is shutting down."));
 }
 
@@ -190,12 +190,12 @@ TEST_F(SignalRClientTest, DisposeCallsBackOnceOnTheMainThreadWhateverTheState) {
     for (bool connected : o.connectedInDisposal) EXPECT_FALSE(connected);
     EXPECT_EQ(o.client->activeDisconnectCalls(), 0);
     EXPECT_EQ(o.closed, 0);  // a disposal is not a close the owner hears of
-    EXPECT_TRUE(logs.Contains("disposing signal"));
+    EXPECT_TRUE(logs.Contains(kSignalRDisposing));
     // The server hears of the close after the client has called back.
     EXPECT_TRUE(RunUntil([&] { return hub->openConnectionIds().empty(); }));
     // A disposed client never builds a connection again.
     o.client->StartConnection({});
-    EXPECT_TRUE(logs.Contains("connection is null"));
+    EXPECT_TRUE(logs.Contains(kSignalRConnectionIsNull));
   }
 }
 
@@ -207,7 +207,7 @@ TEST_F(SignalRClientTest, ADisposeDuringADisposeGetsItsCallbackWhenThatOneEnds) 
   ASSERT_TRUE(RunUntil([&] { return o.disposals.size() == 2; }));
   for (int i = 0; i < 5; ++i) Frame();
   EXPECT_EQ(o.disposals, (std::vector<std::string>{"scene loader", "quit"}));
-  EXPECT_EQ(logs.Count("SignalR: Disconnected and disposed."), 1);
+  EXPECT_EQ(logs.Count(kSignalRDisposed), 1);
   EXPECT_EQ(o.closed, 0);
 }
 
@@ -226,7 +226,7 @@ TEST_F(SignalRClientTest, AStartThatEndsAfterDisposeReportsNothingButClearsItsFl
   EXPECT_EQ(o.failed, 0);
   EXPECT_EQ(o.closed, 0);
   EXPECT_EQ(o.client->activeConnectCalls(), 0);
-  EXPECT_EQ(logs.Count("SignalR: Connection failed. Error: "), 1);
+  EXPECT_EQ(logs.Count(kSignalRFailed), 1);
 }
 
 TEST_F(SignalRClientTest, AnEmptyTokenStillSendsTheBearerScheme) {
@@ -249,10 +249,10 @@ TEST_F(SignalRClientTest, WithoutAMainThreadContextNothingIsBuilt) {
   AppServices::Scope noEngine{AppServices{nullptr, &prefs, &localTime, nullptr}};
   Owner o;
   o.Make(HubUrl());
-  EXPECT_TRUE(logs.Contains("SignalR: Main thread context is null."));
+  EXPECT_TRUE(logs.Contains(kSignalRNoMainThread));
   for (int i = 0; i < 3; ++i) Frame();
   o.client->StartConnection({});
-  EXPECT_TRUE(logs.Contains("connection is null"));
+  EXPECT_TRUE(logs.Contains(kSignalRConnectionIsNull));
 }
 
 TEST_F(SignalRClientTest, AClientDroppedBeforeItsBuildLeavesNothingBehind) {

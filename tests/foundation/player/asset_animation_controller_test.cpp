@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "foundation/player/player_log_lines.h"
 #include "player_fixture.h"
 
 namespace brimble::testing {
@@ -117,7 +118,7 @@ TEST_F(FlyInTest, WithoutATemplateTheBurstFliesNoIconsAndStillEnds) {
   eng::LogCapture log;
   int done = 0;
   manager->StartTask(controller->AddAssetsAnimation(start, target, 500, [&] { ++done; }));
-  EXPECT_TRUE(log.Contains("object is not assigned"));
+  EXPECT_TRUE(log.Contains(kNoObjectToSpawn));
   Run(1);
   EXPECT_EQ(done, 1);
   // Spots too close for the distance rule are kept, with a log.
@@ -126,7 +127,7 @@ TEST_F(FlyInTest, WithoutATemplateTheBurstFliesNoIconsAndStillEnds) {
   };
   controller->radiusMultiplier = 0;
   manager->StartTask(controller->AddAssetsAnimation(start, target, 0, [&] { ++done; }));
-  EXPECT_TRUE(log.Contains("couldn't find a suitable location to spawn"));
+  EXPECT_TRUE(log.Contains(kNoSpawnLocation));
   Run(2);
   EXPECT_EQ(done, 2);
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/player/levelup_animation.h"
+#include "foundation/player/player_log_lines.h"
 #include "foundation/services/assets/addressable_manager.h"
 #include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
@@ -189,7 +190,7 @@ TEST_F(GameDataManagerTest, AddedAssetsAreStoredAtOnceAndShownWhenTheIconsArrive
 
   eng::LogCapture log;
   manager->AddAssets(nullptr, AssetType::Gem, 5);
-  EXPECT_TRUE(log.Contains("Start pos is null"));
+  EXPECT_TRUE(log.Contains(kStartPosIsNull));
   EXPECT_EQ(Stored()->AccountDetails.Gems, 45);
   EXPECT_FALSE(manager->AddAssets(start, static_cast<AssetType>(9), 5).IsRunning());
 }

@@ -3,6 +3,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/player/not_enough_currency.h"
+#include "foundation/player/player_log_lines.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/ui/names.h"
 #include "player_fixture.h"
@@ -78,7 +79,7 @@ TEST_F(WealthTest, ChecksReadTheStoredBalancesAndOpenThePopupWhenShort) {
   EXPECT_TRUE(errors.shown.empty());
   eng::LogCapture log;
   EXPECT_FALSE(wealth->HasEnoughAsset(PriceModel{1, static_cast<Currency>(5)}));
-  EXPECT_TRUE(log.Contains("No balance for currency 5"));
+  EXPECT_TRUE(log.Contains(std::string(kNoBalanceForCurrency) + "5"));
   EXPECT_EQ(wealth->GiftCoins(), 3);
   EXPECT_EQ(wealth->GiftGems(), 2);
 }

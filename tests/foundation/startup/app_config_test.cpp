@@ -52,9 +52,9 @@ TEST(AppConfig, FaultyValuesKeepTheirDefaults) {
   EXPECT_EQ(c.Route("News", "newsApi"), "N/X");
   EXPECT_EQ(c.Route("StartUp", "startUpAPI"), "Startup/GetStartupData");
   EXPECT_EQ(c.targetFrameRate, DefaultAppConfig().targetFrameRate);
-  EXPECT_EQ(logs.Count("App settings"), 3);
+  EXPECT_EQ(logs.Count(kAppSettingsFault), 3);
   EXPECT_EQ(c.Route("News", "nothing"), "");
-  EXPECT_TRUE(logs.Contains("no route configured for News.nothing"));
+  EXPECT_TRUE(logs.Contains(std::string(kNoRouteConfigured) + "News.nothing"));
   EXPECT_EQ(ParseAppConfig("not json").serverBase, DefaultAppConfig().serverBase);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/startup/scene_loader.h"
 #include "foundation/startup/scene_loading_manager.h"
 #include "foundation/startup/set_fps.h"
+#include "foundation/startup/singleton_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -75,7 +76,7 @@ TEST_F(AppManagersTest, WithoutASceneLoaderTheEntryManagerReportsItAndReturnsToT
   auto* manager = engine.CreateObject("entry")->AddComponent<SceneLoadingManager>();
   eng::LogCapture logs;
   manager->LoadScene();
-  EXPECT_TRUE(logs.Contains("an instance of SceneLoader should be created in editor"));
+  EXPECT_TRUE(logs.Contains(MissingInstanceLine("SceneLoader")));
   engine.Step(0.016);
   EXPECT_EQ(engine.scenes().ActiveSceneIndex(), 0);
 }

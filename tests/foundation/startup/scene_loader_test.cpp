@@ -14,6 +14,7 @@
 #include "foundation/net/request_handler_calls.h"
 #include "foundation/services/analytics/game_analytics_manager.h"
 #include "foundation/startup/set_fps.h"
+#include "foundation/startup/singleton_log_lines.h"
 #include "platform/analytics/recording_sink.h"
 #include "tests/foundation/net/net_fixture.h"
 
@@ -287,9 +288,10 @@ TEST_F(SceneLoaderTest, ADisposalThatNeverCallsBackIsGivenUpAfterTheBound) {
     EXPECT_EQ(Active(), 1);
     EXPECT_FALSE(blocker->activeSelf());
   }
-  EXPECT_FALSE(logs.Contains("did not call back"));
+  EXPECT_FALSE(logs.Contains(SceneLoader::kDisposalsUnanswered));
   engine.Step(0.5);
-  EXPECT_TRUE(logs.Contains("SceneLoader: 1 hub disposal(s) did not call back within 5 s"));
+  EXPECT_TRUE(
+      logs.Contains("SceneLoader: 1" + std::string(SceneLoader::kDisposalsUnanswered) + "5 s"));
   EXPECT_TRUE(blocker->activeSelf());
   for (int i = 0; i < 200 && loader->busy(); ++i) Frame();
   EXPECT_EQ(Active(), 0);
@@ -317,7 +319,7 @@ TEST_F(SceneLoaderTest, RestartsAndMissingInstancesGoThroughTheLoader) {
     EXPECT_EQ(Active(), 0);
     EXPECT_EQ(builds[0], menuBuilds + 1);
     if (std::string(name) == "missing instance") {
-      EXPECT_TRUE(logs.Contains("an instance of SetFPS should be created in editor"));
+      EXPECT_TRUE(logs.Contains(MissingInstanceLine("SetFPS")));
     }
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "foundation/startup/singleton.h"
+#include "foundation/startup/singleton_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -41,7 +42,7 @@ TEST_F(SingletonTest, DestroyedInstanceClearsAndAMissingOneLogsAndLoadsSceneZero
   engine.Step(0.016);
   eng::LogCapture logs;
   EXPECT_EQ(SetFPSProbe::Instance(), nullptr);
-  EXPECT_TRUE(logs.Contains("an instance of SetFPSProbe should be created in editor"));
+  EXPECT_TRUE(logs.Contains(MissingInstanceLine("SetFPSProbe")));
   engine.Step(0.016);
   EXPECT_EQ(engine.scenes().ActiveSceneIndex(), 0);
   SetFPSProbe* instance = SetFPSProbe::Instance();

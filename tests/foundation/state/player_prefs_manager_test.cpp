@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/memory_key_value_store.h"
 #include "foundation/state/cryptography_service.h"
+#include "foundation/state/prefs_log_lines.h"
 #include "foundation/state/prefs_records.h"
 
 namespace brimble {
@@ -149,7 +150,7 @@ TEST_F(Prefs, MalformedBadgeLogsItsErrorEachTimeAndReadsTheDefault) {
   EXPECT_EQ(badge.FrameId, 1);
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].level, eng::LogLevel::Error);
-  EXPECT_EQ(log.lines()[0].text.rfind("Badge format is invalid:\n", 0), 0u);
+  EXPECT_EQ(log.lines()[0].text.rfind(kBadgeFormatInvalid, 0), 0u);
 
   prefs.SaveGroupBadge({4, 2, BadgeColors::Purple});
   EXPECT_EQ(store.GetString("Group badge"), R"({"IconId":4,"FrameId":2,"color":2})");

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "match/engine/discard_pile.h"
 #include "match/engine/fan_layout.h"
+#include "match/engine/hand_log_lines.h"
 #include "match/engine/match_view_fixture.h"
 
 namespace brimble {
@@ -93,7 +94,7 @@ TEST_F(OpponentHand, AnExhaustedPoolShowsWhatItHasAndNeverFails) {
   eng::LogCapture log;
   hand().ChangeCards(9, true);
   EXPECT_EQ(hand().CardCount(), 6);
-  EXPECT_TRUE(log.Contains("too much cards"));
+  EXPECT_TRUE(log.Contains(kHandPoolEmpty));
   EXPECT_EQ(log.lines().back().level, eng::LogLevel::Info);
 
   EXPECT_EQ(hand().AddCardToHand(Make(CardType::Skip, 1)), nullptr);
@@ -117,7 +118,7 @@ TEST_F(OpponentHand, RemovingAViewThatIsNotInTheHandChangesNothing) {
   idle->SetCard(Make(CardType::Spy, 44));
   eng::LogCapture log;
   hand().RemoveCardFromHand(*idle, true, true);
-  EXPECT_TRUE(log.Contains("can not remove a card that is not in hand: "));
+  EXPECT_TRUE(log.Contains(kCardNotInHand));
   EXPECT_TRUE(log.Contains("44"));
   EXPECT_EQ(hand().CardCount(), 2);
   EXPECT_EQ(hand().inactiveCardHolders.size(), 4u);
@@ -267,7 +268,7 @@ TEST_F(OpponentHand, BurningMoreThanTheHandBurnsWhatItShows) {
   Settle();
   eng::LogCapture log;
   hand().BurnCards({Make(CardType::Skip, 1), Make(CardType::Skip, 2), Make(CardType::Skip, 3)});
-  EXPECT_TRUE(log.Contains("in method: BurnCards the card count is larger than total cards"));
+  EXPECT_TRUE(log.Contains(kBurnMoreThanHeld));
   EXPECT_EQ(hand().CardCount(), 0);
 }
 

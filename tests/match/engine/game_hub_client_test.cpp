@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "foundation/net/signalr_log_lines.h"
+#include "platform/hub/hub_log_lines.h"
 #include "tests/foundation/net/hub_fixture.h"
 
 namespace brimble {
@@ -233,10 +235,10 @@ TEST_F(GameHubClientTest, UnregisteredAndUnreadableMessagesReachNobody) {
   ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
   for (int i = 0; i < 3; ++i) Frame();
   EXPECT_EQ(heard, std::vector<std::string>{"Connected 6"});
-  EXPECT_TRUE(logs.Contains("'DiscardedForVacuum' has no handler"));
-  EXPECT_TRUE(logs.Contains("'ViewerCountChanged' has no handler"));
-  EXPECT_TRUE(logs.Contains("Hub message 'StickerReceived' does not read"));
-  EXPECT_TRUE(logs.Contains("Hub message 'GameUpdated' does not read"));
+  EXPECT_TRUE(logs.Contains(platform::HubNoHandlerLine("DiscardedForVacuum")));
+  EXPECT_TRUE(logs.Contains(platform::HubNoHandlerLine("ViewerCountChanged")));
+  EXPECT_TRUE(logs.Contains(platform::HubDoesNotReadLine("StickerReceived")));
+  EXPECT_TRUE(logs.Contains(platform::HubDoesNotReadLine("GameUpdated")));
 }
 
 TEST_F(GameHubClientTest, InvocationsGoOnTheWireWithTheirNamesAndArguments) {
@@ -282,8 +284,8 @@ TEST_F(GameHubClientTest, InvocationsGoOnTheWireWithTheirNamesAndArguments) {
     EXPECT_TRUE(sent[i].invocationId.has_value());  // waits for the hub's completion
     EXPECT_TRUE(logs.Contains(calls[i].log));
   }
-  EXPECT_FALSE(logs.Contains("Error sending message"));
-  EXPECT_FALSE(logs.Contains("Connection not established"));
+  EXPECT_FALSE(logs.Contains(kHubSendFailed));
+  EXPECT_FALSE(logs.Contains(kHubNotConnected));
   EXPECT_FALSE(logs.Contains("a secret line"));
 }
 
@@ -292,8 +294,8 @@ TEST_F(GameHubClientTest, AFailedInvocationIsLoggedAndDropped) {
   Connect();
   client->SendMessage("hi");
   client->DrawCard();  // no such method on this hub
-  ASSERT_TRUE(RunUntil([&] { return logs.Count("Error sending message: ") == 2; }));
-  EXPECT_TRUE(logs.Contains("Error sending message: Chat is closed."));
+  ASSERT_TRUE(RunUntil([&] { return logs.Count(kHubSendFailed) == 2; }));
+  EXPECT_TRUE(logs.Contains(std::string(kHubSendFailed) + "Chat is closed."));
   EXPECT_TRUE(logs.Contains("Unknown hub method 'DrawCard'"));
   EXPECT_EQ(hub->invocations().size(), 2u);  // nothing retried
 }
@@ -315,10 +317,10 @@ TEST_F(GameHubClientTest, InvokingWhileDownWarnsOncePerCallAndSendsNothing) {
     client->DrawCard();
     client->PlayCard(4, std::nullopt);
     client->Defuse(7);
-    EXPECT_EQ(logs.Count("Connection not established"), 0);  // posted to the main thread
+    EXPECT_EQ(logs.Count(kHubNotConnected), 0);  // posted to the main thread
     Frame();
     Frame();
-    EXPECT_EQ(logs.Count("Connection not established"), 3);
+    EXPECT_EQ(logs.Count(kHubNotConnected), 3);
     EXPECT_TRUE(logs.Contains("Defuse"));
     EXPECT_TRUE(hub->invocations().empty());
     client.reset();

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_tree.h"
+#include "foundation/ui/extensions/transform_extension.h"
 
 namespace brimble {
 namespace {
@@ -23,7 +24,7 @@ TEST(HierarchyPosition, TheFirstRecordStandsUntilTheIndexIsBack) {
   StoreHierarchyPosition(*node);  // ignored: the first record stands
   eng::LogCapture log;
   RestoreSiblingIndex(*node);  // not back under its parent yet
-  EXPECT_TRUE(log.Contains("You must first reassign the object to original parent"));
+  EXPECT_TRUE(log.Contains(kReassignToOriginalParent));
   EXPECT_TRUE(HasHierarchyPosition(*node));
   RestoreParent(*node);
   EXPECT_EQ(node->parent(), home);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "match/engine/circular_time_displayer.h"
 #include "match/engine/hierarchy_position.h"
 #include "match/engine/match_panels_builder.h"
 #include "match/engine/player.h"
@@ -132,7 +133,7 @@ TEST_F(Panels, AnUnsetOrNegativeTimeIsAFaultTheRingSurvives) {
   CircularTimeDisplayer& ring = *panels.ring;
   eng::LogCapture log;
   ring.ShowRemainingTime(true, true);
-  EXPECT_TRUE(log.Contains("total time and remaining time should be assigned"));
+  EXPECT_TRUE(log.Contains(kTimerTimesMissing));
   EXPECT_FALSE(ring.IsShown());
   ring.AssignAvailableTime(-3);
   ring.ShowRemainingTime(true, true);

@@ -7,6 +7,7 @@
 #include "local_hand_fixture.h"
 #include "match/engine/discard_pile.h"
 #include "match/engine/fan_layout.h"
+#include "match/engine/hand_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -189,7 +190,7 @@ TEST_F(LocalHand, APlayWithoutConfirmationComesBackAfterTwoSeconds) {
               card->cardPositionOriginalAnchoredPosition.y, 0.5);
   // The hand hands no turn back: that is the next snapshot's to say.
   EXPECT_FALSE(driver->MyTurn());
-  EXPECT_FALSE(log.Contains("Card id is wrong"));
+  EXPECT_FALSE(log.Contains(kWrongCardId));
   EXPECT_EQ(plays->sent.size(), 1u);
 }
 
@@ -205,7 +206,7 @@ TEST_F(LocalHand, AConfirmationFliesTheCardOfItsId) {
   EXPECT_EQ(Ids(), (std::vector<int32_t>{1, 3}));
   EXPECT_EQ(parts.discardPile->Last()->Type, CardType::Skip);
   // The 2 s return was called off by the confirmation.
-  EXPECT_FALSE(log.Contains("Card id is wrong"));
+  EXPECT_FALSE(log.Contains(kWrongCardId));
   EXPECT_EQ(audio->played.back(), MatchSound::CardPlace);
 }
 
@@ -225,7 +226,7 @@ TEST_F(LocalHand, ALateConfirmationFliesItsOwnCardNotThePendingOne) {
   // A confirmation of a card the hand does not hold changes nothing.
   eng::LogCapture log;
   hand().CardPlayed(C(77, CardType::Skip), nullptr);
-  EXPECT_TRUE(log.Contains("playingCard is null. no similar card found"));
+  EXPECT_TRUE(log.Contains(kNoSimilarCard));
   EXPECT_EQ(Ids(), (std::vector<int32_t>{2, 3}));
   EXPECT_EQ(hand().PlayingCard(), pending);
 }
@@ -235,7 +236,7 @@ TEST_F(LocalHand, AFailedPlayForAnotherIdIsLoggedAndChangesNothing) {
   PlayById(1);
   eng::LogCapture log;
   hand().FailedToPlayCard(2);
-  EXPECT_TRUE(log.Contains("Card id is wrong. This shouldn't happen"));
+  EXPECT_TRUE(log.Contains(kWrongCardId));
   EXPECT_EQ(hand().PlayingCard(), ViewOf(1));
 }
 
@@ -244,7 +245,7 @@ TEST_F(LocalHand, AnExhaustedPoolNeverBreaksACaller) {
   const int pool = static_cast<int>(hand().inactiveCardHolders.size());
   Deal(Plain(pool + 4));
   EXPECT_EQ(hand().CardCount(), pool);
-  EXPECT_TRUE(log.Contains("too much cards"));
+  EXPECT_TRUE(log.Contains(kHandPoolEmpty));
   hand().CardDrawn(C(500, CardType::Attack));
   hand().CardDrawnFromBottom(C(501, CardType::Attack));
   hand().CardDrawnInstantly(C(502, CardType::Attack));
@@ -444,7 +445,7 @@ TEST_F(LocalDraws, ADrawnBombGoesToTheBombPresentationAndLeavesOnTheReveal) {
   Card bomb = Make(CardType::Bomb, 2);
   bomb.Hidden = true;
   hand().CardDrawn(bomb);
-  EXPECT_TRUE(log.Contains("Card Can Not Be Hidden"));
+  EXPECT_TRUE(log.Contains(kCardCannotBeHidden));
   Settle(1);
   ASSERT_EQ(bombs[0]->received, ViewOf(2));
   EXPECT_EQ(audio->played.back(), MatchSound::Shock);

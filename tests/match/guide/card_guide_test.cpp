@@ -47,7 +47,8 @@ TEST_F(CardGuidePanelTest, ACardWithoutAnExplanationOpensNothingAndSaysSo) {
   page->ShowCardInfo(CardType::Vacuum);
   EXPECT_FALSE(page->gameObject().activeSelf());
   ASSERT_FALSE(log.lines().empty());
-  EXPECT_NE(log.lines().back().text.find("no explanation for card type 11"), std::string::npos);
+  EXPECT_NE(log.lines().back().text.find(std::string(CardGuidePanel::kNoExplanation) + "11"),
+            std::string::npos);
 }
 
 }  // namespace

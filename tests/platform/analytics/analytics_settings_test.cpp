@@ -71,9 +71,9 @@ TEST(AnalyticsSettingsTest, LoadsAFileAndSurvivesAMissingOne) {
   std::ofstream(file) << R"({"analytics":{"userIdSalt":"s1"}})";
   eng::LogCapture logs;
   EXPECT_EQ(LoadAnalyticsSettings(file).UserIdSalt, "s1");
-  EXPECT_FALSE(logs.Contains("cannot be read"));
+  EXPECT_FALSE(logs.Contains(kAnalyticsSettingsUnreadable));
   EXPECT_EQ(LoadAnalyticsSettings(folder.path() / "missing.json").UserIdSalt, "");
-  EXPECT_TRUE(logs.Contains("cannot be read"));
+  EXPECT_TRUE(logs.Contains(kAnalyticsSettingsUnreadable));
 }
 
 TEST(PseudonymousUserIdTest, IsAKeyedHashThatNeverShowsTheIdentifier) {

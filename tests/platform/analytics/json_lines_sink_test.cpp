@@ -189,7 +189,7 @@ TEST_F(JsonLinesSinkTest, AFileThatCannotBeOpenedIsReportedOnceAndEventsAreDropp
   EXPECT_FALSE(sink.open());
   sink.DesignEvent("UI:ShopChecked", std::nullopt);
   sink.ErrorEvent(5, "still no crash");
-  EXPECT_EQ(logs.Count("cannot be opened"), 1);
+  EXPECT_EQ(logs.Count(JsonLinesAnalyticsSink::kCannotBeOpened), 1);
 }
 
 }  // namespace

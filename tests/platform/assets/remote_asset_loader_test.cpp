@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/texture.h"
+#include "platform/assets/picture_log_lines.h"
 #include "platform/assets/png_encoder.h"
 #include "platform/http/http_client.h"
 #include "standin/server.h"
@@ -205,13 +206,13 @@ TEST_F(RemoteAssetLoaderTest, PicturesLargerThanAScreenAreRefusedBeforeDecoding)
     EXPECT_EQ(loader->cache().Has(url), c.loads);
     if (c.loads) continue;
     EXPECT_NE(error.find("larger than a screen shows"), std::string::npos) << error;
-    EXPECT_TRUE(log.Contains("picture " + url + " not shown"));
+    EXPECT_TRUE(log.Contains(PictureNotShownLine(url)));
 
     // Cached by an earlier build: dropped, logged and asked for again.
     ASSERT_TRUE(loader->cache().Write(url, png(c.width, c.height)));
     log.Clear();
     EXPECT_EQ(Load(*loader, url), nullptr);
-    EXPECT_TRUE(log.Contains("cached picture " + url + " does not decode (refused"));
+    EXPECT_TRUE(log.Contains(CachedPictureDroppedLine(url) + "refused"));
     EXPECT_FALSE(loader->cache().Has(url));
   }
 }

@@ -57,7 +57,7 @@ TEST_F(DesktopDeviceTest, RefusedLinksNeverStartAnythingAndAreNotLogged) {
   }
   EXPECT_TRUE(spawner.spawned.empty());
   EXPECT_FALSE(logs.Contains("abc123"));
-  EXPECT_EQ(logs.Count("Refused to open"), 4);
+  EXPECT_EQ(logs.Count(DesktopDevice::kRefusedLink), 4);
 }
 
 TEST_F(DesktopDeviceTest, ADevelopmentDeviceAlsoOpensThisMachinesPages) {
@@ -73,7 +73,7 @@ TEST_F(DesktopDeviceTest, AnOpenerThatCannotStartIsAFailure) {
   spawner.succeed = false;
   eng::LogCapture logs;
   EXPECT_EQ(device.OpenUrl("https://example.com/"), OpenUrlResult::Failed);
-  EXPECT_TRUE(logs.Contains("Could not start xdg-open"));
+  EXPECT_TRUE(logs.Contains(std::string(DesktopDevice::kCouldNotStart) + DesktopDevice::kOpener));
 }
 
 TEST_F(DesktopDeviceTest, AnIntentOpensItsAddressUnderTheLinkRuleAndSaysWhyNot) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/main_thread_queue.h"
+#include "platform/hub/hub_log_lines.h"
 #include "platform/hub/self_signed_tls_server.h"
 #include "standin/fault_proxy.h"
 #include "standin/hub.h"
@@ -460,10 +461,11 @@ TEST_F(HubTest, UnknownTargetsWrongTypesAndStreamsAreLoggedAndIgnored) {
                        Rec(R"({"type":3,"invocationId":"77","result":1})")});
   hub->Invoke(id, "Tick", {3});
   ASSERT_TRUE(Pump([&] { return ticks == 1; }));
-  EXPECT_TRUE(log.Contains("'Nobody' has no handler"));
-  EXPECT_TRUE(log.Contains("'Tick' does not read: argument 0: expected an integer, found string"));
-  EXPECT_TRUE(log.Contains("stream message"));
-  EXPECT_TRUE(log.Contains("unknown invocation 77"));
+  EXPECT_TRUE(log.Contains(HubNoHandlerLine("Nobody")));
+  EXPECT_TRUE(
+      log.Contains(HubDoesNotReadLine("Tick", "argument 0: expected an integer, found string")));
+  EXPECT_TRUE(log.Contains(kHubStreamRefused));
+  EXPECT_TRUE(log.Contains(std::string(kHubUnknownInvocation) + "77"));
   EXPECT_TRUE(closes.empty());
   EXPECT_EQ(c->state(), HubState::Connected);
 }
@@ -486,13 +488,13 @@ TEST_F(HubTest, TargetsMatchWithoutRegardToCaseAndExtraArgumentsAreSaidOnce) {
   ASSERT_TRUE(Pump([&] { return seen.size() == 5; }));
   EXPECT_EQ(seen,
             (std::vector<std::string>{"typed 1", "typed 2", "typed 3", "typed 4", "json [7]"}));
-  EXPECT_EQ(log.Count("'GameUpdated' has 3 arguments; the first 1 are read"), 1);
-  EXPECT_EQ(log.Count("arguments; the first"), 1);
-  EXPECT_FALSE(log.Contains("has no handler"));
+  EXPECT_EQ(log.Count(HubExtraArgumentsLine("GameUpdated", 3, 1)), 1);
+  EXPECT_EQ(log.Count(kHubArgumentsReadFirst), 1);
+  EXPECT_FALSE(log.Contains(kHubNoHandler));
 
   c->Off("GAMEUPDATED");
   hub->Invoke(id, "GameUpdated", {5});
-  ASSERT_TRUE(Pump([&] { return log.Contains("'GameUpdated' has no handler"); }));
+  ASSERT_TRUE(Pump([&] { return log.Contains(HubNoHandlerLine("GameUpdated")); }));
   EXPECT_EQ(seen.size(), 5u);
 }
 

@@ -112,7 +112,7 @@ TEST_F(LottieTest, InvalidJsonIsRefusedAndDisposeDrawsNothing) {
   EXPECT_FALSE(image->Build());
   image->Play();
   EXPECT_FALSE(image->isPlaying());
-  EXPECT_TRUE(log.Contains("not an animation"));
+  EXPECT_TRUE(log.Contains(kLottieNotAnAnimation));
   image->SetJson("");
   EXPECT_FALSE(image->Build());
 

@@ -9,6 +9,7 @@
 #include "event_fixture.h"
 #include "foundation/state/prefs_records.h"
 #include "foundation/ui/names.h"
+#include "shop/events/current_attempt_panel.h"
 
 namespace brimble::testing {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(EventAttemptsTest, MarkersNeverExceedTheirMaximum) {
   OpenOn(std::nullopt, 5, -4);  // more losses than allowed and a score below zero
   EXPECT_EQ(Markers(), "xxx");
   EXPECT_EQ(Score(), "0");
-  EXPECT_TRUE(logs.Contains("is shown as 3 of 3"));
+  EXPECT_TRUE(logs.Contains(std::string(kAttemptShownAs) + "3 of 3"));
   EXPECT_TRUE(Shown(parts.page->continueButton)) << "every loss is used";
 
   CurrentAttemptPanel& panel = *parts.attempt;

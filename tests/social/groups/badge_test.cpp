@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/shapes.h"
+#include "social/groups/badge_log_lines.h"
 #include "social/groups/badge_view.h"
 #include "tests/social/groups/feed_fixture.h"
 
@@ -68,11 +69,11 @@ TEST_F(BadgeTest, ABadgeDrawsWhatItHasAndKeepsWhatItLacks) {
 
   struct Case {
     BadgeModel model;
-    const char* logged;
+    std::string_view logged;
   };
-  for (const Case& c : {Case{{1, 0, BadgeColors::Green}, "Frame Id is invalid"},
-                        Case{{0, 1, BadgeColors::Green}, "Body Id is invalid"},
-                        Case{{1, 1, BadgeColors(9)}, "Color value is missing"}}) {
+  for (const Case& c : {Case{{1, 0, BadgeColors::Green}, kBadgeFrameIdInvalid},
+                        Case{{0, 1, BadgeColors::Green}, kBadgeBodyIdInvalid},
+                        Case{{1, 1, BadgeColors(9)}, kBadgeColorMissing}}) {
     SCOPED_TRACE(c.logged);
     badge->SetBadge(BadgeModel{2, 2, BadgeColors::Green});
     logs.Clear();
@@ -86,7 +87,7 @@ TEST_F(BadgeTest, ABadgeDrawsWhatItHasAndKeepsWhatItLacks) {
 
   // An id without a picture draws none, rather than a box.
   badge->SetBadge(BadgeModel{7, 1, BadgeColors::Red});
-  EXPECT_TRUE(logs.Contains("body sprite not found"));
+  EXPECT_TRUE(logs.Contains(kBadgeBodySpriteNotFound));
   EXPECT_FALSE(badge->icon->enabled());
 
   badge->SetBadge(std::string_view(R"({"IconId":1,"FrameId":2,"color":4})"));
@@ -95,7 +96,7 @@ TEST_F(BadgeTest, ABadgeDrawsWhatItHasAndKeepsWhatItLacks) {
   logs.Clear();
   badge->SetBadge(std::string_view("not json"));
   EXPECT_FALSE(badge->BadgeModel.has_value());
-  EXPECT_TRUE(logs.Contains("Badge is null"));
+  EXPECT_TRUE(logs.Contains(kBadgeIsNull));
 }
 
 TEST_F(BadgeTest, TheEditorOpensOnTheStoredBadgeEachTimeWithItsTicks) {
@@ -119,8 +120,8 @@ TEST_F(BadgeTest, AnIconWithoutAButtonLeavesItsTickWhereItWas) {
   prefs.SaveGroupBadge({7, 1, BadgeColors::Red});
   logs.Clear();
   Open();
-  EXPECT_TRUE(logs.Contains("body sprite not found"));
-  EXPECT_TRUE(logs.Contains("Something went wrong"));
+  EXPECT_TRUE(logs.Contains(kBadgeBodySpriteNotFound));
+  EXPECT_TRUE(logs.Contains(kBadgeEditorPartMissing));
   EXPECT_EQ(Ticks(), "0/1");
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/net/signalr_log_lines.h"
+#include "platform/hub/hub_log_lines.h"
 #include "platform/json/iso_date_time.h"
 #include "tests/foundation/net/hub_fixture.h"
 
@@ -87,7 +89,7 @@ TEST_F(GroupHubSignalRTest, AMessageWithoutACallbackOrThatDoesNotReadIsLoggedAnd
   ASSERT_TRUE(RunUntil([&] { return !heard.empty(); }));
   EXPECT_EQ(heard, std::vector<std::string>{"deleted 7"});
   EXPECT_TRUE(logs.Contains("OnlineMemberCountChanged"));
-  EXPECT_TRUE(logs.Contains("Hub message 'MessageDeleted' does not read"));
+  EXPECT_TRUE(logs.Contains(platform::HubDoesNotReadLine("MessageDeleted")));
 }
 
 TEST_F(GroupHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
@@ -95,7 +97,7 @@ TEST_F(GroupHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
   Make();
   client->MarkMessagesAsSeen();  // not built yet
   Frame();
-  EXPECT_EQ(logs.Count("Connection not established"), 1);
+  EXPECT_EQ(logs.Count(kHubNotConnected), 1);
 
   bool started = false;
   client->OnConnectionStarted = [&] { started = true; };
@@ -116,9 +118,9 @@ TEST_F(GroupHubSignalRTest, MarkMessagesAsSeenGoesOutOnlyWhileConnected) {
   ASSERT_TRUE(RunUntil([&] { return disposed; }));
   client->MarkMessagesAsSeen();
   for (int i = 0; i < 5; ++i) Frame();
-  EXPECT_EQ(logs.Count("Connection not established"), 2);
+  EXPECT_EQ(logs.Count(kHubNotConnected), 2);
   EXPECT_EQ(hub->invocations("MarkMessagesAsSeen").size(), 1u);
-  EXPECT_FALSE(logs.Contains("Error sending message"));
+  EXPECT_FALSE(logs.Contains(kHubSendFailed));
 }
 
 TEST_F(GroupHubSignalRTest, DisposingNeverReportsAClose) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/input_field.h"
+#include "foundation/ui/lists/expandable_object_pooling_for_scroll.h"
 #include "tests/social/groups/feed_fixture.h"
 
 namespace brimble {
@@ -100,7 +101,7 @@ TEST_F(GroupMainPageTest, PushesChangeTheShownGroupAndAreIgnoredWithoutOne) {
   // An id that is not among the events still asks the feed, which finds no item.
   logs.Clear();
   page->MessageDeleted(404);
-  EXPECT_TRUE(logs.Contains("object not found"));
+  EXPECT_TRUE(logs.Contains(kPooledObjectNotFound));
 
   page->GroupEdited({{4, 2, BadgeColors::Yellow}, "Renamed"});
   EXPECT_EQ(page->groupName->text(), "Renamed");

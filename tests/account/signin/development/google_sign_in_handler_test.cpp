@@ -36,12 +36,12 @@ TEST(GoogleSignInHandler, ItsButtonSignsInToTheServiceAndOnlyLogsTheOutcome) {
   engine.StepFrames(1);
   button->onClick().Invoke();
   EXPECT_EQ(seen->idTokens, std::vector<std::string>{test->webClientId});
-  EXPECT_TRUE(log.Contains("Hooray! :D"));
+  EXPECT_TRUE(log.Contains(kGoogleSignedIn));
 
   // The desktop has no such service.
   test->auth = std::make_unique<platform::auth::DesktopAuthService>();
   button->onClick().Invoke();
-  EXPECT_TRUE(log.Contains("Oh no! :("));
+  EXPECT_TRUE(log.Contains(kGoogleNotSignedIn));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/storage/memory_key_value_store.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "foundation/services/analytics/revenue_analytics_activator.h"
 #include "platform/analytics/json_lines_sink.h"
@@ -75,7 +76,7 @@ TEST(RevenueActivationTest, CountsAnEarlierFirstStartAsAnUpdateAndNeedsAKey) {
           R"({"service":"revenue","call":"activate","keyGiven":true,"firstActivationAsUpdate":true})",
           R"({"service":"revenue","call":"activateReporter","keyGiven":true})",
       }));
-  EXPECT_TRUE(logs.Contains("No revenue analytics key"));
+  EXPECT_TRUE(logs.Contains(kNoRevenueKey));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/memory_key_value_store.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "platform/analytics/recording_sink.h"
 
@@ -266,7 +267,7 @@ TEST_F(ReadyFacade, AGiftInAnotherCurrencyIsReportedWithoutAResourceSink) {
   eng::LogCapture logs;
   run.facade().GiftSent(Currency::GiftCoin, GiftType::Soda, 1);
   EXPECT_EQ(sink.Lines(), Lines{D("Gameplay:GiftSent:Soda:WithoutCoupon")});
-  EXPECT_TRUE(logs.Contains("has no resource sink"));
+  EXPECT_TRUE(logs.Contains(kGiftWithoutSink));
 }
 
 // A scene that has just started: the facade not yet initialised, the suite not yet answered.
@@ -289,7 +290,7 @@ TEST_F(FreshFacade, EachServiceDropsEventsUntilItIsReady) {
   ASSERT_TRUE(sink.AnswerDependencies(DependencyStatus::Missing));
   run.Frame();
   EXPECT_FALSE(run.suite().IsInitialized());
-  EXPECT_EQ(logs.Count("Could not resolve all dependencies: Missing"), 1);
+  EXPECT_EQ(logs.Count(std::string(kDependenciesUnresolved) + "Missing"), 1);
 
   g.platform = PublishPlatform::Myket;
   g.Initialize();
@@ -336,7 +337,7 @@ TEST(FacadeSettingsTest, WithoutAnAttributionIdThatServiceIsNotStarted) {
   eng::LogCapture logs;
   run.facade().Initialize();
   EXPECT_TRUE(sink.Calls("attribution", "initialize").empty());
-  EXPECT_TRUE(logs.Contains("No attribution application id"));
+  EXPECT_TRUE(logs.Contains(kNoAttributionAppId));
 }
 
 TEST(FacadeSettingsTest, SetUserIdWithoutAFacadeDoesNothing) {

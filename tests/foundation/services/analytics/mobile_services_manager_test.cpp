@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/memory_key_value_store.h"
+#include "foundation/services/analytics/analytics_log_lines.h"
 #include "foundation/services/analytics/analytics_run.h"
 #include "platform/analytics/recording_sink.h"
 #include "platform/analytics/user_id.h"
@@ -63,7 +64,7 @@ TEST_F(SuiteSetUp, TokensFromTheSuitesThreadAreStoredOnTheMainThreadAndNeverLogg
   EXPECT_EQ(run.prefs().GetNotificationToken(), "");
   run.Frame();
   EXPECT_EQ(run.prefs().GetNotificationToken(), "push-token-5f3a");
-  EXPECT_TRUE(logs.Contains("Received message: Your chest is ready"));
+  EXPECT_TRUE(logs.Contains(std::string(kPushReceived) + "Your chest is ready"));
   EXPECT_FALSE(logs.Contains("push-token"));
 }
 
@@ -72,7 +73,7 @@ TEST_F(SuiteSetUp, AnUnavailableSuiteIsLoggedOnceAndStaysOff) {
   ASSERT_TRUE(sink.AnswerDependencies(DependencyStatus::UpdateRequired));
   run.Frame();
   EXPECT_FALSE(run.suite().IsInitialized());
-  EXPECT_EQ(logs.Count("Could not resolve all dependencies: UpdateRequired"), 1);
+  EXPECT_EQ(logs.Count(std::string(kDependenciesUnresolved) + "UpdateRequired"), 1);
   EXPECT_TRUE(sink.Calls("suite", "messaging").empty());
   run.facade().Initialize();
   run.facade().ShopChecked();
@@ -105,7 +106,7 @@ TEST(SuiteWithoutSaltTest, RunsWithoutAUserId) {
   EXPECT_TRUE(MobileServicesManager::Instance()->IsInitialized());
   EXPECT_TRUE(sink.Calls("suite", "userId").empty());
   EXPECT_TRUE(sink.Calls("crash", "userId").empty());
-  EXPECT_TRUE(logs.Contains("without a user id"));
+  EXPECT_TRUE(logs.Contains(kNoUserIdSalt));
 }
 
 }  // namespace

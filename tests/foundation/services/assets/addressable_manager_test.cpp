@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
+#include "foundation/services/assets/addressable_log_lines.h"
 #include "foundation/services/assets/download_texts.h"
 #include "foundation/ui/names.h"
 #include "tests/foundation/services/assets/assets_fixture.h"
@@ -139,12 +140,12 @@ TEST_F(AddressableManagerTest, ABrokenPictureNeverStopsStartUp) {
     EXPECT_EQ(m.RequestAvatar(5), run->defaultPicture);
     EXPECT_EQ(m.RequestAvatar(4) != run->defaultPicture, c.initialized);
     if (*c.failedStep) {
-      EXPECT_TRUE(logs.Contains(std::string("cant load avatars. method name: ") + c.failedStep));
+      EXPECT_TRUE(logs.Contains(std::string(kCantLoadAvatars) + c.failedStep));
       ASSERT_EQ(run->errors.shown.size(), 1u);
       EXPECT_EQ(run->errors.shown[0].message, Names::CantLoadAddressableAssets());
       EXPECT_EQ(run->errors.shown[0].type, ErrorType::Close);
     } else {
-      EXPECT_FALSE(logs.Contains("cant load avatars"));
+      EXPECT_FALSE(logs.Contains(kCantLoadAvatars));
       EXPECT_TRUE(run->errors.shown.empty());
     }
     server.Route("GET", world.Find("avatar", 5)->path,
@@ -158,7 +159,7 @@ TEST_F(AddressableManagerTest, NoCatalogueReportsAndTheNextStartUpTriesAgain) {
   AddressableManager& m = *run->manager;
   m.StartAddressable();
   ASSERT_TRUE(RunUntil([&] { return run->started > 0; }));
-  EXPECT_TRUE(logs.Contains("cant load avatars. method name: StartAddressable"));
+  EXPECT_TRUE(logs.Contains(std::string(kCantLoadAvatars) + "StartAddressable"));
   ASSERT_EQ(run->errors.shown.size(), 1u);
   EXPECT_EQ(run->errors.shown[0].message, Names::CantLoadAddressableAssets());
   EXPECT_FALSE(m.Initialized);

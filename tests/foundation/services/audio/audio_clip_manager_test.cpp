@@ -6,6 +6,7 @@
 
 #include "engine/core/log.h"
 #include "foundation/services/audio/audio_fixture.h"
+#include "foundation/services/audio/audio_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(AudioFixture, ASoundIsRestartedOnAnotherSourceUnlessCopiesAreAllowed) {
 
   eng::LogCapture log;
   EXPECT_EQ(m->PlayAudio(AudioName::Pop, false, true), nullptr);
-  EXPECT_TRUE(log.Contains("No available audio source found"));
+  EXPECT_TRUE(log.Contains(kNoAudioSource));
   // Without copies the playing one is stopped first, even when no source is free.
   EXPECT_EQ(m->PlayAudio(AudioName::Pop, false, false), nullptr);
   EXPECT_EQ(PlayingCount(*m), 2);
@@ -81,9 +82,9 @@ TEST_F(AudioFixture, AMissingClipOrRowIsLoggedAndPlaysNothing) {
   Frame();
   eng::LogCapture log;
   EXPECT_EQ(m->PlayAudio(AudioName::ButtonTap, false, false), nullptr);
-  EXPECT_TRUE(log.Contains("Audio Clip is missing"));
+  EXPECT_TRUE(log.Contains(kAudioClipMissing));
   EXPECT_EQ(m->PlayAudio(AudioName::Explosion, false, false), nullptr);
-  EXPECT_TRUE(log.Contains("Missing audio file"));
+  EXPECT_TRUE(log.Contains(kAudioFileMissing));
   EXPECT_EQ(PlayingCount(*m), 1);
   m->StopAudio(AudioName::Explosion);  // nothing to stop, no crash
   EXPECT_FALSE(m->IsAudioPlaying(AudioName::Explosion));

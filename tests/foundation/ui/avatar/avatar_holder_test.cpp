@@ -16,6 +16,7 @@
 #include "foundation/startup/app_services.h"
 #include "foundation/state/local_time.h"
 #include "foundation/state/player_prefs_manager.h"
+#include "foundation/ui/avatar/avatar_holder_log_lines.h"
 
 namespace brimble {
 namespace {
@@ -123,9 +124,9 @@ TEST_F(AvatarHolderTest, AWidgetBuiltBeforeThePicturesTakesTheirCrownsAndOneWith
   holder->crown = {};
   eng::LogCapture logs;
   holder->SetCrown(std::nullopt);
-  EXPECT_FALSE(logs.Contains("Crown object reference is null"));
+  EXPECT_FALSE(logs.Contains(kNoCrownObject));
   holder->SetCrown(2);
-  EXPECT_EQ(logs.Count("Crown object reference is null"), 1);
+  EXPECT_EQ(logs.Count(kNoCrownObject), 1);
 }
 
 TEST_F(AvatarHolderTest, ATapOpensThePlayersProfile) {

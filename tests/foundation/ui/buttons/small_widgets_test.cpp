@@ -87,7 +87,7 @@ TEST_F(SmallWidgets, TheBackgroundScrollsAndStartsOverAfterTwoSeconds) {
 
   eng::LogCapture log;
   bg->DoItAgain();
-  EXPECT_TRUE(log.Contains("doing"));
+  EXPECT_TRUE(log.Contains(kBackgroundRestarting));
   EXPECT_EQ(image->uvRect().x, 0);
   bg->DoItAgain();  // a second call restarts the wait
   // From the end of the 2 s wait the endless tween sets the offset (it moves in the frame it
@@ -108,7 +108,7 @@ TEST_F(SmallWidgets, RestartingWithoutAMaterialOnlyLogs) {
   eng::LogCapture log;
   bg->DoItAgain();
   Frames(10, 0.25);
-  EXPECT_TRUE(log.Contains("material not assigned"));
+  EXPECT_TRUE(log.Contains(kBackgroundWithoutMaterial));
 }
 
 }  // namespace

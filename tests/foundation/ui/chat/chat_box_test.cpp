@@ -89,7 +89,7 @@ TEST_F(ChatBoxTest, KeepsItsWindowAboveTheKeyboard) {
     ASSERT_FALSE(heights.empty());
     EXPECT_FLOAT_EQ(heights.back(), c.height);
     EXPECT_FLOAT_EQ(windowY(), c.window);
-    EXPECT_EQ(log.Contains("Failed to get keyboard height: no activity"), !c.keyboard.ratio);
+    EXPECT_EQ(log.Contains(std::string(kKeyboardHeightFailed) + "no activity"), !c.keyboard.ratio);
     box->gameObject().SetActive(false);
     EXPECT_FLOAT_EQ(heights.back(), 0);  // hiding reports the keyboard gone
   }

@@ -159,7 +159,7 @@ TEST_F(ErrorHandlerTest, ShowingLogsAndRestartReloadsTheStartScene) {
   engine.Step(0.01);
   eng::LogCapture log;
   Do("show A restart");
-  EXPECT_TRUE(log.Contains("error was raised"));
+  EXPECT_TRUE(log.Contains(kErrorRaised));
   Click(handler->restartButton->GetComponent<PopupButton>());
   engine.Step(0.01);
   EXPECT_EQ(engine.scenes().ActiveSceneIndex(), 0);

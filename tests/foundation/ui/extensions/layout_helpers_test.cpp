@@ -11,6 +11,7 @@
 #include "engine/ui/ui_fixture.h"
 #include "foundation/ui/extensions/list_extensions.h"
 #include "foundation/ui/extensions/ui_extensions.h"
+#include "foundation/ui/extensions/ui_extensions_log_lines.h"
 #include "platform/device/fake_device.h"
 
 namespace brimble {
@@ -129,9 +130,9 @@ TEST_F(CentreRowTest, ScrollPositionThatCentresARow) {
 TEST_F(CentreRowTest, MissingOrForeignArgumentsFail) {
   eng::LogCapture log;
   EXPECT_FALSE(UiExtensions::GetNormalizedPosOfObject(nullptr, rows[0]));
-  EXPECT_TRUE(log.Contains("scrollRect"));
+  EXPECT_TRUE(log.Contains(kNoScrollRectGiven));
   EXPECT_FALSE(UiExtensions::GetNormalizedPosOfObject(list, nullptr));
-  EXPECT_TRUE(log.Contains("obj"));
+  EXPECT_TRUE(log.Contains(kNoObjectGiven));
   RectTransform* outside = &R(Node(nullptr, "Elsewhere", {}, {10, 10}));
   EXPECT_FALSE(UiExtensions::GetNormalizedPosOfObject(list, outside));
   list->SetContent(nullptr);
@@ -192,7 +193,7 @@ TEST(UiExtensionsMisc, ListenersAreReplacedAndTheSdkLevelIsLogged) {
   EXPECT_EQ(UiExtensions::GetAndroidAPILevel(device), 0);
   device.sdkLevel = 33;
   EXPECT_EQ(UiExtensions::GetAndroidAPILevel(device), 33);
-  EXPECT_TRUE(log.Contains("Running on api version 33"));
+  EXPECT_TRUE(log.Contains(std::string(kApiVersionLine) + "33"));
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(TextMirrorTest, WithoutASourceItOnlyWarns) {
   Text* own = lone->AddComponent<Text>();
   own->SetText("own");
   lone->AddComponent<TextMirror>();
-  EXPECT_TRUE(log.Contains("no text component"));
+  EXPECT_TRUE(log.Contains(kTextMirrorNoSource));
   engine.Step(0.016);
   EXPECT_EQ(own->text(), "own");
 }

@@ -65,7 +65,7 @@ TEST_F(ViewTreeTest, RestoringTheIndexUnderAnotherParentFailsAndKeepsTheRecord) 
   {
     eng::LogCapture log;
     TransformExtension::RestoreSiblingIndex(*card);
-    EXPECT_TRUE(log.Contains("You must first reassign the object to original parent"));
+    EXPECT_TRUE(log.Contains(kReassignToOriginalParent));
   }
   EXPECT_EQ(card->parent(), overlay);
   EXPECT_TRUE(TransformExtension::HasHierarchyPosition(*card));

@@ -216,7 +216,7 @@ TEST_F(FeedTest, ARemovalClosesTheGapAndARepeatedOneIsIgnored) {
   EXPECT_TRUE(scroll->enabled());
   EXPECT_FALSE(removed->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(Alpha(removed), 1);  // ready to be shown again
-  EXPECT_FALSE(log.Contains("object not found"));
+  EXPECT_FALSE(log.Contains(kPooledObjectNotFound));
   for (int id : {1, 2, 4, 5})
     EXPECT_EQ(Row(id)->gameObject().parent(), &list->objectHolder->gameObject());
   // The rows above came down; those below stayed.
@@ -226,7 +226,7 @@ TEST_F(FeedTest, ARemovalClosesTheGapAndARepeatedOneIsIgnored) {
   ExpectRowsStacked();
 
   list->RemoveObject(4242);
-  EXPECT_TRUE(log.Contains("object not found"));
+  EXPECT_TRUE(log.Contains(kPooledObjectNotFound));
   EXPECT_FALSE(Busy());
 }
 

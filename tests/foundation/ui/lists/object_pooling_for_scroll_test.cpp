@@ -281,8 +281,7 @@ TEST_F(PooledListTest, ARowWithoutTheItemComponentHidesTheList) {
   engine.Step(kFrame);
   eng::LogCapture log;
   Initialize(100);
-  EXPECT_TRUE(log.Contains(
-      "All objects assigned to this class must have a FriendRow component attached to them"));
+  EXPECT_TRUE(log.Contains(pooling::MissingComponentLine("FriendRow")));
   EXPECT_FALSE(list->gameObject().activeSelf());
   EXPECT_TRUE(list->objectIdentifier().empty());
   EXPECT_EQ(assigned, 0);

@@ -102,7 +102,7 @@ TEST_F(LottieControllerTest, EmoteIdsComeFromTheOwnListFirst) {
   }
   eng::LogCapture log;
   controller->StickerPlayed(99);
-  EXPECT_TRUE(log.Contains("Wrong data entry. Id not found. ID: 99"));
+  EXPECT_TRUE(log.Contains(std::string(kStickerIdNotFound) + "99"));
   EXPECT_EQ(image->json(), pulse);  // the image keeps what it showed
   engine.Step(kFrame);
   EXPECT_TRUE(image->isPlaying());

@@ -8,6 +8,7 @@
 #include "engine/render/shapes.h"
 #include "foundation/player/wealth_manager.h"
 #include "foundation/ui/names.h"
+#include "foundation/ui/popups/confirmation_popup.h"
 #include "foundation/ui/popups/popup_views.h"
 #include "tests/foundation/ui/popups/popup_fixture.h"
 
@@ -124,7 +125,7 @@ TEST_F(ReadyMadePopupsTest, ConfirmationNeedsAConfirmActionAndColoursItsButton) 
   eng::LogCapture log;
   popup->OpenConfirmationPopup("?", "ok", nullptr, true);
   EXPECT_FALSE(IsOpen(popup));
-  EXPECT_TRUE(log.Contains("Confirmation popup must have a listener to invoke on confirm"));
+  EXPECT_TRUE(log.Contains(kConfirmationWithoutListener));
   EXPECT_TRUE(journal.empty());
 }
 
