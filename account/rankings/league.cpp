@@ -154,13 +154,8 @@ void League::GetLeaderBoard(const LeagueResponseModel& reply, int32_t page) {
   const platform::DateTime now = ServerNow();
   const platform::DateTime end = LeaguePeriodEnd(selectedTab, now);
   if (ObjectPoolingForScroll* pooler = objectPooler.get()) {
-    eng::Handle<League> self(this);
-    pooler->Initialize<RankDisplayer>(
-        [self](int index, RankDisplayer& row) {
-          League* league = self.get();
-          return league ? league->AssignDataToRankItem(index, row) : 0.0f;
-        },
-        static_cast<int>(CurrentResponse.TopUsers.size()));
+    pooler->Initialize<RankDisplayer>(eng::BindAliveOr(0.0f, this, &League::AssignDataToRankItem),
+                                      static_cast<int>(CurrentResponse.TopUsers.size()));
   }
   if (!CurrentResponse.User) CurrentResponse.User = StoredStanding();
   if (RankDisplayer* own = thisUser.get()) own->SetRankData(*CurrentResponse.User);

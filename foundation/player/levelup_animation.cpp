@@ -69,11 +69,9 @@ void LevelupAnimation::Claimed() {
   auto* handler = RequestHandler::Instance();
   auto* starter = ExternalCoroutineStarter::InstanceOrNull();
   if (!handler || !starter) return;
-  eng::Handle<LevelupAnimation> self(this);
-  auto sink = [self]() -> ErrorSink* {
-    if (!self) return nullptr;
+  auto sink = eng::BindAliveOr<ErrorSink*>(nullptr, this, [](LevelupAnimation* self) {
     return self->errorHandler ? self->errorHandler() : ErrorDisplayer::CurrentErrorSink();
-  };
+  });
   starter->StartTask(handler->PostHttpRequest(
       onClaimApi, EmptyBody{},
       eng::BindAlive(this,

@@ -33,11 +33,9 @@ void VoiceChatController::Start() {
   if (VoiceButton* button = voiceButton.get(); button && !buttonSubscribed_) {
     buttonSubscribed_ = true;
     button->BroadCastStateChanged.AddListener([this](bool on) { ChangeMuteState(on); });
-    eng::Handle<VoiceChatController> self(this);
-    button->voiceConnected = [self] {
-      VoiceChatController* c = self.get();
-      return c && c->voiceNetwork && c->voiceNetwork->IsConnected();
-    };
+    button->voiceConnected = eng::BindAliveOr(false, this, [](VoiceChatController* c) {
+      return c->voiceNetwork && c->voiceNetwork->IsConnected();
+    });
   }
   SubscribeSeats();
   if (!voiceIsActive)

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/rect_transform.h"
 
 namespace brimble {
@@ -11,11 +12,8 @@ void EventLeaderboard::GetLeaderBoardData(EventLeaderboardData data) {
   if (LeaderboardUserDataAssigner* own = assigner.get()) own->AssignData(data_->ThisUserData);
   ObjectPoolingForScroll* list = objectPooler.get();
   if (!list) return;
-  eng::Handle<EventLeaderboard> self(this);
   list->Initialize<LeaderboardUserDataAssigner>(
-      [self](int position, LeaderboardUserDataAssigner& row) {
-        return self ? self->AssignData(position, row) : 0.0f;
-      },
+      eng::BindAliveOr(0.0f, this, &EventLeaderboard::AssignData),
       static_cast<int>(data_->UserDatas.size()));
 }
 

@@ -92,12 +92,14 @@ void ChatView::OpenChat(const GetChatMessagesResponseModel& model, int64_t partn
   BindRows();
   ObjectPoolingForScroll* list = chatParent.get();
   if (!list) return;
-  eng::Handle<ChatView> self(this);
   list->Initialize<ChatMessage>(
-      [self](int index, ChatMessage& row) -> float {
-        if (!self || index < 1 || index > static_cast<int>(self->messages_.size())) return 0;
-        return row.SetData(self->messages_[static_cast<size_t>(index - 1)], self->localPlayerId_);
-      },
+      eng::BindAliveOr(0.0f, this,
+                       [](ChatView* self, int index, ChatMessage& row) -> float {
+                         if (index < 1 || index > static_cast<int>(self->messages_.size()))
+                           return 0;
+                         return row.SetData(self->messages_[static_cast<size_t>(index - 1)],
+                                            self->localPlayerId_);
+                       }),
       static_cast<int>(messages_.size()));
   if (eng::ui::ScrollRect* scroll = scrollRect.get()) scroll->StopMovement();
   if (eng::ui::LayoutElement* minimum = contentMinimum.get())

@@ -16,6 +16,7 @@ class Receiver : public Trackable {
   void Ping() { heard.push_back("ping"); }
   void Say(const std::string& what, int times) { heard.push_back(what + std::to_string(times)); }
   void Die() { MarkDead(); }
+  float Height(int row) const { return 10.0f * row; }
 };
 
 TEST(BindAlive, CallsWithBoundThenGivenArgumentsWhileTheObjectLives) {
@@ -49,6 +50,18 @@ TEST(BindAlive, IsNotCallableWithArgumentsTheMethodDoesNotTake) {
   static_assert(std::is_invocable_v<decltype(ping)>);
   static_assert(!std::is_invocable_v<decltype(ping), int>);
   static_assert(!std::is_constructible_v<std::function<void(int)>, decltype(ping)>);
+}
+
+TEST(BindAliveOr, AnswersWhileTheObjectLivesAndTheFallbackOnceItIsGone) {
+  auto receiver = std::make_unique<Receiver>();
+  std::function<float(int)> height = BindAliveOr(-1.0f, receiver.get(), &Receiver::Height);
+  std::function<Receiver*()> self =
+      BindAliveOr<Receiver*>(nullptr, receiver.get(), [](Receiver* r) { return r; });
+  EXPECT_EQ(height(3), 30.0f);
+  EXPECT_EQ(self(), receiver.get());
+  receiver.reset();
+  EXPECT_EQ(height(3), -1.0f);
+  EXPECT_EQ(self(), nullptr);
 }
 
 }  // namespace
