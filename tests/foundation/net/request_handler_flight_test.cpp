@@ -145,7 +145,9 @@ TEST_F(RequestFlight, WatchdogReportsAndForgetsACallUnansweredForMoreThan15Secon
 }
 
 TEST_F(RequestFlight, AStoppedCallReleasesItsPlaceAndItsLoadingShare) {
-  server.Route("GET", "api/v1/Users/GetFriends", Reply::Envelope(0).Delayed(0.3));
+  // Held until both calls are stopped, so that their replies come after.
+  auto held = std::make_shared<standin::ReplyGate>();
+  server.Route("GET", "api/v1/Users/GetFriends", Reply::Envelope(0).HeldBy(held));
   int replies = 0;
 
   // The caller's task stopped: the task of a component that goes away.
@@ -164,7 +166,8 @@ TEST_F(RequestFlight, AStoppedCallReleasesItsPlaceAndItsLoadingShare) {
   EXPECT_EQ(handler->ActiveRequestCount(), 0);
   EXPECT_EQ(loading->shows(), 0);
   ASSERT_TRUE(RunCalls());
-  RunUntil([] { return false; }, 0.5);  // the replies would have arrived by now
+  held->Open();
+  ASSERT_TRUE(RunTransfers());
   EXPECT_EQ(replies, 0);
   EXPECT_EQ(handler->RunningTaskCount(), 1);  // the watchdog
 
