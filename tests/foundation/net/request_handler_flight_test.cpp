@@ -165,8 +165,8 @@ TEST_F(RequestFlight, AStoppedCallReleasesItsPlaceAndItsLoadingShare) {
   handler->StopAllRequests();
   EXPECT_EQ(handler->ActiveRequestCount(), 0);
   EXPECT_EQ(loading->shows(), 0);
-  ASSERT_TRUE(RunCalls());
   held->Open();
+  ASSERT_TRUE(RunCalls());
   ASSERT_TRUE(RunTransfers());
   EXPECT_EQ(replies, 0);
   EXPECT_EQ(handler->RunningTaskCount(), 1);  // the watchdog
