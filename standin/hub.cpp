@@ -87,6 +87,11 @@ void HubCore::MessageReceived(const std::string& id, bool ping) {
   }
 }
 
+void HubCore::PingSent(const std::string& id) {
+  std::lock_guard lock(mutex_);
+  if (Connection* c = Find(id)) ++c->info.pingsSent;
+}
+
 void HubCore::CloseFrameReceived(const std::string& id, int code) {
   std::lock_guard lock(mutex_);
   if (Connection* c = Find(id)) c->info.closeCode = code;

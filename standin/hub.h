@@ -51,6 +51,7 @@ struct HubConnectionInfo {
   bool handshaken = false;  // the hub protocol handshake was accepted
   bool open = false;        // the socket is still open
   int pingsReceived = 0;
+  int pingsSent = 0;  // queued to the socket; whatever is sent afterwards is written after them
   int messagesReceived = 0;      // every hub message after the handshake, pings included
   std::optional<int> closeCode;  // of the client's WebSocket close frame; none for a dropped socket
 };

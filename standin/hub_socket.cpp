@@ -166,6 +166,7 @@ class HubSocket : public SocketControl, public std::enable_shared_from_this<HubS
       co_await self->pingTimer_.async_wait(asio::redirect_error(asio::use_awaitable, ec));
       if (ec || self->ended_) break;
       self->Queue({Record({{"type", 6}}), false});
+      self->hub_.PingSent(self->id_);
     }
   }
 

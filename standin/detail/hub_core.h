@@ -45,6 +45,7 @@ class HubCore {
   void Handshaken(const std::string& id);
   void MessageReceived(const std::string& id, bool ping);
   void Detach(const std::string& id);
+  void PingSent(const std::string& id);
   void CloseFrameReceived(const std::string& id, int code);
   // Records the invocation and says how to answer it (nullopt: send nothing).
   std::optional<Completion> ClientInvocation(Invocation invocation);

@@ -54,6 +54,14 @@ std::vector<std::string> VoiceRelay::Members(const std::string& room) const {
   return names;
 }
 
+std::optional<uint32_t> VoiceRelay::LastFrameFrom(const std::string& room,
+                                                  const std::string& name) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [peer, m] : members_)
+    if (m.room == room && m.name == name) return m.lastFrame;
+  return std::nullopt;
+}
+
 void VoiceRelay::Run(void* h) {
   ENetHost* host = static_cast<ENetHost*>(h);
   while (!stop_) {
@@ -126,6 +134,9 @@ void VoiceRelay::Forward(void* peer, const uint8_t* data, size_t size) {
   std::lock_guard lock(mutex_);
   auto from = members_.find(peer);
   if (from == members_.end() || from->second.room.empty() || size < 5) return;
+  uint32_t frame = 0;
+  for (size_t i = 0; i < 4; ++i) frame |= static_cast<uint32_t>(data[i]) << (8 * i);
+  from->second.lastFrame = frame;
   std::vector<uint8_t> out(size + 2);
   out[0] = static_cast<uint8_t>(from->second.id);
   out[1] = static_cast<uint8_t>(from->second.id >> 8);

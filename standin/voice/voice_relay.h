@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,12 +42,17 @@ class VoiceRelay {
   std::vector<std::string> Members(const std::string& room) const;
   // Voice packets forwarded, counted once per receiver.
   int64_t forwarded() const { return forwarded_; }
+  // The frame number of the last voice packet taken in from the member of `room` named `name`
+  // (forwarded to whoever else is in the room); none before the first. Packets of one sender
+  // come in the order it sent them, so this is also the highest.
+  std::optional<uint32_t> LastFrameFrom(const std::string& room, const std::string& name) const;
 
  private:
   struct Member {
     uint16_t id = 0;
     std::string room;
     std::string name;
+    std::optional<uint32_t> lastFrame;
   };
   void Run(void* host);
   void Join(void* peer, const std::string& room, const std::string& name);

@@ -107,6 +107,11 @@ class AppRun {
   void RunFor(double seconds) {
     for (double t = 0; t < seconds; t += 1.0 / 60.0) Frame();
   }
+  // Runs frames until the app's HTTP client holds no transfer: what the app has sent by now has
+  // reached the stand-in and been answered, so a check that something was not sent ends here.
+  bool RunTransfers() {
+    return RunUntil([] { return AppServices::Current().http->inFlight() == 0; });
+  }
 
   template <class T>
   T* Find(bool includeInactive = true) {

@@ -48,6 +48,7 @@ TEST(GroupsPage, APlayerWithoutAGroupReachesTheMenuWithoutTheGroupHub) {
   auto* manager = run.Find<GroupManager>();
   ASSERT_NE(manager, nullptr);
   EXPECT_EQ(manager->state(), GroupManager::State::NoGroup);
+  EXPECT_EQ(manager->groupHub(), nullptr);
   EXPECT_TRUE(run.world.groups->hub().connections().empty());
 }
 

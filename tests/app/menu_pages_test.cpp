@@ -190,6 +190,7 @@ TEST_F(MenuTest, APlayerShortOfTheFeeIsSentToTheShop) {
   ASSERT_TRUE(popup->gameObject().activeInHierarchy());
   EXPECT_EQ(popup->message->text(), Names::NotEnoughCoins());
   EXPECT_FALSE(run.Find<StartRankedGame>()->IsVisible());
+  ASSERT_TRUE(run.RunTransfers());
   EXPECT_EQ(Requests("POST", kStartSearch), 0u);
 
   // Its button closes the carousel and opens the shop's page.

@@ -68,6 +68,7 @@ TEST(ShopStartUp, AFailingCatalogueOffersTryAgainAndTheBarWaitsAtNinety) {
     run.Start();
     ASSERT_TRUE(run.RunUntil([&] { return !run.ShownError().empty(); }, 60));
     run.RunFor(2);
+    ASSERT_TRUE(run.RunTransfers());
     EXPECT_FALSE(run.MenuUsable());
     EXPECT_EQ(Percent(run), 90);
     ErrorHandler* errors = run.Find<ErrorHandler>();

@@ -84,6 +84,7 @@ void AnswerLookup(AppRun& run, Reply reply) {
 void ExpectLookupRetried(Aside&, AppRun& run) {
   ASSERT_TRUE(run.RunUntil([&] { return !run.ShownError().empty(); }));
   run.RunFor(1);
+  ASSERT_TRUE(run.RunTransfers());
   EXPECT_EQ(run.Stage(), StartUp::Stage::Stopped);
   ErrorHandler* errors = run.Find<ErrorHandler>();
   ASSERT_NE(errors, nullptr);
@@ -285,6 +286,7 @@ const std::vector<ChainCase>& Cases() {
          EXPECT_FALSE(AppRun::Shows(notice->passButton));
          EXPECT_EQ(notice->link(), run.state().options().updateLink);
          run.RunFor(1);
+         ASSERT_TRUE(run.RunTransfers());
          EXPECT_EQ(run.Stage(), StartUp::Stage::Stopped);
          EXPECT_EQ(Requests(run, "GET", routes::kGameData), 0u);
        }},
@@ -301,6 +303,7 @@ const std::vector<ChainCase>& Cases() {
            return notice && AppRun::Shows(notice->passButton);
          }));
          run.RunFor(0.5);
+         ASSERT_TRUE(run.RunTransfers());
          EXPECT_FALSE(run.MenuUsable());
          AppRun::Click(run.ShownNotice()->passButton);
          ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
@@ -380,6 +383,7 @@ const std::vector<ChainCase>& Cases() {
              [&] { return run.ShownError() == std::string(Names::SignalConnectError()); }));
          EXPECT_TRUE(run.RestartOffered());
          run.RunFor(1);
+         ASSERT_TRUE(run.RunTransfers());
          EXPECT_EQ(run.Find<LoadBar>()->LoadedPercent, 80);
          EXPECT_FALSE(run.MenuUsable());
        }},

@@ -119,6 +119,12 @@ class RestRig : public ::testing::Test {
   bool RunCalls() {
     return RunUntil([] { return RequestHandler::Instance()->ActiveRequestCount() == 0; });
   }
+  // Runs frames until the HTTP client holds no transfer: whatever the app has sent by now has
+  // reached the stand-in and been answered, or was dropped, so a check that nothing was sent or
+  // nothing came back ends on this rather than on a wait.
+  bool RunTransfers() {
+    return RunUntil([this] { return http.inFlight() == 0; });
+  }
   std::vector<standin::Request> Requests(std::string_view method, std::string_view route) const {
     return server.requests(method, "/api/v1/" + std::string(route));
   }

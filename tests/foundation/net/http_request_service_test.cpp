@@ -94,16 +94,18 @@ TEST_F(Transport, QueryValuesAreFormEncodedInTheirOrder) {
 }
 
 TEST_F(Transport, StoppingTheTaskAbandonsTheExchange) {
-  server.Route("GET", "api/v1/Slow", Reply::Envelope(0).Delayed(0.3));
+  auto reply = std::make_shared<standin::ReplyGate>();
+  server.Route("GET", "api/v1/Slow", Reply::Envelope(0).HeldBy(reply));
   int calls = 0;
   HttpRequestService service;
   service.response = [&](const std::string&) { ++calls; };
   service.requestFailed = [&](const std::string&, HttpErrorCode) { ++calls; };
   eng::TaskHandle task = Run(service.GetHttpRequest(Url("Slow")));
-  RunUntil([&] { return server.requests().size() == 1; });
+  ASSERT_TRUE(RunUntil([&] { return server.requests().size() == 1; }));
   runner->StopTask(task);
   EXPECT_TRUE(service.exchange().IsDone());
-  RunUntil([] { return false; }, 0.6);
+  reply->Open();
+  ASSERT_TRUE(RunTransfers());
   EXPECT_EQ(calls, 0);
 }
 

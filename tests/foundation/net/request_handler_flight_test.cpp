@@ -146,7 +146,9 @@ TEST_F(RequestFlight, WatchdogReportsAndForgetsACallUnansweredForMoreThan15Secon
 }
 
 TEST_F(RequestFlight, AStoppedCallReleasesItsPlaceAndItsLoadingShare) {
-  server.Route("GET", "api/v1/Users/GetFriends", Reply::Envelope(0).Delayed(0.3));
+  // Held until both calls are stopped, so that their replies come after.
+  auto held = std::make_shared<standin::ReplyGate>();
+  server.Route("GET", "api/v1/Users/GetFriends", Reply::Envelope(0).HeldBy(held));
   int replies = 0;
 
   // The caller's task stopped: the task of a component that goes away.
@@ -164,8 +166,9 @@ TEST_F(RequestFlight, AStoppedCallReleasesItsPlaceAndItsLoadingShare) {
   handler->StopAllRequests();
   EXPECT_EQ(handler->ActiveRequestCount(), 0);
   EXPECT_EQ(loading->shows(), 0);
+  held->Open();
   ASSERT_TRUE(RunCalls());
-  RunUntil([] { return false; }, 0.5);  // the replies would have arrived by now
+  ASSERT_TRUE(RunTransfers());
   EXPECT_EQ(replies, 0);
   EXPECT_EQ(handler->RunningTaskCount(), 1);  // the watchdog
 

@@ -28,8 +28,10 @@
 #include "match/engine/player_cards_manager.h"
 #include "match/engine/player_hand_adapter.h"
 #include "platform/http/http_client.h"
+#include "standin/hub.h"
 #include "standin/server.h"
 #include "standin/wait.h"
+#include "support/hub_marker.h"
 #include "support/rest_rig.h"
 #include "tests/match/engine/match_view_fixture.h"
 
@@ -214,6 +216,16 @@ class DriverFixture : public ::testing::Test {
     });
   }
   void Settle(double seconds = 2) { engine.StepFrames(static_cast<int>(seconds * 60) + 1); }
+  // Waits, the clock held, until the stand-in has whatever the client has sent on the match hub
+  // so far: a message of the test's own goes after it on the same connection.
+  void MarkHub() {
+    GameHubSignalRClient* client = driver->SignalRClient();
+    ASSERT_NE(client, nullptr);
+    standin::Hub& hub = *server.hub("hubs/game");
+    const size_t before = hub.invocations(kMarkerTarget).size();
+    ASSERT_TRUE(SendMarker(*client));
+    ASSERT_TRUE(ReceiveUntil([&] { return hub.invocations(kMarkerTarget).size() > before; }));
+  }
 
   standin::Server server;
   platform::HttpClient http;

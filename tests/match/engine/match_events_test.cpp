@@ -75,7 +75,11 @@ class MatchEvents : public testing::MatchWorldFixture {
     driver->AskToDrawCard({}, {});
     Await();
   }
-  size_t Sent(const char* target) { return server.hub("hubs/game")->invocations(target).size(); }
+  // Invocations of `target` the client has sent so far, all of them there.
+  size_t Sent(const char* target) {
+    MarkHub();
+    return server.hub("hubs/game")->invocations(target).size();
+  }
 };
 
 struct EventCase {

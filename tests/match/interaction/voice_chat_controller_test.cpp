@@ -206,6 +206,7 @@ TEST_F(VoiceChatWithFake, ReportsOwnPeerOnceConnected) {
   fake->peers = {{"me-7", true, false, 0, false}};
   controller->Initialize();
   for (int i = 0; i < 3; ++i) Frame(1.0);
+  MarkHub();
   EXPECT_TRUE(VoiceIdsSent().empty());
   fake->connected = true;
   Frame(1.0);
@@ -244,7 +245,7 @@ TEST_P(VoiceReportRetry, EndsWithoutReport) {
       break;
   }
   for (int i = 0; i < 3; ++i) Frame(1.0);
-  ReceiveUntil([] { return false; }, 0.3);
+  MarkHub();
   EXPECT_TRUE(VoiceIdsSent().empty());
 }
 

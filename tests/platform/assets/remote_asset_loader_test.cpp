@@ -231,18 +231,18 @@ TEST_F(RemoteAssetLoaderTest, NoCatalogueAndNoKeptCopyFailsToInitialize) {
 }
 
 TEST_F(RemoteAssetLoaderTest, NoCallbackRunsAfterTheLoaderIsGone) {
-  server.Route("GET", world.Find("avatar", 1)->path,
-               standin::Reply::Text(world.Find("avatar", 1)->png, "image/png").Delayed(0.2));
+  const std::string path = world.Find("avatar", 1)->path;
+  auto reply = std::make_shared<standin::ReplyGate>();
+  server.Route("GET", path,
+               standin::Reply::Text(world.Find("avatar", 1)->png, "image/png").HeldBy(reply));
   auto loader = MakeLoader();
   bool called = false;
   loader->Load(Url("avatar", 1), [&](auto, const std::string&) { called = true; });
+  ASSERT_TRUE(Pump([&] { return server.requests("GET", path).size() == 1; }));
   loader.reset();
-  // Pump past the moment the reply would have arrived.
-  standin::WaitUntil([] { return false; }, 0.5,
-                     [this] {
-                       http.WaitForActivity(2);
-                       http.Poll();
-                     });
+  // The reply goes once the loader is gone; with no transfer left it was read or dropped.
+  reply->Open();
+  ASSERT_TRUE(Pump([this] { return http.inFlight() == 0; }));
   EXPECT_FALSE(called);
 }
 

@@ -268,14 +268,19 @@ TEST_F(HubTest, EveryKindOfCloseReachesTheClosedEventOnce) {
     ASSERT_EQ(Start(*c), std::nullopt);
     k.close(*hub, OnlyConnectionId());
     ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
-    Pump([] { return false; }, 0.05);  // a second event would arrive by now
+    EXPECT_EQ(c->state(), HubState::Disconnected);
+    // A new start runs on the same worker after the closed session: once it is up, whatever
+    // that session still had to report has been reported.
+    ASSERT_EQ(Start(*c), std::nullopt);
     ASSERT_EQ(closes.size(), 1u);
     if (k.says) {
       EXPECT_TRUE(Contains(closes[0], *k.says)) << closes[0].value_or("(none)");
     } else {
       EXPECT_EQ(closes[0], std::nullopt);
     }
-    EXPECT_EQ(c->state(), HubState::Disconnected);
+    bool stopped = false;
+    c->Stop([&] { stopped = true; });
+    ASSERT_TRUE(Pump([&] { return stopped && hub->openConnectionIds().empty(); }));
   }
 }
 
@@ -378,8 +383,18 @@ TEST_F(HubTest, HubPingsKeepASilentConnectionAlive) {
   HubOptions o = Options();
   o.serverTimeoutSeconds = 0.3;
   auto c = Make(o);
+  bool said = false;
+  c->On("Said", [&](const nlohmann::json&) { said = true; });
   ASSERT_EQ(Start(*c), std::nullopt);
-  Pump([] { return false; }, 0.6);  // twice the time-out, on a real socket
+  const std::string id = OnlyConnectionId();
+  // Pings for twice the time-out, then a message written after them: once it is here, the
+  // client has been through them all.
+  ASSERT_TRUE(Pump([&] {
+    auto info = hub->connection(id);
+    return info && info->pingsSent >= 12;
+  }));
+  ASSERT_TRUE(hub->Invoke(id, "Said"));
+  ASSERT_TRUE(Pump([&] { return said; }));
   EXPECT_TRUE(closes.empty());
   EXPECT_EQ(c->state(), HubState::Connected);
 }

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <enet/enet.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,10 +20,52 @@
 namespace platform::voice {
 namespace {
 
+// The beats of one voice worker, counted by its microphone. The test may hold the worker inside
+// a beat's capture, which comes before the beat decides whether to send, and change the client
+// meanwhile: it then knows which beats sent.
+class Beats {
+ public:
+  // Inside the capture of every beat.
+  void Beat() {
+    std::unique_lock lock(mutex_);
+    ++count_;
+    if (count_ != holdAt_) return;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return holdAt_ != count_; });
+  }
+  // Holds the worker in the capture of beat `beat` (counted from 1), or of the next one if that
+  // has passed, letting it go first if it is held; false if it is not held there in time.
+  bool HoldAt(int beat) {
+    std::unique_lock lock(mutex_);
+    holdAt_ = std::max(beat, count_ + 1);
+    changed_.notify_all();
+    return changed_.wait_for(lock, std::chrono::seconds(20), [this] { return count_ == holdAt_; });
+  }
+  bool HoldIn(int beats) { return HoldAt(count() + beats); }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    holdAt_ = 0;
+    changed_.notify_all();
+  }
+  // Beats begun; while the worker is held, the beat it is held in.
+  int count() const {
+    std::lock_guard lock(mutex_);
+    return count_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
+  int holdAt_ = 0;
+};
+
 // A microphone that hums at one pitch without pause.
 class HumAudio final : public VoiceAudio {
  public:
+  explicit HumAudio(std::shared_ptr<Beats> beats) : beats_(std::move(beats)) {}
   bool CaptureFrame(Frame frame) override {
+    beats_->Beat();
     for (int16_t& s : frame)
       s = static_cast<int16_t>(8000 * std::sin(2 * std::numbers::pi * 200 * (n_++) / kSampleRate));
     return true;
@@ -26,7 +73,38 @@ class HumAudio final : public VoiceAudio {
   void PlayFrame(ConstFrame) override {}
 
  private:
+  std::shared_ptr<Beats> beats_;
   long n_ = 0;
+};
+
+// A UDP port on loopback where nothing answers, held for the test's life.
+class SilentPort {
+ public:
+  SilentPort() {
+    ENetAddress address{};
+    enet_address_set_host(&address, "127.0.0.1");
+    socket_ = enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM);
+    if (socket_ != ENET_SOCKET_NULL && enet_socket_bind(socket_, &address) == 0)
+      enet_socket_get_address(socket_, &bound_);
+  }
+  ~SilentPort() {
+    if (socket_ != ENET_SOCKET_NULL) enet_socket_destroy(socket_);
+  }
+  SilentPort(const SilentPort&) = delete;
+  SilentPort& operator=(const SilentPort&) = delete;
+  uint16_t port() const { return bound_.port; }
+  // True once a datagram has come (it is left unread).
+  bool WaitForDatagram() {
+    return standin::WaitUntil([this] {
+      enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+      return enet_socket_wait(socket_, &condition, 10) == 0 &&
+             (condition & ENET_SOCKET_WAIT_RECEIVE) != 0;
+    });
+  }
+
+ private:
+  ENetSocket socket_ = ENET_SOCKET_NULL;
+  ENetAddress bound_{};
 };
 
 // Voice clients and the relay in this process, over loopback; the clients' reports reach the
@@ -34,16 +112,24 @@ class HumAudio final : public VoiceAudio {
 class VoiceLoopback : public ::testing::Test {
  public:
   void SetUp() override { ASSERT_TRUE(relay.running()); }
+  // A held worker would never stop.
+  void TearDown() override {
+    for (const auto& b : beats) b->Release();
+  }
 
-  EnetVoiceClient& Add(const std::string& name, bool hums) {
+  // A client in `room`; one that hums has its beats at the back of `beats`.
+  EnetVoiceClient& Add(const std::string& name, bool hums, const std::string& room = "match-1") {
     EnetVoiceOptions options;
     options.post = [this](std::function<void()> a) { queue.Post(std::move(a)); };
     options.peerName = name;
     options.processCapture = false;
-    if (hums) options.openAudio = [] { return std::make_unique<HumAudio>(); };
+    if (hums) {
+      beats.push_back(std::make_shared<Beats>());
+      options.openAudio = [b = beats.back()] { return std::make_unique<HumAudio>(b); };
+    }
     clients.push_back(std::make_unique<EnetVoiceClient>(std::move(options)));
     EnetVoiceClient& c = *clients.back();
-    c.SetRoom("match-1");
+    c.SetRoom(room);
     c.Start(relay.host(), relay.port());
     return c;
   }
@@ -67,6 +153,7 @@ class VoiceLoopback : public ::testing::Test {
 
   eng::MainThreadQueue queue;
   standin::VoiceRelay relay;
+  std::vector<std::shared_ptr<Beats>> beats;
   std::vector<std::unique_ptr<EnetVoiceClient>> clients;
 };
 
@@ -99,26 +186,44 @@ TEST_F(VoiceLoopback, SameNameIsMadeUnique) {
 }
 
 // A locally muted peer is marked so and not heard here; send mute stops the frames at the
-// sender, so the others hear silence.
+// sender, so the others hear silence and the relay gets nothing from it.
 TEST_F(VoiceLoopback, PeerMuteAndSendMute) {
   EnetVoiceClient& a = Add("a", true);
   EnetVoiceClient& b = Add("b", false);
   EnetVoiceClient& c = Add("c", false);
+  Beats& beat = *beats[0];
+  ASSERT_TRUE(Until(
+      [&] { return a.Peers().size() == 3 && b.Peers().size() == 3 && c.Peers().size() == 3; }));
+  // Each change of the send mute is made with a held in a beat, so the frames it sends, numbered
+  // from 0, are those of the beats from the unmute to the mute.
+  ASSERT_TRUE(beat.HoldIn(1));
+  const int unmutedAt = beat.count();
   a.SetSendMuted(false);
+  beat.Release();
   ASSERT_TRUE(Until([&] { return Speaking(b, "a") && Speaking(c, "a"); }));
   b.SetPeerMuted("a", true);
   ASSERT_TRUE(Until([&] { return Find(b, "a") && Find(b, "a")->locallyMuted; }));
   EXPECT_FALSE(Find(c, "a")->locallyMuted);
+
+  ASSERT_TRUE(beat.HoldIn(1));
+  const int mutedAt = beat.count();
+  const auto sent = static_cast<uint32_t>(mutedAt - unmutedAt);
   a.SetSendMuted(true);
+  beat.Release();
   ASSERT_TRUE(Until([&] { return !Speaking(c, "a"); }));
-  int64_t forwarded = relay.forwarded();
   ASSERT_TRUE(Until([&] { return Local(a) && !Local(a)->speaking; }));
-  // Whatever was in flight has arrived; nothing new is sent.
-  Until([] { return false; }, 0.2);
-  int64_t settled = relay.forwarded();
-  Until([] { return false; }, 0.3);
-  EXPECT_EQ(relay.forwarded(), settled);
-  EXPECT_GE(settled, forwarded);
+  // Muted for a while, then a few frames again: they come after anything sent while muted, and
+  // are numbered on from it.
+  constexpr int kMutedBeats = 15;
+  constexpr int kSentinelBeats = 5;
+  ASSERT_TRUE(beat.HoldAt(mutedAt + kMutedBeats));
+  a.SetSendMuted(false);
+  ASSERT_TRUE(beat.HoldIn(kSentinelBeats));
+  ASSERT_TRUE(Until([&] {
+    auto frame = relay.LastFrameFrom("match-1", "a");
+    return frame && *frame >= sent;
+  }));
+  EXPECT_LT(*relay.LastFrameFrom("match-1", "a"), sent + kSentinelBeats) << "sent while muted";
 }
 
 // A peer that leaves drops out of the others' lists; one that comes back is listed again.
@@ -139,29 +244,40 @@ TEST_F(VoiceLoopback, PeerLeavesAndReconnects) {
 // Rooms keep apart; a client without a room joins none until it has one.
 TEST_F(VoiceLoopback, RoomsAreSeparate) {
   EnetVoiceClient& a = Add("a", true);
-  EnetVoiceClient& b = Add("b", false);
-  b.SetRoom("match-2");
+  EnetVoiceClient& b = Add("b", false, "match-2");
   a.SetSendMuted(false);
   ASSERT_TRUE(Until([&] { return a.IsConnected() && b.IsConnected(); }));
-  Until([] { return false; }, 0.3);
+  // The first room state each one gets already names whoever shares its room.
   EXPECT_EQ(a.Peers().size(), 1u);
   EXPECT_EQ(b.Peers().size(), 1u);
+  // Each of a's frames the relay has taken in, it has had to forward.
+  ASSERT_TRUE(Until([&] {
+    auto frame = relay.LastFrameFrom("match-1", "a");
+    return frame && *frame >= 5;
+  }));
   EXPECT_EQ(relay.forwarded(), 0);
 }
 
-// Nothing answers at the address: never connected, and stopping does not hang.
+// Nothing answers at the address: the client tries, is never connected, and stopping does not
+// hang. A client shut down starts no more.
 TEST_F(VoiceLoopback, NoRelayMeansNotConnected) {
+  SilentPort silent;
+  ASSERT_NE(silent.port(), 0);
   EnetVoiceOptions options;
   options.post = [this](std::function<void()> a) { queue.Post(std::move(a)); };
   EnetVoiceClient c(std::move(options));
   c.SetRoom("match-1");
-  c.Start("127.0.0.1", 9);
-  Until([] { return false; }, 0.3);
+  c.Start("127.0.0.1", silent.port());
+  ASSERT_TRUE(silent.WaitForDatagram());
+  queue.Drain();
   EXPECT_FALSE(c.IsConnected());
   c.Shutdown();
   c.Start(relay.host(), relay.port());
-  Until([] { return false; }, 0.3);
+  // A client started after it has joined by now, and is alone in the room.
+  EnetVoiceClient& d = Add("d", false);
+  ASSERT_TRUE(Until([&] { return d.IsConnected(); }));
   EXPECT_FALSE(c.IsConnected());
+  EXPECT_EQ(relay.Members("match-1"), std::vector<std::string>{"d"});
 }
 
 }  // namespace

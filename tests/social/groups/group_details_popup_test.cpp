@@ -267,6 +267,7 @@ TEST_F(MemberOptionsTest, HandingTheGroupOverAsksTwiceAndACancelSendsNothing) {
   EXPECT_EQ(Question(), Names::GetConfirmationMessageForGroupOwnershipChange("امید"));
   popups.confirmation->ClosePopup();  // declined
   RunFor(0.3);
+  ASSERT_TRUE(RunTransfers());
   EXPECT_TRUE(Sent(groupsWorld->paths().changeRole).empty());
 
   TapMember(3102);
@@ -302,6 +303,7 @@ TEST_F(MemberOptionsTest, ChangedTappedDataSendsNothingAndShowsTheUnexpectedErro
   TapMember(3104);
   ConfirmQuestion();
   RunFor(0.3);
+  ASSERT_TRUE(RunTransfers());
   EXPECT_TRUE(Sent(groupsWorld->paths().kickUser).empty());
   EXPECT_EQ(Popup(), std::string(Names::UnexpectedError()) + ":restart");
 }

@@ -121,6 +121,7 @@ TEST_F(GroupFormTest, NamesThatCannotBeSentAreRefusedBeforeSending) {
     popup->returnButton->onClick().Invoke();
   }
   RunFor(0.2);
+  ASSERT_TRUE(RunTransfers());
   EXPECT_TRUE(Sent(groupsWorld->paths().createGroup).empty());
   // Longer names and descriptions cannot be typed.
   form()->title->SetText(std::string(kGroupTitleMaxLength + 5, 'a'));

@@ -50,6 +50,8 @@ TEST_F(GroupManagerTest, StartUpWithoutAGroupGoesOnAtOnceAndConnectsNothing) {
   auto done = StartUp(false);
   EXPECT_TRUE(*done);
   RunFor(1.5);
+  EXPECT_EQ(groups->groupHub(), nullptr);
+  ASSERT_TRUE(RunTransfers());
   EXPECT_TRUE(groupsWorld->hub().connections().empty());
   EXPECT_EQ(Loads(), 0u);
   EXPECT_EQ(View(), "none");
@@ -61,6 +63,7 @@ TEST_F(GroupManagerTest, StartUpInAGroupGoesOnOnlyOnceTheHubIsUpAndTheGroupHasLo
   auto done = StartUp(true);
   RunFor(0.8);  // the connect step waits a second
   EXPECT_FALSE(*done);
+  EXPECT_FALSE(HubToldToStart());
   EXPECT_TRUE(groupsWorld->hub().connections().empty());
   EXPECT_EQ(View(), "group");
   ASSERT_TRUE(RunUntil([&] { return *done; }));
@@ -322,6 +325,7 @@ TEST_F(GroupManagerTest, AJoinRequestIsAnsweredFromTheFeedOnlyWhileTheGroupHolds
   groups->AccpetJoinRequest(request);  // settled already
   groups->RejectJoinRequest(424242);   // never held
   RunFor(0.3);
+  ASSERT_TRUE(RunTransfers());
   EXPECT_EQ(server.requests("POST", "/" + groupsWorld->paths().setJoinRequestResult).size(), 1u);
 }
 

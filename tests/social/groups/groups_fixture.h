@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "social/groups/group_manager.h"
 #include "social/groups/group_page_view.h"
 #include "standin/world/groups_world.h"
+#include "support/hub_marker.h"
 
 namespace brimble::testing {
 
@@ -101,6 +103,17 @@ class GroupsFixture : public MenuFixture {
     ASSERT_TRUE(RunUntil([&] { return !Connections().empty(); }));
   }
   std::vector<std::string> Connections() { return groupsWorld->hub().openConnectionIds(); }
+  // Whether the group hub's client has been told to start. A send goes through its worker after
+  // any start, so once the send is answered the state shows it; the clock is held meanwhile.
+  bool HubToldToStart() {
+    GroupHubSignalR* client = groups->groupHub();
+    platform::HubConnection* c = client ? SignalRConnectionOf::Get(*client) : nullptr;
+    if (!c) return false;
+    bool answered = false;
+    SendMarker(*client, [&answered](const std::optional<std::string>&) { answered = true; });
+    EXPECT_TRUE(standin::WaitUntil([&] { return answered; }, 10, [this] { engine.Step(0); }));
+    return c->state() != platform::HubState::Disconnected;
+  }
   int64_t LastEventId() const {
     auto events = groupsWorld->Events(standin::groups::kDefaultGroupId);
     return events.empty() ? 0 : events.back().id;
