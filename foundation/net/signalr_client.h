@@ -49,13 +49,14 @@ class SignalRClient : public eng::Trackable {
 
   int32_t activeConnectCalls() const { return activeConnectCalls_; }
   int32_t activeDisconnectCalls() const { return activeDisconnectCalls_; }
+  // The connection while there is one (derived clients register their handlers on it).
+  platform::HubConnection* connection() const { return connection_.get(); }
 
  protected:
   // Builds the connection. Derived clients call this first, then register their handlers on
   // connection().
   virtual void CreateConnection(const std::string& url, const std::string& accessToken,
                                 std::function<void()> onConnectionClose);
-  platform::HubConnection* connection() const { return connection_.get(); }
 
  private:
   static eng::Task StartWhenBuilt(std::weak_ptr<char> alive, SignalRClient* self,

@@ -10,14 +10,6 @@
 
 namespace brimble::testing {
 
-// The connection a SignalR client keeps to itself, for a test that sends on it: the pointer to
-// the protected member is formed through a derived class, which the language allows.
-struct SignalRConnectionOf : SignalRClient {
-  static platform::HubConnection* Get(const SignalRClient& client) {
-    return (client.*&SignalRConnectionOf::connection)();
-  }
-};
-
 // The name of the tests' own message on a hub; the stand-in records it and answers nothing.
 inline constexpr char kMarkerTarget[] = "TestMarker";
 
@@ -25,7 +17,7 @@ inline constexpr char kMarkerTarget[] = "TestMarker";
 // taken it, after whatever was asked of that connection before.
 inline bool SendMarker(const SignalRClient& client,
                        platform::HubConnection::SendCallback done = {}) {
-  platform::HubConnection* connection = SignalRConnectionOf::Get(client);
+  platform::HubConnection* connection = client.connection();
   if (!connection) return false;
   connection->Send(kMarkerTarget, nlohmann::json::array(), std::move(done));
   return true;

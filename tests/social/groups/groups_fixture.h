@@ -107,7 +107,7 @@ class GroupsFixture : public MenuFixture {
   // any start, so once the send is answered the state shows it; the clock is held meanwhile.
   bool HubToldToStart() {
     GroupHubSignalR* client = groups->groupHub();
-    platform::HubConnection* c = client ? SignalRConnectionOf::Get(*client) : nullptr;
+    platform::HubConnection* c = client ? client->connection() : nullptr;
     if (!c) return false;
     bool answered = false;
     SendMarker(*client, [&answered](const std::optional<std::string>&) { answered = true; });
