@@ -26,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr auto kCodeLifetime = std::chrono::minutes(10);
 constexpr int kCodeAttempts = 5;
 constexpr size_t kMinimumPassword = 6;
+// The headless runs read this line for the code they type (--expect-standin).
+constexpr char kSmsCodeFor[] = "SMS code for ";
 
 bool IsMobileNumber(std::string_view number) {
   if (number.size() != 11 || number.substr(0, 2) != "09") return false;
@@ -61,7 +63,7 @@ class MobileWorld {
       verifications_[loginId] =
           Verification{std::move(permission), code, Clock::now() + kCodeLifetime, 0};
     }
-    Tell(*state_, "SMS code for " + number + ": " + code);
+    Tell(*state_, kSmsCodeFor + number + ": " + code);
     return loginId;
   }
 
