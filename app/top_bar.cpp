@@ -2,7 +2,6 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tree.h"
-#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/avatar/avatar_holder.h"
 #include "foundation/ui/popups/popup_parts.h"
 
@@ -64,8 +63,6 @@ GameDataManager* BuildTopBar(GameObject& canvas, const Theme& theme, const Popup
   auto* avatar = frame->AddComponent<AvatarHolder>();
   avatar->avatar = avatarImage;
   avatar->crown = crown;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    avatar->crownTextures = assets->crownTextures;
 
   GameObject* name = Node(*bar, "Name", {120, 40}, {360, 70});
   eng::ui::Text* nameText = Label(*name, "Text", "", 44, style.text, eng::text::HAlign::Right);

@@ -1,7 +1,6 @@
 #include "foundation/ui/popups/popup_parts.h"
 
 #include "engine/ui/ui_tree.h"
-#include "foundation/services/assets/addressable_manager.h"
 #include "foundation/ui/avatar/avatar_holder.h"
 
 namespace brimble::popup_parts {
@@ -95,8 +94,6 @@ AvatarHolder* AvatarParts(eng::GameObject& frame, float pictureSize, eng::ui::Ve
   auto* holder = frame.AddComponent<AvatarHolder>();
   holder->avatar = image;
   holder->crown = crown;
-  if (AddressableManager* assets = AddressableManager::InstanceOrNull())
-    holder->crownTextures = assets->crownTextures;
   return holder;
 }
 

@@ -77,6 +77,27 @@ class RenderFixture : public ::testing::Test {
     EXPECT_TRUE(t) << error;
     return t;
   }
+  // Three whole frames on one offscreen backend: the first at a size draws through SDL, the
+  // second makes the kept scaled copies and the third draws them. Empty when one failed.
+  std::vector<std::shared_ptr<Texture>> ThreeFrames() {
+    std::vector<std::shared_ptr<Texture>> shots;
+    std::string error;
+    auto backend = SdlBackend::Offscreen(200, 100, &error);
+    EXPECT_TRUE(backend) << error;
+    if (!backend) return shots;
+    UiRenderer renderer(*backend);
+    const std::string path = (dir / "frame.png").string();
+    for (int frame = 0; frame < 3; ++frame) {
+      backend->MarkLost();
+      renderer.CaptureNextFrame(path);
+      renderer.Render(engine, {0, 0, 0, 255});
+      auto shot = Texture::LoadFile(path, &error);
+      EXPECT_TRUE(shot) << error;
+      if (!shot) return {};
+      shots.push_back(std::move(shot));
+    }
+    return shots;
+  }
   // Pixel at canvas point (x, y), y up.
   static Color32 At(const Texture& t, int x, int y) {
     size_t i = (static_cast<size_t>(t.height() - 1 - y) * t.width() + x) * 4;
@@ -519,19 +540,8 @@ TEST_F(RenderFixture, PicturesKeptWhereTheyRestLookAsTheyDidWhenFirstDrawn) {
     image->SetSprite(sprite);
     image->rectTransform().SetLocalRotationZ(c.degrees);
   }
-  std::string error;
-  auto backend = SdlBackend::Offscreen(200, 100, &error);
-  ASSERT_TRUE(backend) << error;
-  UiRenderer renderer(*backend);
-  std::shared_ptr<Texture> shots[3];
-  for (auto& shot : shots) {
-    const std::string path = (dir / "kept.png").string();
-    backend->MarkLost();
-    renderer.CaptureNextFrame(path);
-    renderer.Render(engine, {0, 0, 0, 255});
-    shot = Texture::LoadFile(path, &error);
-    ASSERT_TRUE(shot) << error;
-  }
+  const auto shots = ThreeFrames();
+  ASSERT_EQ(shots.size(), 3u);
   // The second frame makes the kept pictures and the third draws them again as they are.
   EXPECT_TRUE(shots[1]->pixels() == shots[2]->pixels());
   int worst = 0;
@@ -562,20 +572,12 @@ TEST_F(RenderFixture, TheSlicesOfAStretchedPictureMeetWithoutAGapAtAnyOffsetOrSc
       image->SetSprite(sprite);
       image->SetType(ui::Image::Type::Sliced);
       image->SetColor({0.6f, 1, 0.8f, 1});  // tinted, as buttons are
-      // The first frame at a size draws through SDL, the second makes the kept scaled copies
-      // and the third draws them: each must look whole.
-      std::string error;
-      auto backend = SdlBackend::Offscreen(200, 100, &error);
-      ASSERT_TRUE(backend) << error;
-      UiRenderer renderer(*backend);
-      for (int frame = 0; frame < 3; ++frame) {
+      // Each of the three ways a picture is drawn must look whole.
+      const auto shots = ThreeFrames();
+      ASSERT_EQ(shots.size(), 3u);
+      for (size_t frame = 0; frame < shots.size(); ++frame) {
         SCOPED_TRACE(::testing::Message() << "frame " << frame);
-        const std::string path = (dir / "sliced.png").string();
-        backend->MarkLost();
-        renderer.CaptureNextFrame(path);
-        renderer.Render(engine, {0, 0, 0, 255});
-        auto shot = Texture::LoadFile(path, &error);
-        ASSERT_TRUE(shot) << error;
+        const Texture* shot = shots[frame].get();
         for (int x = 77; x <= 123; ++x) EXPECT_GE(At(*shot, x, 50).g, 250) << "column " << x;
         for (int y = 37; y <= 63; ++y) EXPECT_GE(At(*shot, 100, y).g, 250) << "row " << y;
       }
