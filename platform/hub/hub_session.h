@@ -9,10 +9,12 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/hub/decode_pool.h"
 #include "platform/hub/fast_record.h"
 #include "platform/hub/hub_log_lines.h"
 #include "platform/hub/hub_worker_impl.h"
 #include "platform/hub/read_ahead.h"
+#include "platform/hub/record_batch.h"
 
 namespace platform::detail {
 
@@ -51,7 +53,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         watchdog_(ex_),
         keepAliveTimer_(ex_),
         serverTimer_(ex_),
-        reader_(w.options.maxMessageBytes) {}
+        reader_(w.options.maxMessageBytes),
+        parsers_(1) {}
 
   void Begin() override { asio::co_spawn(ex_, Run(this->shared_from_this()), asio::detached); }
 
@@ -129,7 +132,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     if (self->w_.options.serverTimeoutSeconds > 0)
       asio::co_spawn(self->ex_, ServerTimeout(self), asio::detached);
     std::optional<std::string> error = co_await self->ReadLoop();
-    self->EndBatch();
+    self->EndBatch(false);
     self->Teardown(error);
     self->ended_ = true;
     self->w_.OnSessionEnded(std::move(error));
@@ -275,19 +278,20 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
   asio::awaitable<std::optional<std::string>> ReadLoop() {
     // What came with the handshake reply.
-    Batch([&] {
-      while (!aborted_ && !serverClosed_) {
-        std::optional<std::string> record = reader_.Next();
-        if (!record) break;
-        record->reserve(record->size() + simdjson::SIMDJSON_PADDING);
-        HandleRecord(record->data(), record->size(), record->capacity());
-      }
-      carry_ = reader_.TakeRest();
-    });
+    while (std::optional<std::string> record = reader_.Next()) {
+      Current().Append(*record);
+      Current().Append(std::string_view(&hubproto::kRecordSeparator, 1));
+    }
+    Current().Append(reader_.TakeRest());
+    Current().FindRecords();
+    EndBatch(false);
     for (;;) {
       if (aborted_) co_return abortReason_;
+      // A batch still decoding is handed on before the socket is waited on.
+      if (inFlight_ && !ws_->next_layer().HoldsWholeMessages() && !SocketHoldsBytes())
+        CommitInFlight();
       error_code ec;
-      co_await ws_->async_read(buffer_, asio::redirect_error(asio::use_awaitable, ec));
+      co_await ws_->async_read(Current().bytes(), asio::redirect_error(asio::use_awaitable, ec));
       if (aborted_) co_return abortReason_;
       if (ec) {
         if (failing_) co_return abortReason_;
@@ -303,103 +307,131 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         co_return "The connection to the hub was lost: " + ec.message();
       }
       if (failing_) {  // read on only for the hub's close frame
-        buffer_.consume(buffer_.size());
-        EndBatch();
+        EndBatch(false);
+        Current().Discard();
         continue;
       }
       lastReceived_ = HubClock::now();
+      RecordBatch& batch = Current();
+      batch.FindRecords();
+      if (batch.tailSize() > w_.options.maxMessageBytes) {
+        EndBatch(false);
+        Abort(TooBig());
+        continue;
+      }
       // Messages that are already here whole join the batch of this one: a burst reaches the
       // caller's context in a few actions, not one for every message.
-      if (!batchOpen_ && w_.events.beforeRecords) w_.events.beforeRecords();
-      batchOpen_ = true;
-      DrainBuffer();
       if (++batchMessages_ >= kMessagesPerBatch || !ws_->next_layer().HoldsWholeMessages())
-        EndBatch();
+        EndBatch(true);
     }
   }
 
   // As many messages as the handlers' pools keep for reuse, with room to spare.
   static constexpr int kMessagesPerBatch = 32;
-
-  void EndBatch() {
-    if (batchOpen_ && w_.events.afterRecords) w_.events.afterRecords();
-    batchOpen_ = false;
-    batchMessages_ = 0;
-  }
+  // Fewer records than this are decoded on the socket's thread: waking the helpers costs more.
+  static constexpr size_t kRecordsForHelpers = 4;
+  static constexpr size_t kMostHelpers = 3;
 
   std::string TooBig() const {
     return "A message from the hub is larger than the limit of " +
            std::to_string(w_.options.maxMessageBytes) + " bytes.";
   }
 
-  template <class F>
-  void Batch(F work) {
-    if (w_.events.beforeRecords) w_.events.beforeRecords();
-    work();
-    if (w_.events.afterRecords) w_.events.afterRecords();
+  RecordBatch& Current() { return batches_[current_]; }
+
+  bool SocketHoldsBytes() {
+    error_code ec;
+    return beast::get_lowest_layer(*ws_).socket().available(ec) > 0 && !ec;
   }
 
-  // The records of the frame just read, parsed where they lie; only a record cut by the end of
-  // the frame is copied, to be finished by the next one.
-  void DrainBuffer() {
-    buffer_.prepare(simdjson::SIMDJSON_PADDING);  // readable bytes past the last record
-    const char* data = static_cast<const char*>(buffer_.data().data());
-    const size_t size = buffer_.size();
-    const char* limit = data + size + simdjson::SIMDJSON_PADDING;
-    std::string_view text(data, size);
-    size_t pos = 0;
-    if (!carry_.empty()) {
-      const size_t end = text.find(hubproto::kRecordSeparator);
-      carry_.append(text.substr(0, end));
-      if (end == std::string_view::npos) {
-        buffer_.consume(size);
-        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
-        return;
-      }
-      std::string record = std::move(carry_);
-      carry_.clear();
-      record.reserve(record.size() + simdjson::SIMDJSON_PADDING);
-      HandleRecord(record.data(), record.size(), record.capacity());
-      pos = end + 1;
+  // Decodes the batch's records and hands them on, in the order they came. With `mayDefer`, a
+  // batch large enough for the helpers is left to them while the socket is read on; it is
+  // handed on before the next batch, or before the socket is waited on.
+  void EndBatch(bool mayDefer) {
+    batchMessages_ = 0;
+    CommitInFlight();
+    RecordBatch& batch = Current();
+    if (batch.count() == 0) return;
+    batch.Pad(simdjson::SIMDJSON_PADDING);
+    decoding_ = &batch;
+    DecodePool* pool = batch.count() >= kRecordsForHelpers ? Pool() : nullptr;
+    if (!pool) {
+      for (size_t i = 0; i < batch.count(); ++i) DecodeRecord(i, 0);
+      Commit(batch);
+      return;
     }
-    while (pos < size && !aborted_ && !serverClosed_) {
-      const size_t end = text.find(hubproto::kRecordSeparator, pos);
-      if (end == std::string_view::npos) {
-        carry_.assign(text.substr(pos));
-        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
-        break;
-      }
-      HandleRecord(data + pos, end - pos, static_cast<size_t>(limit - (data + pos)));
-      pos = end + 1;
+    pool->Begin(batch.count());
+    if (mayDefer) {
+      inFlight_ = &batch;
+      current_ ^= 1;
+      batch.MoveTailTo(Current());
+      return;
     }
-    buffer_.consume(size);
+    pool->Finish();
+    Commit(batch);
   }
 
-  void HandleRecord(const char* data, size_t size, size_t capacity) {
-    if (aborted_ || failing_ || serverClosed_ || w_.shuttingDown) return;
-    if (FastRecord(data, size, capacity)) return;
-    HandleParsed(hubproto::ParseMessage(std::string_view(data, size)));
+  void CommitInFlight() {
+    if (!inFlight_) return;
+    pool_->Finish();
+    Commit(*std::exchange(inFlight_, nullptr));
+  }
+
+  // The helpers, started by the first batch that needs them; none on a single core.
+  DecodePool* Pool() {
+    if (!pool_) {
+      const size_t cores = std::thread::hardware_concurrency();
+      const size_t helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
+      if (helpers == 0) return nullptr;
+      parsers_.resize(helpers + 1);
+      pool_ =
+          std::make_unique<DecodePool>(helpers, [this](size_t i, size_t d) { DecodeRecord(i, d); });
+    }
+    return pool_.get();
   }
 
   // Invocations and pings read with simdjson, the arguments decoded by their handler as they
-  // are met. False leaves the record to the nlohmann reader.
-  bool FastRecord(const char* data, size_t size, size_t capacity) {
-    std::unique_ptr<HubDelivery> delivery;
-    bool hasInvocationId = false;
-    const hubproto::FastKind kind = hubproto::ReadFastRecord(
-        parser_, data, size, capacity, invocationId_, hasInvocationId,
-        [&](std::string_view target, simdjson::ondemand::array& arguments) {
+  // are met; on any thread of the pool, touching only the record's slot. GiveUp leaves the
+  // record to the nlohmann reader, on the socket's thread.
+  void DecodeRecord(size_t i, size_t decoder) {
+    RecordBatch& batch = *decoding_;
+    RecordSlot& slot = batch.slot(i);
+    slot.kind = hubproto::ReadFastRecord(
+        parsers_[decoder], batch.record(i), slot.size, batch.readableFrom(i), slot.invocationId,
+        slot.hasInvocationId, [&](std::string_view target, simdjson::ondemand::array& arguments) {
           if (!w_.events.decodeFast) return false;
-          delivery = w_.events.decodeFast(target, arguments);
-          return delivery != nullptr;
+          slot.delivery = w_.events.decodeFast(target, arguments);
+          return slot.delivery != nullptr;
         });
-    if (kind == hubproto::FastKind::GiveUp) return false;
-    if (kind == hubproto::FastKind::Ping) return true;
-    w_.events.deliver(std::move(delivery));
-    // Handlers return nothing, so a hub waiting for a client result is told so.
-    if (hasInvocationId)
-      Write(hubproto::CompletionErrorRecord(invocationId_, "Client did not provide a result."));
-    return true;
+    if (slot.kind == hubproto::FastKind::GiveUp) HubDelivery::Retire(std::move(slot.delivery));
+  }
+
+  // Hands the decoded records on as one batch, and reads those the fast reader left.
+  void Commit(RecordBatch& batch) {
+    if (w_.events.beforeRecords) w_.events.beforeRecords();
+    for (size_t i = 0; i < batch.count(); ++i) {
+      RecordSlot& slot = batch.slot(i);
+      if (aborted_ || failing_ || serverClosed_ || w_.shuttingDown) {
+        HubDelivery::Retire(std::move(slot.delivery));
+        continue;
+      }
+      switch (slot.kind) {
+        case hubproto::FastKind::GiveUp:
+          HandleParsed(hubproto::ParseMessage(batch.text(i)));
+          break;
+        case hubproto::FastKind::Ping:
+          break;
+        case hubproto::FastKind::Invocation:
+          w_.events.deliver(std::move(slot.delivery));
+          // Handlers return nothing, so a hub waiting for a client result is told so.
+          if (slot.hasInvocationId)
+            Write(hubproto::CompletionErrorRecord(slot.invocationId,
+                                                  "Client did not provide a result."));
+          break;
+      }
+    }
+    if (w_.events.afterRecords) w_.events.afterRecords();
+    batch.Clear();
   }
 
   void HandleParsed(hubproto::ParsedMessage parsed) {
@@ -526,13 +558,15 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::tcp_stream* negotiateSocket_ = nullptr;
   using WebSocket = websocket::stream<ReadAhead<Stream>>;
   std::unique_ptr<WebSocket> ws_;
-  beast::flat_buffer buffer_;
+  beast::flat_buffer buffer_;      // the handshake's
   hubproto::RecordReader reader_;  // the handshake's
-  std::string carry_;              // the start of a record that the next frame finishes
-  bool batchOpen_ = false;         // records are handed on when the batch ends
+  // Two, so that one is read into while the helpers decode the other.
+  RecordBatch batches_[2];
+  int current_ = 0;
+  RecordBatch* inFlight_ = nullptr;  // handed to the helpers, not yet on
+  RecordBatch* decoding_ = nullptr;
   int batchMessages_ = 0;
-  simdjson::ondemand::parser parser_;
-  std::string invocationId_;  // the last fast record's, its storage reused
+  std::vector<simdjson::ondemand::parser> parsers_;  // one for each decoder
   std::deque<Out> out_;
   bool writing_ = false;
   bool closeQueued_ = false;
@@ -546,6 +580,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   bool ended_ = false;
   HubClock::time_point lastSent_ = HubClock::now();
   HubClock::time_point lastReceived_ = HubClock::now();
+  // Last: its threads end, their batch done, before what they use goes.
+  std::unique_ptr<DecodePool> pool_;
 };
 
 extern template class Session<PlainStream>;
