@@ -330,7 +330,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   static constexpr int kMessagesPerBatch = 32;
   // Fewer records than this are decoded on the socket's thread: waking the helpers costs more.
   static constexpr size_t kRecordsForHelpers = 4;
-  static constexpr size_t kMostHelpers = 3;
+  static constexpr size_t kMostHelpers = 4;
 
   std::string TooBig() const {
     return "A message from the hub is larger than the limit of " +

@@ -176,6 +176,78 @@ TEST_F(HubTest, ABurstReachesTheExecutorInFewActions) {
   EXPECT_LT(posts - before, 100);
 }
 
+// A burst is decoded on several threads and still handed on in the order it came, records the
+// fast reader leaves to the JSON one among the others.
+TEST_F(HubTest, ABurstDecodedInParallelKeepsItsOrderAndAFailingRecordEndsIt) {
+  struct Case {
+    const char* name;
+    int records;
+    int malformedAt;  // -1: none
+  };
+  const Case cases[] = {
+      {"clean", 3000, -1},
+      {"malformed deep in the burst", 3000, 1777},
+      {"malformed first", 300, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    auto c = Make(Options());
+    std::vector<std::string> seen;
+    c->On<int, std::string>(
+        "Said", [&](int n, std::string text) { seen.push_back(std::to_string(n) + ":" + text); });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    std::vector<std::string> burst, expected;
+    for (int i = 0; i < k.records; ++i) {
+      if (i == k.malformedAt) {
+        burst.push_back(Rec(R"({"type":1,"target":"Said","arguments":[1,,2]})"));
+        continue;
+      }
+      // Lengths vary, so that records end anywhere in a read; every seventh is read by the JSON
+      // reader (a member named twice).
+      const std::string text(static_cast<size_t>(i % 97) * 13, static_cast<char>('a' + i % 26));
+      const std::string target =
+          i % 7 == 3 ? R"("target":"Said","Target":"x")" : R"("target":"Said")";
+      burst.push_back(Rec(R"({"type":1,)" + target + R"(,"arguments":[)" + std::to_string(i) +
+                          ",\"" + text + "\"]}"));
+      if (k.malformedAt < 0 || i < k.malformedAt)
+        expected.push_back(std::to_string(i) + ":" + text);
+    }
+    ASSERT_TRUE(hub->SendFramesAtOnce(OnlyConnectionId(), std::move(burst)));
+    if (k.malformedAt < 0) {
+      ASSERT_TRUE(Pump([&] { return seen.size() == expected.size(); }));
+      EXPECT_TRUE(closes.empty());
+    } else {
+      ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+      EXPECT_TRUE(Contains(closes[0], "malformed")) << closes[0].value_or("(none)");
+    }
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+// Destroyed while a burst is being decoded: the decoding threads end with the connection and
+// nothing of the burst runs after.
+TEST_F(HubTest, DestroyedInTheMiddleOfABurstEndsCleanly) {
+  for (int round = 0; round < 3; ++round) {
+    auto c = Make(Options());
+    int said = 0;
+    c->On<int, std::string>("Said", [&](int, const std::string&) { ++said; });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    std::vector<std::string> burst;
+    const std::string text(1500, 'x');
+    for (int i = 0; i < 5000; ++i)
+      burst.push_back(Rec(R"({"type":1,"target":"Said","arguments":[)" + std::to_string(i) + ",\"" +
+                          text + "\"]}"));
+    ASSERT_TRUE(hub->SendFramesAtOnce(OnlyConnectionId(), std::move(burst)));
+    ASSERT_TRUE(Pump([&] { return said > 0; }));
+    c.reset();
+    const int before = said;
+    queue.Drain();
+    EXPECT_EQ(said, before);
+    ASSERT_TRUE(Pump([&] { return hub->openConnectionIds().empty(); }));
+  }
+}
+
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
   auto a = Make(Options());
   auto b = Make(Options());
