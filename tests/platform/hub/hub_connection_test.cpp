@@ -681,6 +681,55 @@ TEST_F(HubTest, ACloseTheHubNeverAnswersEndsAfterTheCloseWait) {
   }
 }
 
+// The client reads the hub's frames itself: it answers pings between a message's fragments
+// (the hub's WebSocket would end the connection on a pong it cannot read), answers a close with
+// the same code, and fails the connection with a protocol error on a frame no server may send.
+TEST_F(HubTest, FramesAreReadByTheClientItselfUnderTheProtocolsRules) {
+  auto frame = [](uint8_t first, const std::string& payload, bool masked = false) {
+    std::string f{static_cast<char>(first),
+                  static_cast<char>(payload.size() | (masked ? 0x80 : 0))};
+    if (masked) f += std::string(4, '\0');
+    return f + payload;
+  };
+  const std::string tick = Rec(R"({"type":1,"target":"Tick","arguments":[3]})");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> says;  // nullopt: the connection stays up
+    std::optional<int> hubSees;       // the client's close code
+  };
+  const Case cases[] = {
+      {"a ping between fragments",
+       frame(0x01, tick.substr(0, 9)) + frame(0x89, "hi") + frame(0x80, tick.substr(9)),
+       std::nullopt, std::nullopt},
+      {"a masked frame", frame(0x81, tick, true), "lost", 1002},
+      {"a close with a status", frame(0x88, std::string("\x0f\xa0", 2) + "bye"), "status 4000: bye",
+       4000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    auto c = Make(Options());
+    std::vector<int> ticks;
+    c->On<int>("Tick", [&](int n) { ticks.push_back(n); });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    const std::string id = OnlyConnectionId();
+    ASSERT_TRUE(hub->SendBytes(id, k.bytes));
+    if (!k.says) {
+      ASSERT_TRUE(Pump([&] { return ticks.size() == 1; }));
+      hub->Invoke(id, "Tick", {4});
+      ASSERT_TRUE(Pump([&] { return ticks.size() == 2; }));
+      EXPECT_TRUE(closes.empty());
+      EXPECT_TRUE(hub->connection(id)->open);
+      continue;
+    }
+    ASSERT_TRUE(Pump([&] { return !closes.empty() && !hub->connection(id)->open; }));
+    EXPECT_TRUE(Contains(closes[0], *k.says)) << closes[0].value_or("(none)");
+    EXPECT_EQ(hub->connection(id)->closeCode, k.hubSees);
+    EXPECT_TRUE(ticks.empty());
+  }
+}
+
 // The owner goes at once; the worker finishes the graceful close after it.
 TEST_F(HubTest, DisposingNeverWaitsForTheHub) {
   {
