@@ -668,7 +668,6 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::tcp_stream* negotiateSocket_ = nullptr;
   using WebSocket = websocket::stream<ReadAhead<Stream>>;
   std::unique_ptr<WebSocket> ws_;
-  beast::flat_buffer buffer_;      // the handshake's
   hubproto::RecordReader reader_;  // the handshake's
   // Two, so that one is read into while the helpers decode the other.
   RecordBatch batches_[2];
