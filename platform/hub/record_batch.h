@@ -30,6 +30,7 @@ class RecordBatch {
   boost::beast::flat_buffer& bytes() { return bytes_; }
 
   void Append(std::string_view text) {
+    if (text.empty()) return;
     auto into = bytes_.prepare(text.size());
     std::memcpy(into.data(), text.data(), text.size());
     bytes_.commit(text.size());

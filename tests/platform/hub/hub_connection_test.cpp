@@ -176,6 +176,18 @@ TEST_F(HubTest, ABurstReachesTheExecutorInFewActions) {
   EXPECT_LT(posts - before, 100);
 }
 
+// Records packed ten to a frame, each frame written by the hub's WebSocket: every receive holds
+// enough records for the decoding threads. (A burst written raw at once would race the hub's
+// own answer to the client's close frame.)
+std::vector<std::string> TenToAFrame(const std::vector<std::string>& records) {
+  std::vector<std::string> frames;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (i % 10 == 0) frames.emplace_back();
+    frames.back() += records[i];
+  }
+  return frames;
+}
+
 // A burst is decoded on several threads and still handed on in the order it came, records the
 // fast reader leaves to the JSON one among the others.
 TEST_F(HubTest, ABurstDecodedInParallelKeepsItsOrderAndAFailingRecordEndsIt) {
@@ -213,7 +225,7 @@ TEST_F(HubTest, ABurstDecodedInParallelKeepsItsOrderAndAFailingRecordEndsIt) {
       if (k.malformedAt < 0 || i < k.malformedAt)
         expected.push_back(std::to_string(i) + ":" + text);
     }
-    ASSERT_TRUE(hub->SendFramesAtOnce(OnlyConnectionId(), std::move(burst)));
+    ASSERT_TRUE(hub->SendFrames(OnlyConnectionId(), TenToAFrame(burst)));
     if (k.malformedAt < 0) {
       ASSERT_TRUE(Pump([&] { return seen.size() == expected.size(); }));
       EXPECT_TRUE(closes.empty());
@@ -238,7 +250,7 @@ TEST_F(HubTest, DestroyedInTheMiddleOfABurstEndsCleanly) {
     for (int i = 0; i < 5000; ++i)
       burst.push_back(Rec(R"({"type":1,"target":"Said","arguments":[)" + std::to_string(i) + ",\"" +
                           text + "\"]}"));
-    ASSERT_TRUE(hub->SendFramesAtOnce(OnlyConnectionId(), std::move(burst)));
+    ASSERT_TRUE(hub->SendFrames(OnlyConnectionId(), TenToAFrame(burst)));
     ASSERT_TRUE(Pump([&] { return said > 0; }));
     c.reset();
     const int before = said;
