@@ -129,6 +129,36 @@ TEST_F(MenuTest, TheBottomBarTurnsToEachPageAndRaisesTheAskedIndex) {
   }
 }
 
+// The groups page has no top bar: the bar fades out over it, and so do the buttons it carries,
+// which a tap can no longer reach there.
+TEST_F(MenuTest, TheTopBarsButtonsFadeWithItOverTheGroupsPage) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto button = [&](std::string_view label) -> eng::ui::Graphic* {
+    for (eng::ui::Button* b : run.engine.FindObjectsOfType<eng::ui::Button>()) {
+      auto* text = b->gameObject().GetComponentInChildren<eng::ui::Text>();
+      if (text && text->text() == label) return b->gameObject().GetComponent<eng::ui::Graphic>();
+    }
+    return nullptr;
+  };
+  const std::string_view labels[] = {Names::WeeklyQuestsButton(), Names::SettingsTitle()};
+  const struct {
+    std::string_view page;
+    bool shown;
+  } steps[] = {{Names::GroupsPageTitle(), false}, {Names::TablesPageTitle(), true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.page));
+    ASSERT_TRUE(TapLabelled(step.page));
+    run.RunFor(0.5);
+    for (std::string_view label : labels) {
+      SCOPED_TRACE(std::string(label));
+      eng::ui::Graphic* g = button(label);
+      ASSERT_NE(g, nullptr);
+      EXPECT_EQ(g->color().a > 0.95f, step.shown);
+      EXPECT_EQ(g->raycastTarget(), step.shown);
+    }
+  }
+}
+
 TEST_F(MenuTest, AnIndexBeyondThePagesIsRaisedAsAskedAndTheMenuStaysOnAPage) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   const struct {
