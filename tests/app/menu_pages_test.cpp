@@ -333,6 +333,38 @@ TEST_F(MenuTest, TheTopBarOpensTheAccountPopupAndItsStepsByTap) {
   EXPECT_EQ(input->errors[0]->text(), Names::InvalidPhoneNumber());
 }
 
+// The device's back key closes the popup on top, one popup a press, and nothing it covers.
+TEST_F(MenuTest, TheBackKeyClosesThePopupOnTopOnePressAtATime) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto back = [&] {
+    events->KeyDown(eng::ui::Key::Back);
+    run.RunFor(0.5);
+  };
+  ASSERT_TRUE(TapLabelled(Names::SettingsTitle()));
+  run.RunFor(0.5);
+  AdjustVolume* volume = run.Find<AdjustVolume>();
+  ASSERT_TRUE(volume && volume->gameObject().activeInHierarchy());
+  back();
+  EXPECT_FALSE(volume->gameObject().activeInHierarchy());
+
+  ASSERT_TRUE(TapLabelled(Names::AccountButton()));
+  run.RunFor(0.5);
+  ASSERT_TRUE(TapLabelled(Names::SubmitPhoneNumber()));
+  run.RunFor(0.5);
+  auto* account = run.Find<AccountPopup>();
+  SubmitPhoneNumberPopup* input = account->submitPhoneNumberPopup.get();
+  ASSERT_TRUE(input->newPhoneNumber->gameObject().activeInHierarchy());
+  back();
+  EXPECT_FALSE(input->newPhoneNumber->gameObject().activeInHierarchy());
+  EXPECT_TRUE(account->gameObject().activeInHierarchy());
+  back();
+  EXPECT_FALSE(account->gameObject().activeInHierarchy());
+  // With nothing open the menu stays as it is.
+  back();
+  EXPECT_EQ(bar->CurrentPage(), kTablesPage);
+  EXPECT_TRUE(run.MenuUsable());
+}
+
 TEST_F(MenuTest, TheSignInScreensGoogleButtonStartsTheBrowserSignIn) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   auto* login = run.Find<Login>();
