@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 
@@ -9,68 +8,9 @@
 
 namespace platform::detail {
 
-// Follows the bytes a server sends on a WebSocket connection (the HTTP reply, then frames) and
-// marks every text frame as binary. The hub's records are all read by JSON readers, which check
-// their UTF-8 themselves; the WebSocket's own check of every text frame, a byte at a time, cost
-// a fifth of the hub worker's time.
-class TextAsBinary {
- public:
-  // Returns how far into `data` the last whole message that ends there reaches (0: none ends).
-  size_t Pass(uint8_t* data, size_t size);
-
- private:
-  bool inReply_ = true;  // before the end of the HTTP reply
-  uint32_t lastFour_ = 0;
-  uint64_t payload_ = 0;      // bytes left of the frame being passed
-  bool endsMessage_ = false;  // the frame being passed is a data message's final one
-  uint8_t header_[14] = {};
-  size_t headerSize_ = 0, headerNeeded_ = 2;
-};
-
-inline size_t TextAsBinary::Pass(uint8_t* data, size_t size) {
-  size_t i = 0, messageEnd = 0;
-  while (inReply_ && i < size) {
-    lastFour_ = (lastFour_ << 8) | data[i++];
-    if (lastFour_ == 0x0d0a0d0a) inReply_ = false;  // the blank line that ends the reply
-  }
-  while (i < size) {
-    if (payload_ > 0) {
-      const size_t n = payload_ < size - i ? static_cast<size_t>(payload_) : size - i;
-      i += n;
-      payload_ -= n;
-      if (payload_ == 0 && endsMessage_) messageEnd = i;
-      continue;
-    }
-    constexpr uint8_t kText = 0x1, kBinary = 0x2;
-    if (headerSize_ == 0 && (data[i] & 0x0f) == kText)
-      data[i] = static_cast<uint8_t>((data[i] & 0xf0) | kBinary);
-    header_[headerSize_++] = data[i++];
-    if (headerSize_ == 2) {
-      const uint8_t length = header_[1] & 0x7f;
-      headerNeeded_ = 2 + (length == 126 ? 2 : length == 127 ? 8 : 0) + (header_[1] & 0x80 ? 4 : 0);
-    }
-    if (headerSize_ < headerNeeded_) continue;
-    // Control frames come between a message's frames and end none.
-    constexpr uint8_t kFinal = 0x80, kControl = 0x8;
-    endsMessage_ = (header_[0] & kControl) == 0 && (header_[0] & kFinal) != 0;
-    uint64_t length = header_[1] & 0x7f;
-    if (length >= 126) {
-      const size_t bytes = length == 126 ? 2 : 8;
-      length = 0;
-      for (size_t k = 0; k < bytes; ++k) length = (length << 8) | header_[2 + k];
-    }
-    payload_ = length;
-    headerSize_ = 0;
-    headerNeeded_ = 2;
-    if (length == 0 && endsMessage_) messageEnd = i;
-  }
-  return messageEnd;
-}
-
-// A stream layer that reads from the layer below in large pieces and serves smaller reads from
-// what it holds. The WebSocket reads at most 1,536 bytes at a time, so without it a burst of
-// messages costs a system call or two for every one of them. It passes text frames up as binary
-// ones (see TextAsBinary).
+// The stream layer under the WebSocket while it opens: it reads the layer below in large pieces
+// and serves the WebSocket nothing past the end of a 101 reply, so that the frames which came in
+// the same receive are left for the client's own frame reader (MoveHeldTo).
 template <class Next>
 class ReadAhead {
  public:
@@ -80,13 +20,6 @@ class ReadAhead {
   template <class... A>
   explicit ReadAhead(A&&... args) : next_(std::forward<A>(args)...) {}
 
-  // Whether a read would be served from what is held and end at a message's end, without
-  // waiting on the socket.
-  bool HoldsWholeMessages() const { return toMessageEnd_ > 0; }
-
-  // Runs when the WebSocket begins its closing teardown, whoever started the close.
-  std::function<void()> onTeardown;
-
   // Reads are served no further than the end of the HTTP reply, so that the WebSocket takes
   // nothing of the frames after it; this hands over what is held past it, for whoever reads the
   // frames from here on.
@@ -94,7 +27,6 @@ class ReadAhead {
     const size_t n = held_.size();
     into.commit(boost::asio::buffer_copy(into.prepare(n), held_.data()));
     held_.consume(n);
-    toMessageEnd_ = 0;
   }
 
   executor_type get_executor() noexcept { return next_.get_executor(); }
@@ -119,9 +51,6 @@ class ReadAhead {
                 held_.commit(n);
                 const size_t from = held_.size() - n;
                 FindReplyEnd(from);
-                if (const size_t end =
-                        frames_.Pass(static_cast<uint8_t*>(held_.data().data()) + from, n))
-                  toMessageEnd_ = from + end;
                 const size_t served = Serve(into);
                 std::move(handler)(served > 0 ? boost::system::error_code() : ec, served);
               });
@@ -143,7 +72,6 @@ class ReadAhead {
         boost::asio::buffer_copy(into, boost::beast::buffers_prefix(ReplyLeft(), held_.data()));
     held_.consume(n);
     if (replyLeft_ != kUnknown) replyLeft_ -= n;
-    toMessageEnd_ = toMessageEnd_ > n ? toMessageEnd_ - n : 0;
     return n;
   }
 
@@ -168,8 +96,6 @@ class ReadAhead {
 
   Next next_;
   boost::beast::flat_buffer held_;
-  TextAsBinary frames_;
-  size_t toMessageEnd_ = 0;  // held bytes up to the end of the last whole message among them
 };
 
 // Closing the WebSocket closes the layer below.
@@ -183,7 +109,6 @@ void teardown(boost::beast::role_type role, ReadAhead<Next>& stream,
 template <class Next, class Handler>
 void async_teardown(boost::beast::role_type role, ReadAhead<Next>& stream, Handler&& handler) {
   using boost::beast::websocket::async_teardown;
-  if (stream.onTeardown) stream.onTeardown();
   async_teardown(role, stream.next_layer(), std::forward<Handler>(handler));
 }
 

@@ -2,71 +2,68 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <boost/asio/local/connect_pair.hpp>
+#include <boost/asio/local/stream_protocol.hpp>
+#include <boost/asio/write.hpp>
 #include <string>
-#include <vector>
 
 namespace platform::detail {
 namespace {
 
-constexpr uint8_t kText = 0x1, kContinuation = 0x0, kPing = 0x9, kFinal = 0x80;
-const std::string kReply = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n\r\n";
+using Socket = boost::asio::local::stream_protocol::socket;
 
-// An unmasked frame as a server sends it.
-std::string Frame(uint8_t opcode, bool final, size_t payload) {
-  std::string f(1, static_cast<char>(opcode | (final ? kFinal : 0)));
-  if (payload < 126) {
-    f += static_cast<char>(payload);
-  } else {
-    f += static_cast<char>(126);
-    f += static_cast<char>(payload >> 8);
-    f += static_cast<char>(payload & 0xff);
+const std::string kUpgrade = "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\n\r\n";
+const std::string kRefusal = "HTTP/1.1 401 Unauthorized\r\nContent-Length: 2\r\n\r\nno";
+const std::string kFrames = "\x81\x02hi\x81\x03you";
+
+// What the WebSocket would read through the layer, read by read, until it stops getting bytes,
+// and what is left held for the client's frame reader after it.
+struct Reads {
+  std::string served, held;
+};
+
+Reads ReadThrough(const std::string& wire, size_t readSize) {
+  boost::asio::io_context io;
+  ReadAhead<Socket> stream(io);
+  Socket server(io);
+  boost::asio::local::connect_pair(stream.next_layer(), server);
+  boost::asio::write(server, boost::asio::buffer(wire));
+  server.shutdown(Socket::shutdown_send);
+
+  Reads out;
+  std::string piece(readSize, '\0');
+  for (bool more = true; more;) {
+    stream.async_read_some(boost::asio::buffer(piece), [&](boost::system::error_code ec, size_t n) {
+      out.served.append(piece, 0, n);
+      more = !ec && n > 0;
+    });
+    io.restart();
+    io.run();
   }
-  return f + std::string(payload, 'x');
+  boost::beast::flat_buffer rest;
+  stream.MoveHeldTo(rest);
+  out.held = boost::beast::buffers_to_string(rest.data());
+  return out;
 }
 
-TEST(TextAsBinary, SaysWhereTheLastWholeMessageEndsWhateverTheCuts) {
-  const std::string one = Frame(kText, true, 5), big = Frame(kText, true, 300);
-  const std::string first = Frame(kText, false, 4), last = Frame(kContinuation, true, 3);
-  const std::string ping = Frame(kPing, true, 2);
-  struct Case {
-    const char* name;
-    std::vector<std::string> chunks;  // passed one after another
-    std::vector<size_t> ends;         // what each pass returns
+// However the WebSocket sizes its reads, it gets the 101 reply and nothing after it, and the
+// frames that came in the same receive are handed on whole; a refusal is served whole, body too.
+TEST(ReadAhead, ServesTheUpgradeReplyAloneAndHoldsTheFramesAfterIt) {
+  const struct {
+    std::string wire;
+    Reads expected;
+  } cases[] = {
+      {kUpgrade + kFrames, {kUpgrade, kFrames}},
+      {kUpgrade, {kUpgrade, ""}},
+      {kRefusal, {kRefusal, ""}},
   };
-  const Case cases[] = {
-      {"a message after the reply", {kReply + one}, {kReply.size() + one.size()}},
-      {"the reply alone", {kReply}, {0}},
-      {"a header cut in two", {kReply + big.substr(0, 3), big.substr(3)}, {0, big.size() - 3}},
-      {"a payload cut in two", {kReply + one.substr(0, 4), one.substr(4)}, {0, one.size() - 4}},
-      {"the second of two cut", {kReply + one + one.substr(0, 3)}, {kReply.size() + one.size()}},
-      {"fragments", {kReply + first, last}, {0, last.size()}},
-      {"a ping between fragments", {kReply + first + ping, last}, {0, last.size()}},
-      {"a ping alone ends nothing", {kReply + ping}, {0}},
-      {"an empty final frame", {kReply + first, Frame(kContinuation, true, 0)}, {0, 2}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TextAsBinary frames;
-    for (size_t k = 0; k < c.chunks.size(); ++k) {
-      std::string chunk = c.chunks[k];
-      EXPECT_EQ(frames.Pass(reinterpret_cast<uint8_t*>(chunk.data()), chunk.size()), c.ends[k])
-          << "pass " << k;
+  for (const auto& c : cases)
+    for (size_t readSize : {1u, 7u, 1536u}) {
+      SCOPED_TRACE(c.wire.substr(0, 12) + " read " + std::to_string(readSize));
+      const Reads got = ReadThrough(c.wire, readSize);
+      EXPECT_EQ(got.served, c.expected.served);
+      EXPECT_EQ(got.held, c.expected.held);
     }
-  }
-}
-
-TEST(TextAsBinary, MarksTextFramesAsBinaryAndLeavesTheRest) {
-  std::string bytes = kReply + Frame(kText, false, 3) + Frame(kPing, true, 1) +
-                      Frame(kContinuation, true, 2) + Frame(kText, true, 130);
-  TextAsBinary frames;
-  frames.Pass(reinterpret_cast<uint8_t*>(bytes.data()), bytes.size());
-  size_t at = kReply.size();
-  for (uint8_t expected : {0x02, 0x89, 0x80, 0x82}) {
-    EXPECT_EQ(static_cast<uint8_t>(bytes[at]), expected) << "frame at " << at;
-    const size_t length = static_cast<uint8_t>(bytes[at + 1]);
-    at += length == 126 ? 4 + 130 : 2 + length;
-  }
 }
 
 }  // namespace
