@@ -97,13 +97,7 @@ int RunClient(const AppOptions& options) {
   events->SetTextEngine(std::move(fonts));
   theme.RegisterIcons(events->sprites());
   auto* audio = ui->AddComponent<audio::AudioSystem>();
-  if (!options.headless) {
-    std::unique_ptr<audio::AudioDevice> mixer = audio::AudioDevice::CreateMixer(&error);
-    if (mixer)
-      audio->SetDevice(std::move(mixer));
-    else
-      Log::Warning("no audio output (" + error + "); playing silently");
-  }
+  if (!options.headless) audio->SetDevice(audio::AudioDevice::OpenMixer());
 
   RegisterScenes(engine, theme, *runtime);
   render::UiRenderer renderer(display->backend());
