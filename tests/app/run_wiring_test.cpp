@@ -10,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "foundation/startup/scene_loader.h"
 #include "platform/analytics/json_lines_sink.h"
+#include "social/groups/badge.h"
 
 namespace brimble::testing {
 namespace {
@@ -58,6 +59,23 @@ TEST(RunWiring, NothingBehindTheStartUpScreenIsDrawnWhileItShows) {
   ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
   renderer.Render(run.engine, {0, 0, 0, 255});
   EXPECT_GT(renderer.stats().graphics, 4 * whileStarting) << "the menu shows once usable";
+}
+
+// The pictures drawn in code come from the run's one painting: every badge of the menu (the
+// groups page's, its popups', the profile's) holds the same set, complete.
+TEST(RunWiring, EveryBadgeOfTheMenuHoldsTheRunsOnePaintedSet) {
+  AppRun run;
+  run.SignedIn();
+  run.Start();
+  run.Frame();
+  const auto badges = run.engine.FindObjectsOfType<Badge>(true);
+  ASSERT_GE(badges.size(), 2u);
+  const std::shared_ptr<const BadgeSprites> painted = run.runtime->art().badges();
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(painted->iconSprites.size(), 10u);
+  EXPECT_EQ(painted->frameSprites.size(), 3u);
+  for (const Badge* badge : badges) EXPECT_EQ(badge->badgeSprites, painted);
+  EXPECT_EQ(run.runtime->art().packPictures()->StarterPackSprites.size(), 4u);
 }
 
 TEST(RunWiring, TheFrameRateSettingCapsTheEngine) {
