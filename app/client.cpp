@@ -152,7 +152,10 @@ int RunClient(const AppOptions& options) {
     }
     if (ending) break;
     if (options.frames > 0 && frame >= options.frames) break;
-    const platform::HttpClient* http = AppServices::Current().http;
+    platform::HttpClient* http = AppServices::Current().http;
+    // A request the frame started (the start-up chain's, at the end of a frame) goes out now
+    // rather than at the next frame's poll, so that a quick reply is there for that frame.
+    if (http) http->Poll();
     const bool settled = endsOnLines && presses.Done() && (!http || http->inFlight() == 0) &&
                          awaited.Missing().empty();
     settledFor = settled ? settledFor + dt : 0;
