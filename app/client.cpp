@@ -74,20 +74,22 @@ int RunClient(const AppOptions& options) {
     displayOptions.width = 1080;
     displayOptions.height = 2520;
   }
-  std::string error;
-  auto display = render::Display::Open(displayOptions, &error);
-  if (!display) {
-    Log::Error("cannot open the display: " + error);
-    return 1;
-  }
-
+  std::unique_ptr<render::Display> display;  // outlives everything that draws
   Theme theme = MakeTheme();
   // Declared before the engine so that local state and HTTP outlive its shut-down calls.
   std::unique_ptr<AppRuntime> runtime;
   Engine engine;
+  // Before the display: the pictures the runtime paints on its workers go on beside the
+  // display's setup.
   runtime = AppRuntime::Create(engine, options);
   if (!runtime) return 1;
   Log::Info("game server: " + runtime->apiData().mainUrl);
+  std::string error;
+  display = render::Display::Open(displayOptions, &error);
+  if (!display) {
+    Log::Error("cannot open the display: " + error);
+    return 1;
+  }
   GameObject* ui = engine.CreateObject("UI");
   engine.DontDestroyOnLoad(ui);
   auto* events = ui->AddComponent<ui::EventSystem>();
