@@ -38,10 +38,9 @@ bool OpenOutput(std::string* error) {
   return true;
 }
 
-// A clip's decoded data, made once: by the device's worker, or by the first play that comes
-// before the worker got to it (a play never waits for the clips queued ahead of its own).
+// A clip's decoded data, made once by the device's worker. Every SDL_mixer decode is on the
+// worker, whose SDL thread data is let go when it ends.
 struct Decoded {
-  enum class State { Queued, Decoding, Done };
   Decoded(std::string p, ClipKind k) : path(std::move(p)), kind(k) {}
   ~Decoded() {
     if (!data) return;
@@ -53,40 +52,31 @@ struct Decoded {
   const std::string path;
   const ClipKind kind;
   std::mutex mutex;
-  std::condition_variable done;
-  State state = State::Queued;
+  std::condition_variable ready;
+  bool done = false;     // under mutex
   void* data = nullptr;  // null once done: not audio, see `error`
   std::string error;
   bool reported = false;  // the failure is logged (main thread only)
 };
 
+Mix_Chunk* LoadChunk(const std::string& path) {
+  // Closed here: SDL_mixer leaves a file open when it does not know its format.
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) return nullptr;
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(file, 0);
+  SDL_RWclose(file);
+  return chunk;
+}
+
 void Decode(Decoded& d) {
   void* data = d.kind == ClipKind::Music ? static_cast<void*>(Mix_LoadMUS(d.path.c_str()))
-                                         : static_cast<void*>(Mix_LoadWAV(d.path.c_str()));
+                                         : static_cast<void*>(LoadChunk(d.path));
   std::string error = data ? std::string() : Mix_GetError();
   std::lock_guard lock(d.mutex);
   d.data = data;
   d.error = std::move(error);
-  d.state = Decoded::State::Done;
-  d.done.notify_all();
-}
-
-// Claims and decodes `d` unless another thread has; false when it was already claimed.
-bool DecodeIfQueued(Decoded& d) {
-  {
-    std::lock_guard lock(d.mutex);
-    if (d.state != Decoded::State::Queued) return false;
-    d.state = Decoded::State::Decoding;
-  }
-  Decode(d);
-  return true;
-}
-
-void* WaitDecoded(Decoded& d) {
-  if (DecodeIfQueued(d)) return d.data;
-  std::unique_lock lock(d.mutex);
-  d.done.wait(lock, [&] { return d.state == Decoded::State::Done; });
-  return d.data;
+  d.done = true;
+  d.ready.notify_all();
 }
 
 class MixerDevice : public AudioDevice {
@@ -94,7 +84,11 @@ class MixerDevice : public AudioDevice {
   // `open`: the output is already open; otherwise the worker opens it first.
   explicit MixerDevice(bool open) : owners_(kChannels, 0) {
     if (open) output_ = Output::Open;
-    worker_ = std::thread([this] { Work(); });
+    worker_ = std::thread([this] {
+      Work();
+      // SDL keeps the data of a thread it did not start (its error text) until told.
+      SDL_TLSCleanup();
+    });
   }
   ~MixerDevice() override {
     {
@@ -209,9 +203,23 @@ class MixerDevice : public AudioDevice {
       // Without an output there is nothing to decode for.
       if (output_ != Output::Open) continue;
       lock.unlock();
-      DecodeIfQueued(*next);
+      Decode(*next);
       lock.lock();
     }
+  }
+
+  // The clip's data once the worker has decoded it. A clip still queued goes first: a play
+  // waits for the clip the worker is at, not for those queued ahead of its own.
+  void* WaitDecoded(Decoded& d) {
+    {
+      std::lock_guard lock(mutex_);
+      auto queued = std::find_if(queue_.begin(), queue_.end(),
+                                 [&](const std::shared_ptr<Decoded>& q) { return q.get() == &d; });
+      if (queued != queue_.end()) std::rotate(queue_.begin(), queued, queued + 1);
+    }
+    std::unique_lock lock(d.mutex);
+    d.ready.wait(lock, [&] { return d.done; });
+    return d.data;
   }
 
   // Whether the output is open, once the worker has tried.
