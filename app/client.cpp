@@ -74,20 +74,22 @@ int RunClient(const AppOptions& options) {
     displayOptions.width = 1080;
     displayOptions.height = 2520;
   }
-  std::string error;
-  auto display = render::Display::Open(displayOptions, &error);
-  if (!display) {
-    Log::Error("cannot open the display: " + error);
-    return 1;
-  }
-
+  std::unique_ptr<render::Display> display;  // outlives everything that draws
   Theme theme = MakeTheme();
   // Declared before the engine so that local state and HTTP outlive its shut-down calls.
   std::unique_ptr<AppRuntime> runtime;
   Engine engine;
+  // Before the display: the pictures the runtime paints on its workers go on beside the
+  // display's setup.
   runtime = AppRuntime::Create(engine, options);
   if (!runtime) return 1;
   Log::Info("game server: " + runtime->apiData().mainUrl);
+  std::string error;
+  display = render::Display::Open(displayOptions, &error);
+  if (!display) {
+    Log::Error("cannot open the display: " + error);
+    return 1;
+  }
   GameObject* ui = engine.CreateObject("UI");
   engine.DontDestroyOnLoad(ui);
   auto* events = ui->AddComponent<ui::EventSystem>();
@@ -97,13 +99,7 @@ int RunClient(const AppOptions& options) {
   events->SetTextEngine(std::move(fonts));
   theme.RegisterIcons(events->sprites());
   auto* audio = ui->AddComponent<audio::AudioSystem>();
-  if (!options.headless) {
-    std::unique_ptr<audio::AudioDevice> mixer = audio::AudioDevice::CreateMixer(&error);
-    if (mixer)
-      audio->SetDevice(std::move(mixer));
-    else
-      Log::Warning("no audio output (" + error + "); playing silently");
-  }
+  if (!options.headless) audio->SetDevice(audio::AudioDevice::OpenMixer());
 
   RegisterScenes(engine, theme, *runtime);
   render::UiRenderer renderer(display->backend());
@@ -158,7 +154,10 @@ int RunClient(const AppOptions& options) {
     }
     if (ending) break;
     if (options.frames > 0 && frame >= options.frames) break;
-    const platform::HttpClient* http = AppServices::Current().http;
+    platform::HttpClient* http = AppServices::Current().http;
+    // A request the frame started (the start-up chain's, at the end of a frame) goes out now
+    // rather than at the next frame's poll, so that a quick reply is there for that frame.
+    if (http) http->Poll();
     const bool settled = endsOnLines && presses.Done() && (!http || http->inFlight() == 0) &&
                          awaited.Missing().empty();
     settledFor = settled ? settledFor + dt : 0;

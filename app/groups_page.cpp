@@ -3,7 +3,6 @@
 #include <string>
 
 #include "account/menu/main_menu_manager.h"
-#include "app/badge_art.h"
 #include "app/menu_pages.h"
 #include "app/runtime.h"
 #include "engine/ui/text.h"
@@ -56,7 +55,7 @@ eng::GameObject* UnseenBadge(const MenuPages& pages, const PopupStyle& style,
 
 GroupManager* BuildGroupsPage(const MenuPages& pages, const GroupsPageTargets& targets,
                               const PopupStyle& style, AppRuntime& runtime) {
-  std::shared_ptr<const BadgeSprites> sprites = MakeBadgeSprites();
+  std::shared_ptr<const BadgeSprites> sprites = runtime.art().badges();
   GroupPageParts parts = BuildGroupPage(pages.pages[kGroupsPage]->gameObject(), *targets.canvas,
                                         sprites, style, &runtime.device());
   GroupPopupParts popups = BuildGroupPopups(*targets.canvas, sprites, style, &runtime.device());

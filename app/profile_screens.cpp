@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/badge_art.h"
 #include "app/profile_art.h"
 #include "app/runtime.h"
 #include "engine/core/log.h"
@@ -37,7 +36,7 @@ ProfileScreens BuildProfileScreensFor(const ProfileTargets& t, const PopupStyle&
 
   ProfileLinks& links = profile.links;
   Badge* badge =
-      BuildBadge(*screens.groupBadgeHolder, "Badge", {0, 0}, 110, MakeBadgeSprites(), style);
+      BuildBadge(*screens.groupBadgeHolder, "Badge", {0, 0}, 110, runtime.art().badges(), style);
   eng::Handle<Badge> badgeHandle(badge);
   links.showGroupBadge = [badgeHandle](const BadgeModel& model) {
     if (Badge* b = badgeHandle.get()) b->SetBadge(model);

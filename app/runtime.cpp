@@ -47,6 +47,7 @@ std::filesystem::path SettingsFile() {
 std::unique_ptr<AppRuntime> AppRuntime::Create(eng::Engine& engine, const AppOptions& options,
                                                const ConfigChange& change) {
   std::unique_ptr<AppRuntime> rt(new AppRuntime());
+  rt->art_ = std::make_unique<BuiltInArt>();
   std::filesystem::path settings = SettingsFile();
   rt->config_ = LoadAppConfig(settings);
   if (!options.serverUrl.empty() &&

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "app/built_in_art.h"
 #include "app/command_line.h"
 #include "engine/storage/key_value_store.h"
 #include "foundation/net/api_data.h"
@@ -54,6 +55,8 @@ class AppRuntime {
   const std::filesystem::path& dataFolder() const { return dataFolder_; }
   // Drawn offscreen: no window, and the voice chat's sound is silent.
   bool headless() const { return headless_; }
+  // The pictures drawn in code for the shop and the badges, painted from the start of the run.
+  const BuiltInArt& art() const { return *art_; }
   // The card pictures painted so far in this run, shared by every table the app builds.
   const std::shared_ptr<CardArtCache>& cardArt() const { return cardArt_; }
 
@@ -86,6 +89,8 @@ class AppRuntime {
   platform::ads::AdsSettings adsSettings_;
   std::unique_ptr<platform::ads::DesktopRewardedAds> ads_;
   std::shared_ptr<CardArtCache> cardArt_ = std::make_shared<CardArtCache>();
+  // First thing made, so that the painting starts as early as it can.
+  std::unique_ptr<BuiltInArt> art_;
   bool headless_ = false;
   std::optional<AppServices::Scope> services_;
 };

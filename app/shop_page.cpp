@@ -16,8 +16,8 @@ ShopPageParts BuildShopMenuPage(const MenuPages& pages, eng::GameObject& popups,
   look.style = style;
   look.coinAccent = theme.gold;
   look.animations = LoadEmoteAnimations();
-  look.packPictures = DrawStarterPackPictures();
-  look.emoteStills = DrawEmoteStills();
+  look.packPictures = runtime.art().packPictures();
+  look.emoteStills = runtime.art().emoteStills();
   ShopPageParts shop = BuildShopPage(pages.pages[kShopPage]->gameObject(), popups, look);
   ShopController& controller = *shop.controller;
   controller.gameDataManager = pages.data;

@@ -1,6 +1,7 @@
 #include "app/start_scene.h"
 
 #include <string>
+#include <vector>
 
 #include "account/login/login.h"
 #include "account/login/login_view.h"
@@ -28,9 +29,11 @@
 #include "app/start_up_wiring.h"
 #include "app/top_bar.h"
 #include "app/weekly_page.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_tree.h"
 #include "foundation/player/game_data_manager.h"
 #include "foundation/services/assets/addressable_manager.h"
+#include "foundation/startup/start_up_cover.h"
 #include "foundation/ui/errors/error_views.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
@@ -108,6 +111,17 @@ void WireCardGuide(const CardGuideScreen& guide, const MenuScreens& screens) {
   }
 }
 
+// Moves everything built on `canvas` so far into one group, first on the canvas: what the
+// start-up screen covers.
+eng::ui::CanvasGroup* GroupBehindStartUp(GameObject& canvas) {
+  std::vector<GameObject*> built;
+  for (const auto& child : canvas.children()) built.push_back(child.get());
+  GameObject* behind = popup_parts::Filler(canvas, "BehindStartUp");
+  behind->SetAsFirstSibling();
+  for (GameObject* o : built) o->SetParent(behind);
+  return behind->AddComponent<eng::ui::CanvasGroup>();
+}
+
 }  // namespace
 
 void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& style,
@@ -154,7 +168,9 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
                                                theme, style, runtime, *data, settings);
   Rate* rate = shortcuts.rate.rate;
 
+  eng::ui::CanvasGroup* behind = GroupBehindStartUp(canvas);
   StartScreen start = BuildStartScreen(canvas, theme, style);
+  start.startUp->gameObject().AddComponent<StartUpCover>()->behind = behind;
   // The sign-in screen waits hidden above the start-up screen: the guest road never shows it.
   Login* login = BuildLoginScreen(canvas, style).login;
   ConfigureLogin(*login, config);

@@ -48,10 +48,16 @@ class AudioDevice : public Trackable {
 
   // SDL_mixer on the default output; null with `error` set when there is none.
   static std::unique_ptr<AudioDevice> CreateMixer(std::string* error = nullptr);
+  // SDL_mixer on the default output, opened on a worker thread so that a start does not wait
+  // for the sound system (probing a machine without one takes a tenth of a second). Until it
+  // is open a play waits for it; without an output it plays silently, keeping time, and the
+  // next update logs why. SDL_mixer is one per process: one mixer device at a time.
+  static std::unique_ptr<AudioDevice> OpenMixer();
   // Plays nothing, but keeps time: a sound plays for its duration, a loop until stopped.
   static std::unique_ptr<AudioDevice> CreateSilent();
 
-  // Null with `error` set when the file cannot be read as audio.
+  // Null with `error` set when the file cannot be read. The mixer decodes later, on its worker
+  // or when the clip is first played: a file that is not audio then plays nothing, logged once.
   virtual std::shared_ptr<AudioClip> Load(const std::string& path, ClipKind kind,
                                           std::string* error) = 0;
   virtual int Play(const AudioClip& clip, bool loop, float volume) = 0;  // -1: not started
@@ -61,5 +67,8 @@ class AudioDevice : public Trackable {
   // Advances the silent device's clock; the mixer keeps its own time.
   virtual void Update(double /*seconds*/) {}
 };
+
+// Whether `path` opens as a file; `error` says why not.
+bool ReadableFile(const std::string& path, std::string* error);
 
 }  // namespace eng::audio

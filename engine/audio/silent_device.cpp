@@ -1,8 +1,8 @@
 #include <filesystem>
 #include <fstream>
-#include <map>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/silent_voices.h"
 #include "engine/audio/wav_info.h"
 
 namespace eng::audio {
@@ -12,11 +12,7 @@ class SilentDevice : public AudioDevice {
  public:
   std::shared_ptr<AudioClip> Load(const std::string& path, ClipKind kind,
                                   std::string* error) override {
-    std::ifstream in(path, std::ios::binary);
-    if (!in || std::filesystem::is_directory(path)) {
-      if (error) *error = "cannot open " + path;
-      return nullptr;
-    }
+    if (!ReadableFile(path, error)) return nullptr;
     // Nothing to decode; a marker stands for the data.
     return std::make_shared<AudioClip>(path, kind, std::make_shared<char>(0), ClipDuration(path),
                                        AliveToken());
@@ -24,41 +20,27 @@ class SilentDevice : public AudioDevice {
 
   int Play(const AudioClip& clip, bool loop, float) override {
     if (!clip.valid() || !clip.LoadedBy(*this)) return -1;
-    int id = ++lastVoice_;
-    if (clip.kind() == ClipKind::Music) {
-      // One music stream at a time, as on the mixer.
-      std::erase_if(voices_, [](auto& kv) { return kv.second.music; });
-    }
-    voices_[id] = {clip.kind() == ClipKind::Music, loop, clip.duration()};
-    return id;
+    return voices_.Play(clip, loop);
   }
-  void Stop(int voice) override { voices_.erase(voice); }
-  bool IsPlaying(int voice) const override { return voices_.count(voice) > 0; }
+  void Stop(int voice) override { voices_.Stop(voice); }
+  bool IsPlaying(int voice) const override { return voices_.IsPlaying(voice); }
   void SetVolume(int, float) override {}
-
-  void Update(double seconds) override {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-      Voice& v = it->second;
-      if (!v.loop) v.remaining -= seconds;
-      // A sound of unknown length ends at the first update.
-      if (!v.loop && v.remaining <= 0)
-        it = voices_.erase(it);
-      else
-        ++it;
-    }
-  }
+  void Update(double seconds) override { voices_.Update(seconds); }
 
  private:
-  struct Voice {
-    bool music = false;
-    bool loop = false;
-    double remaining = 0;
-  };
-  std::map<int, Voice> voices_;
-  int lastVoice_ = 0;
+  SilentVoices voices_;
 };
 
 }  // namespace
+
+bool ReadableFile(const std::string& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in || std::filesystem::is_directory(path)) {
+    if (error) *error = "cannot open " + path;
+    return false;
+  }
+  return true;
+}
 
 std::unique_ptr<AudioDevice> AudioDevice::CreateSilent() {
   return std::make_unique<SilentDevice>();

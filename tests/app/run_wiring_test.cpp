@@ -5,8 +5,12 @@
 #include <string>
 
 #include "app_run.h"
+#include "engine/render/backend.h"
+#include "engine/render/ui_renderer.h"
+#include "engine/ui/graphic.h"
 #include "foundation/startup/scene_loader.h"
 #include "platform/analytics/json_lines_sink.h"
+#include "social/groups/badge.h"
 
 namespace brimble::testing {
 namespace {
@@ -33,6 +37,45 @@ TEST(RunWiring, RevenueAnalyticsIsActivatedOncePerRunBeforeTheFirstScene) {
   ASSERT_TRUE(run.RunUntil([&] { return !firstStart && run.MenuUsable(); }));
   EXPECT_EQ(Records(run, activation), 1);
   EXPECT_EQ(Records(run, R"("service":"revenue","call":"activateReporter")"), 1);
+}
+
+// The start-up screen covers the whole screen: a frame of the load bar draws the screen itself
+// and nothing of the menu built beneath it, which shows once the menu is usable.
+TEST(RunWiring, NothingBehindTheStartUpScreenIsDrawnWhileItShows) {
+  AppRun run;
+  run.SignedIn();
+  run.Start();
+  run.Frame();
+  StartUp* start = run.Find<StartUp>();
+  ASSERT_TRUE(start && start->stage() == StartUp::Stage::Running);
+  eng::render::NullBackend backend;
+  eng::render::UiRenderer renderer(backend);
+  renderer.Render(run.engine, {0, 0, 0, 255});
+  const int whileStarting = renderer.stats().graphics;
+  const auto screen = start->gameObject().GetComponentsInChildren<eng::ui::Graphic>(false);
+  EXPECT_LE(whileStarting, static_cast<int>(screen.size()));
+  EXPECT_GT(whileStarting, 0);
+
+  ASSERT_TRUE(run.RunUntil([&] { return run.MenuUsable(); }));
+  renderer.Render(run.engine, {0, 0, 0, 255});
+  EXPECT_GT(renderer.stats().graphics, 4 * whileStarting) << "the menu shows once usable";
+}
+
+// The pictures drawn in code come from the run's one painting: every badge of the menu (the
+// groups page's, its popups', the profile's) holds the same set, complete.
+TEST(RunWiring, EveryBadgeOfTheMenuHoldsTheRunsOnePaintedSet) {
+  AppRun run;
+  run.SignedIn();
+  run.Start();
+  run.Frame();
+  const auto badges = run.engine.FindObjectsOfType<Badge>(true);
+  ASSERT_GE(badges.size(), 2u);
+  const std::shared_ptr<const BadgeSprites> painted = run.runtime->art().badges();
+  ASSERT_TRUE(painted);
+  EXPECT_EQ(painted->iconSprites.size(), 10u);
+  EXPECT_EQ(painted->frameSprites.size(), 3u);
+  for (const Badge* badge : badges) EXPECT_EQ(badge->badgeSprites, painted);
+  EXPECT_EQ(run.runtime->art().packPictures()->StarterPackSprites.size(), 4u);
 }
 
 TEST(RunWiring, TheFrameRateSettingCapsTheEngine) {

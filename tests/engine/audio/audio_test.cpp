@@ -36,6 +36,34 @@ class AudioTest : public ::testing::Test {
     fs::remove_all(dir, ec);
   }
   std::string Path(const char* name) const { return (dir / name).string(); }
+  // Without an output time is kept: the half-second tap plays for its length, a loop until
+  // stopped.
+  void ExpectSilentTimeKept() {
+    source->SetLoop(false);
+    source->SetClip(system->LoadClip(Path("tap.wav"), ClipKind::Sound));
+    ASSERT_TRUE(source->clip()->valid());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    engine.Step(0.3);
+    EXPECT_TRUE(source->isPlaying());
+    engine.Step(0.3);
+    EXPECT_FALSE(source->isPlaying()) << "a silent sound lasts its length";
+    source->SetLoop(true);
+    source->Play();
+    engine.StepFrames(120);
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+  }
+  // Plays on the mixer on SDL's dummy output; empty, or why there is none.
+  std::string UseDummyMixer() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string error;
+    auto mixer = AudioDevice::CreateMixer(&error);
+    if (!mixer) return error.empty() ? "no reason given" : error;
+    system->SetDevice(std::move(mixer));
+    return "";
+  }
 
   fs::path dir;
   Engine engine;
@@ -101,21 +129,7 @@ TEST_F(AudioTest, OggVorbisPagesGiveTheLength) {
 }
 
 TEST_F(AudioTest, SilentSoundPlaysForItsLengthAndLoopsUntilStopped) {
-  source->SetClip(system->LoadClip(Path("tap.wav"), ClipKind::Sound));
-  ASSERT_TRUE(source->clip()->valid());
-  source->Play();
-  EXPECT_TRUE(source->isPlaying());
-  engine.Step(0.3);
-  EXPECT_TRUE(source->isPlaying());
-  engine.Step(0.3);
-  EXPECT_FALSE(source->isPlaying());
-
-  source->SetLoop(true);
-  source->Play();
-  engine.StepFrames(120);
-  EXPECT_TRUE(source->isPlaying());
-  source->Stop();
-  EXPECT_FALSE(source->isPlaying());
+  ExpectSilentTimeKept();
 
   // Disabling the object stops its sound.
   source->Play();
@@ -166,11 +180,7 @@ TEST_F(AudioTest, ClipsOfAReplacedDeviceDoNotPlayOnTheNewOne) {
 }
 
 TEST_F(AudioTest, MixerPlaysAndStopsOnTheDummyDriver) {
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  std::string error;
-  auto mixer = AudioDevice::CreateMixer(&error);
-  if (!mixer) GTEST_SKIP() << "no mixer: " << error;
-  system->SetDevice(std::move(mixer));
+  if (const std::string why = UseDummyMixer(); !why.empty()) GTEST_SKIP() << "no mixer: " << why;
   source->SetClip(system->LoadClip(Path("theme.wav"), ClipKind::Sound));
   ASSERT_TRUE(source->clip()->valid());
   source->SetVolume(0.5f);
@@ -185,6 +195,59 @@ TEST_F(AudioTest, MixerPlaysAndStopsOnTheDummyDriver) {
   EXPECT_TRUE(music->isPlaying());
   music->Stop();
   EXPECT_FALSE(music->isPlaying());
+}
+
+// The mixer decodes on its worker: a clip played before the worker reached it still plays at
+// once, and a file that is not audio plays nothing, logged the first time only.
+TEST_F(AudioTest, MixerPlaysAClipAtOnceWhateverItsPlaceInTheDecodingQueue) {
+  if (const std::string why = UseDummyMixer(); !why.empty()) GTEST_SKIP() << "no mixer: " << why;
+  constexpr int kQueued = 40;
+  for (int i = 0; i < kQueued; ++i) WriteWav(dir / ("q" + std::to_string(i) + ".wav"), 2.0);
+  std::ofstream(dir / "broken.ogg") << "not a sound";
+  std::shared_ptr<AudioClip> last;
+  for (int i = 0; i < kQueued; ++i)
+    last = system->LoadClip(Path(("q" + std::to_string(i) + ".wav").c_str()), ClipKind::Sound);
+  source->SetClip(last);
+  source->Play();
+  EXPECT_TRUE(source->isPlaying());
+
+  LogCapture log;
+  EXPECT_FALSE(system->LoadClip(Path("absent.wav"), ClipKind::Sound)->valid());
+  auto* other = engine.CreateObject("Other")->AddComponent<AudioSource>();
+  other->SetClip(system->LoadClip(Path("broken.ogg"), ClipKind::Sound));
+  for (int i = 0; i < 2; ++i) {
+    other->Play();
+    EXPECT_FALSE(other->isPlaying());
+  }
+  EXPECT_EQ(log.Count("broken.ogg"), 1);
+  EXPECT_TRUE(source->isPlaying()) << "the failed clip left the playing one alone";
+}
+
+// Opened on a worker: a play waits for the output; without one the device plays silently,
+// keeping time, and says why once.
+TEST_F(AudioTest, MixerOpenedInTheBackgroundPlaysOrKeepsTimeSilently) {
+  struct Case {
+    const char* driver;
+    bool output;
+  };
+  for (const Case& c : {Case{"dummy", true}, Case{"no-such-driver", false}}) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    LogCapture log;
+    system->SetDevice(nullptr);  // SDL_mixer is one per process: the last case's closes first
+    system->SetDevice(AudioDevice::OpenMixer());
+    source->SetClip(system->LoadClip(Path("tap.wav"), ClipKind::Sound));
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    for (int i = 0; i < 3; ++i) engine.Step(0.01);
+    EXPECT_EQ(log.Count("no audio output"), c.output ? 0 : 1);
+    if (c.output) {
+      if (!source->isPlaying()) GTEST_SKIP() << "the dummy driver stopped the sound";
+      continue;
+    }
+    ExpectSilentTimeKept();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
 }
 
 }  // namespace
