@@ -245,11 +245,13 @@ void PixmanScale(const uint32_t* pixels, int stride, const SDL_Rect& src, int wi
   pixman_image_unref(dst);
 }
 
-void Premultiply(const Texture& texture, std::vector<uint32_t>* out) {
+void Premultiply(const Texture& texture, std::vector<uint32_t>* out, int firstRow, int rows) {
   const std::vector<uint8_t>& px = texture.pixels();
-  const size_t n = static_cast<size_t>(texture.width()) * static_cast<size_t>(texture.height());
+  const size_t width = static_cast<size_t>(texture.width());
+  const size_t n = width * static_cast<size_t>(texture.height());
   out->resize(n);
-  for (size_t i = 0; i < n && i * 4 + 3 < px.size(); ++i) {
+  const size_t end = rows < 0 ? n : std::min(n, (static_cast<size_t>(firstRow) + rows) * width);
+  for (size_t i = static_cast<size_t>(firstRow) * width; i < end && i * 4 + 3 < px.size(); ++i) {
     const uint32_t r = px[i * 4], g = px[i * 4 + 1], b = px[i * 4 + 2], a = px[i * 4 + 3];
     (*out)[i] =
         a << 24 | ((r * a + 127) / 255) << 16 | ((g * a + 127) / 255) << 8 | ((b * a + 127) / 255);

@@ -51,7 +51,9 @@ bool PixmanCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Sur
 void PixmanScale(const uint32_t* pixels, int stride, const SDL_Rect& src, int width, int height,
                  std::vector<uint32_t>* out);
 
-// The texture's pixels (straight RGBA) as premultiplied ARGB words.
-void Premultiply(const Texture& texture, std::vector<uint32_t>* out);
+// The texture's pixels (straight RGBA) as premultiplied ARGB words; with `rows` not negative,
+// only the rows from `firstRow` on, the rest of `out` left as it is.
+void Premultiply(const Texture& texture, std::vector<uint32_t>* out, int firstRow = 0,
+                 int rows = -1);
 
 }  // namespace eng::render

@@ -413,7 +413,17 @@ SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
 const std::vector<uint32_t>& SdlBackend::Premultiplied(const Texture& texture) {
   Entry& e = textures_[&texture];
   if (e.premultipliedVersion != texture.version()) {
-    Premultiply(texture, &e.premultiplied);
+    // A glyph page gains a glyph at a time: only the rows changed since the copy kept.
+    const bool someRows = e.premultipliedVersion != 0 &&
+                          e.premultipliedVersion >= texture.rowsSince() &&
+                          texture.rowsSince() != texture.version();
+    if (someRows) {
+      const int first = std::clamp(texture.firstChangedRow(), 0, texture.height());
+      Premultiply(texture, &e.premultiplied, first,
+                  std::clamp(texture.changedRowCount(), 0, texture.height() - first));
+    } else {
+      Premultiply(texture, &e.premultiplied);
+    }
     e.premultipliedVersion = texture.version();
   }
   return e.premultiplied;

@@ -662,44 +662,55 @@ TEST_F(RenderFixture, RotatedPicturesLookTheSameThroughPixmanAsThroughSdlsTriang
   }
 }
 
+// Stretched, the texture is uploaded; drawn at its own size, its premultiplied copy is used.
 TEST_F(RenderFixture, ChangedRowsAloneAreUploadedAndABackendFurtherBehindCatchesUp) {
-  std::string error;
-  auto ahead = SdlBackend::Offscreen(200, 100, &error);
-  auto behind = SdlBackend::Offscreen(200, 100, &error);
-  ASSERT_TRUE(ahead && behind) << error;
-  UiRenderer a(*ahead), b(*behind);
-  // Four rows of two texels, each row a quarter of the screen, top row first.
-  auto texture = std::make_shared<Texture>(2, 4, std::vector<uint8_t>(32, 255));
-  GameObject* o = canvas->gameObject().CreateChild("raw");
-  ui::RectTransform::Of(*o)->SetSizeDelta({200, 100});
-  o->AddComponent<ui::RawImage>()->SetTexture(texture);
-  a.Render(engine, {});
-  b.Render(engine, {});
-  auto paint = [&](int row, Color32 c) {
-    for (int x = 0; x < 2; ++x) {
-      uint8_t* p = texture->mutablePixels().data() + (row * 2 + x) * 4;
-      p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+  const struct { int width, height; } sizes[] = {{2, 4}, {200, 100}};
+  for (const auto& size : sizes) {
+    SCOPED_TRACE(testing::Message() << size.width << "x" << size.height);
+    std::string error;
+    auto ahead = SdlBackend::Offscreen(200, 100, &error);
+    auto behind = SdlBackend::Offscreen(200, 100, &error);
+    ASSERT_TRUE(ahead && behind) << error;
+    UiRenderer a(*ahead), b(*behind);
+    // Four bands of rows, each a quarter of the screen, top band first.
+    const int band = size.height / 4;
+    auto texture = std::make_shared<Texture>(
+        size.width, size.height,
+        std::vector<uint8_t>(static_cast<size_t>(size.width * size.height * 4), 255));
+    GameObject* o = canvas->gameObject().CreateChild("raw");
+    ui::RectTransform::Of(*o)->SetSizeDelta({200, 100});
+    o->AddComponent<ui::RawImage>()->SetTexture(texture);
+    a.Render(engine, {});
+    b.Render(engine, {});
+    auto paint = [&](int index, Color32 c) {
+      for (int y = index * band; y < (index + 1) * band; ++y)
+        for (int x = 0; x < size.width; ++x) {
+          uint8_t* p = texture->mutablePixels().data() + (y * size.width + x) * 4;
+          p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+        }
+      texture->MarkRowsChanged(index * band, band);
+    };
+    auto shot = [&](UiRenderer& r) {
+      const std::string path = (dir / "rows.png").string();
+      r.CaptureNextFrame(path);
+      r.Render(engine, {0, 0, 0, 255});
+      return Texture::LoadFile(path);
+    };
+    paint(0, {255, 0, 0, 255});
+    auto first = shot(a);
+    ASSERT_TRUE(first);
+    ExpectNear(At(*first, 100, 90), {255, 0, 0, 255}, "the changed top band");
+    ExpectNear(At(*first, 100, 10), {255, 255, 255, 255}, "the bottom band as it was");
+    paint(3, {0, 0, 255, 128});
+    for (UiRenderer* r : {&a, &b}) {
+      auto now = shot(*r);
+      ASSERT_TRUE(now);
+      ExpectNear(At(*now, 100, 90), {255, 0, 0, 255}, "the top band");
+      ExpectNear(At(*now, 100, 60), {255, 255, 255, 255}, "a band never changed");
+      ExpectNear(At(*now, 100, 10), {0, 0, 128, 255}, "the bottom band, half through");
     }
-    texture->MarkRowsChanged(row, 1);
-  };
-  auto shot = [&](UiRenderer& r) {
-    const std::string path = (dir / "rows.png").string();
-    r.CaptureNextFrame(path);
-    r.Render(engine, {0, 0, 0, 255});
-    return Texture::LoadFile(path);
-  };
-  paint(0, {255, 0, 0, 255});
-  auto first = shot(a);
-  ASSERT_TRUE(first);
-  ExpectNear(At(*first, 100, 90), {255, 0, 0, 255}, "the changed top row");
-  ExpectNear(At(*first, 100, 10), {255, 255, 255, 255}, "the bottom row as it was");
-  paint(3, {0, 0, 255, 255});
-  for (UiRenderer* r : {&a, &b}) {
-    auto now = shot(*r);
-    ASSERT_TRUE(now);
-    ExpectNear(At(*now, 100, 90), {255, 0, 0, 255}, "the top row");
-    ExpectNear(At(*now, 100, 60), {255, 255, 255, 255}, "a row never changed");
-    ExpectNear(At(*now, 100, 10), {0, 0, 255, 255}, "the bottom row");
+    o->SetActive(false);  // destroyed only once the engine ends a frame
+    o->Destroy();
   }
 }
 
