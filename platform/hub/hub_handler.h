@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -97,7 +96,7 @@ class TypedHubHandler final : public HubHandler {
       Keep(std::move(message));
       return {};
     }
-    message->note = ExtraArguments(count);
+    message->argumentCount = count;
     return message;
   }
 
@@ -107,7 +106,7 @@ class TypedHubHandler final : public HubHandler {
     std::string error;
     if (!ReadAll(arguments, message->values, error))
       return LogDelivery(eng::LogLevel::Error, HubDoesNotReadLine(target_, error));
-    message->note = ExtraArguments(arguments.size());
+    message->argumentCount = arguments.size();
     return message;
   }
 
@@ -116,7 +115,7 @@ class TypedHubHandler final : public HubHandler {
   // strings and lists are reused: a steady stream of messages allocates nothing.
   struct Message final : HubDelivery {
     void Run() override {
-      if (!note.empty()) eng::Log::Warning(note);
+      handler->SayExtraArguments(argumentCount);
       std::apply(handler->handler_, std::move(values));
     }
     void Recycle(std::unique_ptr<HubDelivery> self) override {
@@ -127,14 +126,16 @@ class TypedHubHandler final : public HubHandler {
     }
     std::shared_ptr<const TypedHubHandler> handler;
     std::tuple<std::decay_t<Args>...> values;
-    std::string note;  // logged before the handler runs
+    size_t argumentCount = 0;  // as the message gave them
   };
 
   // A server newer than this client may send more arguments than it reads: the declared ones
-  // are read, and the first such message of each target says so.
-  std::string ExtraArguments(size_t count) const {
-    if (count <= sizeof...(Args) || extraSaid_.exchange(true)) return {};
-    return HubExtraArgumentsLine(target_, count, sizeof...(Args));
+  // are read, and the first such message of each target says so. Said as the message runs, so
+  // that the first is the first to arrive, whichever decoder read it.
+  void SayExtraArguments(size_t count) const {
+    if (count <= sizeof...(Args) || extraSaid_) return;
+    extraSaid_ = true;
+    eng::Log::Warning(HubExtraArgumentsLine(target_, count, sizeof...(Args)));
   }
 
   // As many as a burst's batches hold at once (one decoding, one read into, those waiting on
@@ -183,7 +184,7 @@ class TypedHubHandler final : public HubHandler {
   // Decoding runs on the worker's threads, several at once in a burst.
   mutable std::mutex spareMutex_;
   mutable std::vector<std::unique_ptr<Message>> spare_;
-  mutable std::atomic<bool> extraSaid_{false};
+  mutable bool extraSaid_ = false;  // on the caller's context only
 };
 
 }  // namespace platform::detail
