@@ -47,6 +47,10 @@ class Canvas : public Component {
   static Canvas* Of(const GameObject& object);
 
   void Awake() override { Refresh(); }
+  // Enabled canvases are listed with the engine: a frame draws and hit-tests them without
+  // looking for them.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Vec2 reference_ = kReferenceResolution;
