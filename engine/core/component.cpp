@@ -27,6 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  engine().TreeChanged();
   if (destroyed_ || !gameObject_->activeInHierarchy() || engine().constructing()) return;
   if (enabled)
     RunAwakeAndEnable();

@@ -91,6 +91,7 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 void Engine::Register(Component* c) {
   c->registryIndex_ = components_.size();
   c->order_ = nextOrder_++;
+  TreeChanged();
   components_.push_back(c);
 }
 
@@ -116,6 +117,7 @@ void Engine::Unregister(Component* c) {
     componentsDirty_ = true;
   }
   c->registryIndex_ = static_cast<size_t>(-1);
+  TreeChanged();
   SyncPasses(c);
   if (c->listedAs_) {  // gone without OnDisable: its scene was torn down
     std::erase(*c->listedAs_, c);
@@ -156,6 +158,7 @@ void Engine::RunDestroyQueue() {
       c->RunDestroy();
       auto& list = owner.components_;
       std::erase_if(list, [c](auto& p) { return p.get() == c; });
+      TreeChanged();
     }
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();

@@ -47,6 +47,10 @@ class Engine {
     size_t starts = 0, updates = 0, lateUpdates = 0;
   };
   PassSizes passSizes() const { return {starts_.size(), updates_.size(), lateUpdates_.size()}; }
+  // Changes whenever an object tree changes shape: an object made, moved, reordered,
+  // activated, deactivated or gone, a component added, enabled, disabled or gone. What is
+  // derived from the trees' shape alone is kept while it reads the same.
+  uint64_t treeVersion() const { return treeVersion_; }
 
   // Whether the display keeps the screen on (no dimming, no sleep) while the app runs.
   bool screenNeverSleeps() const { return screenNeverSleeps_; }
@@ -103,12 +107,14 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
+  friend class Scene;
 
   void Register(Component* c);
   void Unregister(Component* c);
   // Puts `c` in the passes its state asks for and takes it out of the others.
   void SyncPasses(Component* c);
   void ListAs(Component* c, std::type_index kind);
+  void TreeChanged() { ++treeVersion_; }
   void UnlistAs(Component* c, std::type_index kind);
   void QueueDestroy(GameObject* o);
   void QueueDestroy(Component* c);
@@ -127,6 +133,7 @@ class Engine {
   std::vector<Component*> components_;  // every component; null slots are compacted per frame
   bool componentsDirty_ = false;
   uint64_t nextOrder_ = 0;
+  uint64_t treeVersion_ = 0;
   ComponentPass starts_, updates_, lateUpdates_;
   std::unordered_map<std::type_index, std::vector<Component*>> listed_;
   std::vector<Handle<GameObject>> destroyObjects_;

@@ -43,7 +43,7 @@ void Canvas::Refresh() {
 
 void Canvas::ForceUpdateLayout() {
   Refresh();
-  RebuildLayout(rectTransform());
+  layout_.Rebuild(rectTransform());
 }
 
 EventSystem* Canvas::eventSystem() const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
 
@@ -37,7 +38,8 @@ class Canvas : public Component {
 
   // Fits the root rectangle to the screen.
   void Refresh();
-  // Fits the root and runs the layout of the whole tree.
+  // Fits the root and runs the layout of the whole tree (what the tree holds for the layout is
+  // found again only after the tree changes shape).
   void ForceUpdateLayout();
 
   EventSystem* eventSystem() const;
@@ -58,6 +60,7 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   ScreenInfo screen_;
   mutable Handle<EventSystem> eventSystem_;
+  LayoutPlan layout_;
 };
 
 }  // namespace eng::ui
