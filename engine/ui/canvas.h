@@ -4,6 +4,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/walk_plan.h"
 
 namespace eng::text {
 class TextEngine;
@@ -42,6 +43,9 @@ class Canvas : public Component {
   // found again only after the tree changes shape).
   void ForceUpdateLayout();
 
+  // What a walk of the tree meets (see WalkCanvas).
+  WalkPlan& walkPlan() { return walk_; }
+
   EventSystem* eventSystem() const;
   text::TextEngine* textEngine() const;
 
@@ -61,6 +65,7 @@ class Canvas : public Component {
   ScreenInfo screen_;
   mutable Handle<EventSystem> eventSystem_;
   LayoutPlan layout_;
+  WalkPlan walk_;
 };
 
 }  // namespace eng::ui

@@ -259,6 +259,57 @@ TEST_F(PointerRouting, BackKeyIsRaisedOncePerPress) {
   EXPECT_FALSE(events->BackKeyDown());
 }
 
+TEST_F(PointerRouting, HitsFollowEveryChangeOfTheTreesShapeWithoutAFrameBetween) {
+  GameObject* back = Hit(nullptr, "back", {0, 0}, {400, 400});
+  GameObject* mid = Hit(back, "mid", {0, 0}, {200, 200});
+  GameObject* aside = Node(nullptr, "aside", {0, 0}, {400, 400});
+  using Names = std::vector<std::string>;
+  ASSERT_EQ(HitNames({0, 0}), (Names{"mid", "back"}));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Names hits;
+  };
+  CanvasGroup* group = nullptr;
+  const Step steps[] = {
+      {"a child made",
+       [&] {
+         Hit(mid, "top", {0, 0}, {50, 50});
+       },
+       {"top", "mid", "back"}},
+      {"its graphic disabled",
+       [&] { mid->GetChild(0)->GetComponent<Graphic>()->SetEnabled(false); },
+       {"mid", "back"}},
+      {"enabled again",
+       [&] { mid->GetChild(0)->GetComponent<Graphic>()->SetEnabled(true); },
+       {"top", "mid", "back"}},
+      {"mid inactive", [&] { mid->SetActive(false); }, {"back"}},
+      {"active again", [&] { mid->SetActive(true); }, {"top", "mid", "back"}},
+      {"a group that lets hits through",
+       [&] {
+         group = mid->AddComponent<CanvasGroup>();
+         group->SetBlocksRaycasts(false);
+       },
+       {"back"}},
+      {"the group disabled", [&] { group->SetEnabled(false); }, {"top", "mid", "back"}},
+      {"mid moved under a node drawn on top",
+       [&] { mid->SetParent(aside); },
+       {"top", "mid", "back"}},
+      {"back moved after aside", [&] { back->SetAsLastSibling(); }, {"back", "top", "mid"}},
+      {"mid destroyed",
+       [&] {
+         mid->Destroy();
+         engine.Step(0.016);
+       },
+       {"back"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(HitNames({0, 0}), step.hits);
+  }
+}
+
 TEST(CanvasOrder, RootCanvasesGoBySortingOrderThenWhereTheirTreesStand) {
   Engine engine;
   engine.scenes().Register(0, [](Scene& s) {
