@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/ui/names.h"
@@ -45,14 +46,12 @@ CustomButton* TextButton(GameObject& parent, const char* name, std::string_view 
   return button;
 }
 
-// A close control that hides `target`.
+// A close control that hides `target`; the back key presses it too.
 void CloseButton(GameObject& parent, Vec2 at, std::string_view label, Vec2 size,
                  eng::ui::Color color, const Theme& theme, GameObject& target) {
   CustomButton* close = TextButton(parent, "Close", label, at, size, color, theme);
-  eng::Handle<GameObject> hides(&target);
-  close->onClick().AddListener([hides] {
-    if (GameObject* o = hides.get()) o->SetActive(false);
-  });
+  close->backButtonTriggersOnClick = true;
+  close->onClick().AddListener(eng::BindAlive(&target, &GameObject::SetActive, false));
 }
 
 // The guide page: one explanation per card (its art, name and what it does), one shown at a time.

@@ -1,5 +1,7 @@
 #include "app/currency_popups.h"
 
+#include "engine/core/bind_alive.h"
+#include "foundation/ui/buttons/custom_button.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_parts.h"
 
@@ -23,12 +25,9 @@ CurrencyPopupLayout LayOutCurrencyPopup(GameObject& parent, const char* name, en
                                 style.ButtonIn(style.positive), style.positive, style);
   out.buttonText = out.goToShop->gameObject().GetComponentInChildren<eng::ui::Text>(true);
   out.buttonText->SetRichText(true);
-  PopupButton* close = LabelledButton(*box, "Close", "×", {360, 240}, {100, 100},
-                                      style.ButtonIn(style.negative), style.negative, style);
-  eng::Handle<GameObject> rootHandle(out.root);
-  ClickEvent(*close).AddListener([rootHandle] {
-    if (GameObject* r = rootHandle.get()) r->SetActive(false);
-  });
+  CloseCross(*box, {360, 240}, 100, style)
+      ->onClick()
+      .AddListener(eng::BindAlive(out.root, &GameObject::SetActive, false));
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/bind_alive.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/ui_tree.h"
+#include "foundation/ui/buttons/custom_button.h"
 #include "foundation/ui/names.h"
 #include "foundation/ui/popups/popup_behaviour.h"
 #include "foundation/ui/popups/popup_parts.h"
@@ -94,12 +95,9 @@ SettingsParts BuildSettings(GameObject& topBar, GameObject& canvas, const Theme&
   parts.music = VolumeRow(*box, "Music", 25, AudioType::Music, Names::MusicSetting(), theme, style);
   parts.sounds =
       VolumeRow(*box, "Sounds", -155, AudioType::Sounds, Names::SoundsSetting(), theme, style);
-  PopupButton* close = LabelledButton(*box, "Close", "×", {-360, 210}, {100, 100},
-                                      style.ButtonIn(style.negative), style.negative, style);
-  eng::Handle<GameObject> popup(root);
-  ClickEvent(*close).AddListener([popup] {
-    if (GameObject* p = popup.get()) p->SetActive(false);
-  });
+  CloseCross(*box, {-360, 210}, 100, style)
+      ->onClick()
+      .AddListener(eng::BindAlive(root, &GameObject::SetActive, false));
   parts.popup = root;
   parts.box = box;
 
@@ -109,9 +107,7 @@ SettingsParts BuildSettings(GameObject& topBar, GameObject& canvas, const Theme&
   Paint(*open, theme.surfaceRaised, theme.circle);
   Label(*open, "Label", Names::SettingsTitle(), 26, style.text)->SetBold(true);
   parts.open = open->AddComponent<CustomButton>();
-  parts.open->onClick().AddListener([popup] {
-    if (GameObject* p = popup.get()) p->SetActive(true);
-  });
+  parts.open->onClick().AddListener(eng::BindAlive(root, &GameObject::SetActive, true));
   return parts;
 }
 

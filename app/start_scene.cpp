@@ -189,7 +189,7 @@ void BuildStartScene(GameObject& canvas, const Theme& theme, const PopupStyle& s
   profileShort->bottomBarBehaviour = pages.bar;
   profile.avatars->notEnoughCurrencyPanel = profileShort;
   rename->notEnoughResources = profileShort;
-  BuildWeeklyMenu(*menu, *screens, style, runtime, *data, *errors);
+  BuildWeeklyMenu(data->gameObject(), *screens, style, runtime, *data, *errors);
   WireMenuLinks(*data, *rename, *rate, *groups, *friends, *errors);
   eng::Handle<LoadBar> bar(start.loadBar);
   data->loadedPercent = [bar] { return bar ? static_cast<float>(bar->LoadedPercent) : 100.0f; };

@@ -8,18 +8,18 @@
 namespace brimble {
 namespace {
 
-// Beside the page titles at the right end (the settings button holds the left), below the top
-// bar, on every page.
-constexpr eng::ui::Vec2 kButtonAt{440, 860};
+// Part of the top bar, so that it fades with it on the groups page: at its right end below the
+// player's plate, across from the settings button.
+constexpr eng::ui::Vec2 kButtonAt{440, -230};
 
 }  // namespace
 
-WeeklyMenuParts BuildWeeklyMenu(eng::GameObject& menu, eng::GameObject& screens,
+WeeklyMenuParts BuildWeeklyMenu(eng::GameObject& topBar, eng::GameObject& screens,
                                 const PopupStyle& style, AppRuntime& runtime, GameDataManager& data,
                                 ErrorHandler& errors) {
   WeeklyMenuParts parts;
   std::shared_ptr<eng::render::Sprite> coin = style.coin, gem = style.gem;
-  if (eng::ui::EventSystem* events = eng::ui::EventSystem::Find(menu.engine())) {
+  if (eng::ui::EventSystem* events = eng::ui::EventSystem::Find(topBar.engine())) {
     if (!coin) coin = events->sprites().Find("Coin");
     if (!gem) gem = events->sprites().Find("Gem");
   }
@@ -34,7 +34,7 @@ WeeklyMenuParts BuildWeeklyMenu(eng::GameObject& menu, eng::GameObject& screens,
   eng::Handle<ErrorHandler> errorHandle(&errors);
   manager.ErrorHandler = [errorHandle]() -> ErrorSink* { return errorHandle.get(); };
 
-  WeeklyButtonParts button = BuildWeeklyQuestButton(menu, kButtonAt, style);
+  WeeklyButtonParts button = BuildWeeklyQuestButton(topBar, kButtonAt, style);
   parts.button = button.button;
   eng::Handle<eng::GameObject> pageObject(&manager.gameObject());
   auto open = [pageObject] {

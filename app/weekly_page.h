@@ -15,10 +15,10 @@ struct WeeklyMenuParts {
   WeeklyTaskHint* hint = nullptr;
 };
 
-// The weekly quests in the menu: their button with its badge over the menu's pages, the page
+// The weekly quests in the menu: their button with its badge in the top bar, the page
 // under `screens` and the menu's first-time hint, wired to the player data store (which shows
 // the badge and the hint at start-up) and to the configured routes.
-WeeklyMenuParts BuildWeeklyMenu(eng::GameObject& menu, eng::GameObject& screens,
+WeeklyMenuParts BuildWeeklyMenu(eng::GameObject& topBar, eng::GameObject& screens,
                                 const PopupStyle& style, AppRuntime& runtime, GameDataManager& data,
                                 ErrorHandler& errors);
 

@@ -165,6 +165,7 @@ void BuildEmailPanel(const Builder& b, GameObject& parent, Login& login, LoginSc
       b.Button(*emailPage, "RequestCode", kSendCode, {0, -200}, {480, 130}, s.positive);
   CustomButton* exitEmail =
       b.Button(*emailPage, "ExitButtonEmailPanel", kClose, {370, 270}, {110, 110}, s.negative);
+  exitEmail->backButtonTriggersOnClick = true;
   login.exitButtonEmailPanel = &exitEmail->gameObject();
 
   GameObject* codePage = Node(*box, "EmailCodePage", {0, 0}, {kPanelWidth, kCodePageHeight});
@@ -179,6 +180,7 @@ void BuildEmailPanel(const Builder& b, GameObject& parent, Login& login, LoginSc
       b.Button(*codePage, "SubmitCode", kEnter, {0, -250}, {480, 130}, s.positive);
   CustomButton* exitCode =
       b.Button(*codePage, "ExitButtonCodePanel", kClose, {370, 390}, {110, 110}, s.negative);
+  exitCode->backButtonTriggersOnClick = true;
   login.exitButtonCodePanel = &exitCode->gameObject();
   codePage->SetActive(false);
   login.emailNotifier->gameObject().SetActive(false);

@@ -43,8 +43,7 @@ GameObject* BuildChoice(GameObject& screens, const PopupStyle& style,
   controller.selectTeammateButton =
       LabelledButton(*box, "Choose teammate", Names::ChooseTeammate(), {0, -140}, {620, 140},
                      nullptr, style.neutral, style);
-  PopupButton* close =
-      LabelledButton(*box, "Close", "×", {340, 210}, {100, 100}, nullptr, style.negative, style);
+  CustomButton* close = CloseCross(*box, {340, 210}, 100, style);
   close->onClick().AddListener(eng::BindAlive(root, &GameObject::SetActive, false));
   return root;
 }
@@ -86,8 +85,7 @@ ChooseTeammatePopup* BuildPicker(GameObject& screens, const PopupStyle& style) {
   column->SetChildAlignment(eng::ui::TextAnchor::UpperCenter);
   popup->friendHolder = list;
   popup->inviteFriendPrefab = [style](GameObject& holder) { return BuildRow(holder, style); };
-  PopupButton* close =
-      LabelledButton(*box, "Close", "×", {380, 610}, {110, 110}, nullptr, style.negative, style);
+  CustomButton* close = CloseCross(*box, {380, 610}, 110, style);
   close->onClick().AddListener(eng::BindAlive(popup, &ChooseTeammatePopup::Close));
   return popup;
 }

@@ -41,6 +41,12 @@ struct Kit {
     Label(*o, "Label", label, 40, s.onButton)->SetBold(true);
     return b;
   }
+  // The popup's ×, which the device's back key presses too.
+  CustomButton* Cross(GameObject& parent, const char* name, Vec2 at, Vec2 size) const {
+    CustomButton* b = Button(parent, name, kClose, at, size, s.negative);
+    b->backButtonTriggersOnClick = true;
+    return b;
+  }
   void Closes(CustomButton& button, GameObject& target) const {
     button.onClick().AddListener(eng::BindAlive(&target, &GameObject::SetActive, false));
   }
@@ -131,7 +137,7 @@ Profile* BuildProfile(const Kit& k, GameObject& layer, ProfileScreens& out, bool
   profile->scrollRect = scroll;
   profile->profilePanel = eng::ui::RectTransform::Of(*box);
   k.Line(*box, "Title", Names::Profile(), {0, 770}, {600, 90}, 54, s.text)->SetBold(true);
-  k.Closes(*k.Button(*box, "Close", kClose, {420, 770}, {100, 100}, s.negative), *root);
+  k.Closes(*k.Cross(*box, "Close", {420, 770}, {100, 100}), *root);
 
   profile->avatar = k.Avatar(*box, "Avatar", {260, 520}, 300);
   profile->displayName = k.Line(*box, "Name", "", {-190, 600}, {520, 90}, 50, s.text);
@@ -182,7 +188,7 @@ SendGiftPopup* BuildSendGift(const Kit& k, GameObject& layer) {
   auto* popup = root->AddComponent<SendGiftPopup>();
   GameObject* box = Box(*root, {940, 1180}, s);
   k.Line(*box, "Title", Names::SendGift(), {0, 500}, {600, 90}, 54, s.text)->SetBold(true);
-  k.Closes(*k.Button(*box, "Close", kClose, {390, 500}, {100, 100}, s.negative), *root);
+  k.Closes(*k.Cross(*box, "Close", {390, 500}, {100, 100}), *root);
   popup->playerAvatar = k.Avatar(*box, "Avatar", {0, 300}, 220);
   popup->playerNameHolder = k.Line(*box, "Name", "", {0, 150}, {700, 80}, 44, s.text);
   popup->ownedCoinsDisplayer =
@@ -204,7 +210,7 @@ AvatarPanel* BuildAvatarPanel(const Kit& k, GameObject& layer) {
   Paint(*root, s.box, nullptr);
   auto* panel = root->AddComponent<AvatarPanel>();
   k.Line(*root, "Title", Names::AvatarsTitle(), {0, 1120}, {700, 100}, 58, s.text)->SetBold(true);
-  CustomButton* close = k.Button(*root, "Close", kClose, {440, 1120}, {110, 110}, s.negative);
+  CustomButton* close = k.Cross(*root, "Close", {440, 1120}, {110, 110});
   close->onClick().AddListener(eng::BindAlive(panel, &AvatarPanel::ClosePanel));
   panel->selectedAvatar = k.Avatar(*root, "Selected", {280, 900}, 260);
   panel->coinDisplayer = k.Amount(*root, "Coins", {-250, 950}, false, nullptr);
@@ -299,7 +305,7 @@ ChangeName* BuildRename(const Kit& k, GameObject& layer, ProfileScreens& out) {
   eng::ui::Text* title =
       k.Line(*box, "Title", Names::ChangeNameTitle(), {0, 400}, {700, 90}, 52, s.text);
   title->SetBold(true);
-  popup->exitButton = k.Button(*box, "Exit", kClose, {390, 400}, {100, 100}, s.negative);
+  popup->exitButton = k.Cross(*box, "Exit", {390, 400}, {100, 100});
   popup->title = title;
   popup->displayName = k.Field(*box, "Name", Names::NameHint(), {0, 220},
                                eng::ui::InputField::ContentType::Standard);

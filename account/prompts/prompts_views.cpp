@@ -207,6 +207,7 @@ RateParts BuildRatePopup(GameObject& parent, const PopupStyle& style) {
                             style.positive, style, 44);
 
   parts.close = Button(*box, "Close", kClose, {-380, 350}, {100, 100}, style.negative, style, 56);
+  parts.close->backButtonTriggersOnClick = true;
   parts.submit->onClick().AddListener(eng::BindAlive(rate, &Rate::SendRating));
   parts.sendReason->onClick().AddListener(eng::BindAlive(rate, &Rate::SendRatingToServer));
   parts.close->onClick().AddListener(eng::BindAlive(rate, &Rate::CloseWithoutRating));

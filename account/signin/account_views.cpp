@@ -77,6 +77,7 @@ struct Parts {
 
   CustomButton* CloseButton(GameObject& box, Vec2 at, GameObject& closes) const {
     CustomButton* close = Button(box, "Close", kClose, at, kCloseButton, style.negative);
+    close->backButtonTriggersOnClick = true;
     close->onClick().AddListener(eng::BindAlive(&closes, &GameObject::SetActive, false));
     return close;
   }

@@ -193,7 +193,7 @@ CardsInfoDisplayer* BuildDeckGrid(eng::GameObject& parent, const PopupStyle& sty
     displayer->cardHolders.emplace_back(picture);
   }
 
-  CustomButton* exit = IconButton(*box, "Exit", "×", {420, 960}, 110, style.negative, style);
+  CustomButton* exit = CloseCross(*box, {420, 960}, 110, style);
   displayer->exitButton = eng::ui::RectTransform::Of(exit->gameObject());
   exit->onClick().AddListener(eng::BindAlive(root, &eng::GameObject::SetActive, false));
   return displayer;
@@ -234,7 +234,7 @@ TablesViewParts BuildTablesView(eng::GameObject& parent, eng::ui::RectTransform*
       eng::BindAlive(page, &ChooseTablePage::GoToPreviousTable));
   parts.nextButton = IconButton(*root, "Next", "›", {460, 40}, 110, style.boxRaised, style);
   parts.nextButton->onClick().AddListener(eng::BindAlive(page, &ChooseTablePage::GoToNextTable));
-  parts.closeButton = IconButton(*root, "Close", "×", {430, 880}, 120, style.negative, style);
+  parts.closeButton = CloseCross(*root, {430, 880}, 120, style);
   parts.closeButton->onClick().AddListener(eng::BindAlive(page, &ChooseTablePage::ClosePanel));
 
   parts.deckGrid = BuildDeckGrid(parent, style, std::move(cardTextures));

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -50,7 +52,7 @@ inline std::unique_ptr<HubDelivery> LogDelivery(eng::LogLevel level, std::string
   return Deliver([level, text = std::move(text)] { eng::Log::Write(level, text); });
 }
 
-// A handler of one target, asked on the worker thread to decode the message's arguments into
+// A handler of one target, asked on the worker's threads to decode the message's arguments into
 // what runs later on the caller's context.
 class HubHandler : public std::enable_shared_from_this<HubHandler> {
  public:
@@ -87,13 +89,7 @@ class TypedHubHandler final : public HubHandler {
       : target_(std::move(target)), handler_(std::move(handler)) {}
 
   std::unique_ptr<HubDelivery> Decode(simdjson::ondemand::array& arguments) const override {
-    std::unique_ptr<Message> message;
-    if (spare_.empty()) {
-      message = std::make_unique<Message>();
-    } else {
-      message = std::move(spare_.back());
-      spare_.pop_back();
-    }
+    std::unique_ptr<Message> message = Spare();
     message->handler = Self();
     size_t count = 0;
     if (!json::fast::ReadArguments(arguments, message->values, &count)) {
@@ -137,15 +133,27 @@ class TypedHubHandler final : public HubHandler {
   // A server newer than this client may send more arguments than it reads: the declared ones
   // are read, and the first such message of each target says so.
   std::string ExtraArguments(size_t count) const {
-    if (count <= sizeof...(Args) || extraSaid_) return {};
-    extraSaid_ = true;
+    if (count <= sizeof...(Args) || extraSaid_.exchange(true)) return {};
     return HubExtraArgumentsLine(target_, count, sizeof...(Args));
   }
 
-  // As many as a burst's batches hold at once; beyond that they are freed.
-  static constexpr size_t kSpareMessages = 64;
+  // As many as a burst's batches hold at once (one decoding, one read into, those waiting on
+  // the caller's context); beyond that they are freed.
+  static constexpr size_t kSpareMessages = 128;
   void Keep(std::unique_ptr<Message> message) const {
+    std::lock_guard lock(spareMutex_);
     if (spare_.size() < kSpareMessages) spare_.push_back(std::move(message));
+  }
+  std::unique_ptr<Message> Spare() const {
+    {
+      std::lock_guard lock(spareMutex_);
+      if (!spare_.empty()) {
+        std::unique_ptr<Message> message = std::move(spare_.back());
+        spare_.pop_back();
+        return message;
+      }
+    }
+    return std::make_unique<Message>();
   }
 
   std::shared_ptr<const TypedHubHandler> Self() const {
@@ -171,9 +179,11 @@ class TypedHubHandler final : public HubHandler {
   }
 
   std::string target_;
-  mutable F handler_;                                    // called on the caller's context only
-  mutable std::vector<std::unique_ptr<Message>> spare_;  // worker thread only
-  mutable bool extraSaid_ = false;                       // worker thread only
+  mutable F handler_;  // called on the caller's context only
+  // Decoding runs on the worker's threads, several at once in a burst.
+  mutable std::mutex spareMutex_;
+  mutable std::vector<std::unique_ptr<Message>> spare_;
+  mutable std::atomic<bool> extraSaid_{false};
 };
 
 }  // namespace platform::detail

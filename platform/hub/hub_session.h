@@ -6,13 +6,17 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <type_traits>
 
+#include "platform/hub/decode_pool.h"
 #include "platform/hub/fast_record.h"
+#include "platform/hub/frame_reader.h"
 #include "platform/hub/hub_log_lines.h"
 #include "platform/hub/hub_worker_impl.h"
 #include "platform/hub/read_ahead.h"
+#include "platform/hub/record_batch.h"
 
 namespace platform::detail {
 
@@ -51,7 +55,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
         watchdog_(ex_),
         keepAliveTimer_(ex_),
         serverTimer_(ex_),
-        reader_(w.options.maxMessageBytes) {}
+        reader_(w.options.maxMessageBytes),
+        frames_(w.options.maxMessageBytes),
+        parsers_(1) {}
 
   void Begin() override { asio::co_spawn(ex_, Run(this->shared_from_this()), asio::detached); }
 
@@ -107,9 +113,9 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
  private:
   struct Out {
-    std::string text;
-    bool closeFrame = false;
-    websocket::close_code code = websocket::close_code::normal;
+    std::string text;  // a control frame's: the whole frame
+    bool control = false;
+    bool close = false;
   };
 
   static asio::awaitable<void> Run(std::shared_ptr<Session> self) {
@@ -129,7 +135,7 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     if (self->w_.options.serverTimeoutSeconds > 0)
       asio::co_spawn(self->ex_, ServerTimeout(self), asio::detached);
     std::optional<std::string> error = co_await self->ReadLoop();
-    self->EndBatch();
+    self->EndBatch(false);
     self->Teardown(error);
     self->ended_ = true;
     self->w_.OnSessionEnded(std::move(error));
@@ -205,17 +211,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
       co_return Failure("Could not open the hub's WebSocket", ec);
     }
     DisarmWatchdog();
-    // A frame the WebSocket refuses (reserved bits, a masked frame) makes it send its own close
-    // frame and wait for the hub to end the connection, without a time limit: bounded here.
-    ws_->next_layer().onTeardown = [weak = this->weak_from_this()] {
-      auto self = weak.lock();
-      if (!self || self->closeQueued_ || self->failing_ || self->aborted_ || self->closeWatched_)
-        return;
-      self->closeWatched_ = true;
-      self->ArmWatchdog(
-          self->w_.options.closeTimeoutSeconds,
-          "The connection to the hub was lost: a frame broke the WebSocket protocol.");
-    };
+    // From here on the frames are read here; the WebSocket only writes.
+    ws_->next_layer().MoveHeldTo(in_);
 
     // The hub protocol handshake.
     ArmWatchdog(o.handshakeTimeoutSeconds,
@@ -225,18 +222,32 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     co_await ws_->async_write(asio::buffer(handshake),
                               asio::redirect_error(asio::use_awaitable, ec));
     if (ec || aborted_) co_return Failure("Could not send the hub handshake", ec);
-    for (;;) {
-      co_await ws_->async_read(buffer_, asio::redirect_error(asio::use_awaitable, ec));
+    struct ToReader {
+      hubproto::RecordReader& reader;
+      bool fits = true;
+      void Append(std::string_view text) { fits = reader.Append(text) && fits; }
+    } sink{reader_};
+    const std::string tooBig = "The hub's handshake reply is larger than the limit.";
+    for (bool replied = false; !replied;) {
+      while (in_.size() > 0 && !replied) {
+        size_t used = 0;
+        const FrameReader::Event event = frames_.Read(InData(), in_.size(), used, sink);
+        in_.consume(used);
+        if (event == FrameReader::Event::Ping) QueuePong();
+        if (event == FrameReader::Event::Close)
+          co_return "The hub closed the connection during the handshake" + CloseSays();
+        if (event == FrameReader::Event::Broken) co_return Broken();
+        if (event == FrameReader::Event::TooBig || !sink.fits) co_return tooBig;
+        if (auto record = reader_.Next()) {
+          if (auto refused = hubproto::ParseHandshakeReply(*record))
+            co_return "The hub refused the handshake: " + *refused;
+          replied = true;
+        }
+      }
+      if (replied) break;
+      co_await ReadMore(ec);
       if (ec || aborted_)
         co_return Failure("The hub closed the connection during the handshake", ec);
-      const bool fits = reader_.Append(beast::buffers_to_string(buffer_.data()));
-      buffer_.consume(buffer_.size());
-      if (!fits) co_return "The hub's handshake reply is larger than the limit.";
-      if (auto record = reader_.Next()) {
-        if (auto refused = hubproto::ParseHandshakeReply(*record))
-          co_return "The hub refused the handshake: " + *refused;
-        break;
-      }
     }
     DisarmWatchdog();
     lastReceived_ = HubClock::now();
@@ -275,131 +286,239 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
 
   asio::awaitable<std::optional<std::string>> ReadLoop() {
     // What came with the handshake reply.
-    Batch([&] {
-      while (!aborted_ && !serverClosed_) {
-        std::optional<std::string> record = reader_.Next();
-        if (!record) break;
-        record->reserve(record->size() + simdjson::SIMDJSON_PADDING);
-        HandleRecord(record->data(), record->size(), record->capacity());
-      }
-      carry_ = reader_.TakeRest();
-    });
+    while (std::optional<std::string> record = reader_.Next()) {
+      Current().Append(*record);
+      Current().Append(std::string_view(&hubproto::kRecordSeparator, 1));
+    }
+    Current().Append(reader_.TakeRest());
+    Current().FindRecords();
+    EndBatch(false);
     for (;;) {
       if (aborted_) co_return abortReason_;
+      if (std::optional<std::optional<std::string>> end = ReadFrames()) co_return *end;
+      // A batch still decoding is handed on before the socket is waited on.
+      if (inFlight_ && !SocketHoldsBytes()) CommitInFlight();
       error_code ec;
-      co_await ws_->async_read(buffer_, asio::redirect_error(asio::use_awaitable, ec));
+      co_await ReadMore(ec);
       if (aborted_) co_return abortReason_;
       if (ec) {
         if (failing_) co_return abortReason_;
         if (serverClosed_) co_return serverCloseError_;
         if (userStopping_) co_return std::nullopt;
-        if (ec == websocket::error::closed) {
-          const auto reason = ws_->reason();
-          if (reason.code == websocket::close_code::normal) co_return std::nullopt;
-          co_return "The hub closed the WebSocket with status " + std::to_string(reason.code) +
-              (reason.reason.empty() ? "." : ": " + std::string(reason.reason.c_str()));
-        }
-        if (ec == websocket::error::message_too_big) co_return TooBig();
+        if (closeReceived_) co_return CloseResult();
         co_return "The connection to the hub was lost: " + ec.message();
       }
-      if (failing_) {  // read on only for the hub's close frame
-        buffer_.consume(buffer_.size());
-        EndBatch();
-        continue;
-      }
       lastReceived_ = HubClock::now();
-      // Messages that are already here whole join the batch of this one: a burst reaches the
-      // caller's context in a few actions, not one for every message.
-      if (!batchOpen_ && w_.events.beforeRecords) w_.events.beforeRecords();
-      batchOpen_ = true;
-      DrainBuffer();
-      if (++batchMessages_ >= kMessagesPerBatch || !ws_->next_layer().HoldsWholeMessages())
-        EndBatch();
     }
+  }
+
+  // More bytes from the socket, after those held.
+  asio::awaitable<void> ReadMore(error_code& ec) {
+    const size_t n = co_await ws_->next_layer().next_layer().async_read_some(
+        in_.prepare(kReadBytes), asio::redirect_error(asio::use_awaitable, ec));
+    in_.commit(n);
+  }
+  static constexpr size_t kReadBytes = 256u << 10;
+
+  const uint8_t* InData() const { return static_cast<const uint8_t*>(in_.data().data()); }
+
+  // The frames of the bytes held, their records decoded batch by batch. A value ends the read
+  // loop with it.
+  std::optional<std::optional<std::string>> ReadFrames() {
+    using E = FrameReader::Event;
+    while (in_.size() > 0) {
+      if (discarding_) {
+        in_.consume(in_.size());
+        break;
+      }
+      size_t used = 0;
+      const E event = frames_.Read(InData(), in_.size(), used, Current());
+      in_.consume(used);
+      switch (event) {
+        case E::None:
+        case E::Pong:
+          break;
+        case E::MessageEnd:
+          if (failing_ || closeReceived_) {  // read on only for the hub's close frame
+            EndBatch(false);
+            Current().Discard();
+            break;
+          }
+          if (std::optional<std::string> tooBig = EndMessage()) {
+            EndBatch(false);
+            Abort(std::move(tooBig));
+          }
+          break;
+        case E::Ping:
+          QueuePong();
+          break;
+        case E::Close:
+          EndBatch(false);
+          Current().Discard();
+          closeReceived_ = true;
+          if (closeQueued_) {  // the answer to ours: the close is complete
+            if (failing_) return abortReason_;
+            if (serverClosed_) return serverCloseError_;
+            if (userStopping_) return std::optional<std::string>();
+            return CloseResult();
+          }
+          // Answered; the hub ends the connection once it has the answer.
+          QueueCloseFrame(frames_.closeCode() ? frames_.closeCode() : 1000);
+          ArmWatchdog(w_.options.closeTimeoutSeconds, CloseResult());
+          discarding_ = true;
+          break;
+        case E::Broken:
+          EndBatch(false);
+          discarding_ = true;
+          EndWith(Broken(), websocket::close_code::protocol_error);
+          break;
+        case E::TooBig:
+          EndBatch(false);
+          discarding_ = true;
+          EndWith(TooBig(), websocket::close_code::too_big);
+          break;
+      }
+    }
+    // Records already whole are decoded while the socket is read on.
+    if (!discarding_) {
+      Current().FindRecords();
+      EndBatch(true);
+    }
+    return std::nullopt;
+  }
+
+  // A message has ended: its records join the batch. A record larger than the limit is said.
+  std::optional<std::string> EndMessage() {
+    RecordBatch& batch = Current();
+    batch.FindRecords();
+    if (batch.tailSize() > w_.options.maxMessageBytes) return TooBig();
+    // Messages that are already here whole join the batch of this one: a burst reaches the
+    // caller's context in a few actions, not one for every message.
+    if (++batchMessages_ >= kMessagesPerBatch) EndBatch(true);
+    return std::nullopt;
+  }
+
+  std::string CloseSays() const {
+    return frames_.closeReason().empty() ? "." : ": " + std::string(frames_.closeReason());
+  }
+  std::optional<std::string> CloseResult() const {
+    if (frames_.closeCode() == 1000) return std::nullopt;
+    return "The hub closed the WebSocket with status " + std::to_string(frames_.closeCode()) +
+           CloseSays();
+  }
+  std::string Broken() const {
+    return std::string(
+               "The connection to the hub was lost: a frame broke the WebSocket "
+               "protocol (") +
+           frames_.broken() + ").";
   }
 
   // As many messages as the handlers' pools keep for reuse, with room to spare.
   static constexpr int kMessagesPerBatch = 32;
-
-  void EndBatch() {
-    if (batchOpen_ && w_.events.afterRecords) w_.events.afterRecords();
-    batchOpen_ = false;
-    batchMessages_ = 0;
-  }
+  // Fewer records than this are decoded on the socket's thread: waking the helpers costs more.
+  static constexpr size_t kRecordsForHelpers = 4;
+  static constexpr size_t kMostHelpers = 4;
 
   std::string TooBig() const {
     return "A message from the hub is larger than the limit of " +
            std::to_string(w_.options.maxMessageBytes) + " bytes.";
   }
 
-  template <class F>
-  void Batch(F work) {
-    if (w_.events.beforeRecords) w_.events.beforeRecords();
-    work();
-    if (w_.events.afterRecords) w_.events.afterRecords();
+  RecordBatch& Current() { return batches_[current_]; }
+
+  bool SocketHoldsBytes() {
+    error_code ec;
+    return beast::get_lowest_layer(*ws_).socket().available(ec) > 0 && !ec;
   }
 
-  // The records of the frame just read, parsed where they lie; only a record cut by the end of
-  // the frame is copied, to be finished by the next one.
-  void DrainBuffer() {
-    buffer_.prepare(simdjson::SIMDJSON_PADDING);  // readable bytes past the last record
-    const char* data = static_cast<const char*>(buffer_.data().data());
-    const size_t size = buffer_.size();
-    const char* limit = data + size + simdjson::SIMDJSON_PADDING;
-    std::string_view text(data, size);
-    size_t pos = 0;
-    if (!carry_.empty()) {
-      const size_t end = text.find(hubproto::kRecordSeparator);
-      carry_.append(text.substr(0, end));
-      if (end == std::string_view::npos) {
-        buffer_.consume(size);
-        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
-        return;
-      }
-      std::string record = std::move(carry_);
-      carry_.clear();
-      record.reserve(record.size() + simdjson::SIMDJSON_PADDING);
-      HandleRecord(record.data(), record.size(), record.capacity());
-      pos = end + 1;
+  // Decodes the batch's records and hands them on, in the order they came. With `mayDefer`, a
+  // batch large enough for the helpers is left to them while the socket is read on; it is
+  // handed on before the next batch, or before the socket is waited on.
+  void EndBatch(bool mayDefer) {
+    batchMessages_ = 0;
+    CommitInFlight();
+    RecordBatch& batch = Current();
+    if (batch.count() == 0) return;
+    batch.Pad(simdjson::SIMDJSON_PADDING);
+    decoding_ = &batch;
+    DecodePool* pool = batch.count() >= kRecordsForHelpers ? Pool() : nullptr;
+    if (!pool) {
+      for (size_t i = 0; i < batch.count(); ++i) DecodeRecord(i, 0);
+      Commit(batch);
+      return;
     }
-    while (pos < size && !aborted_ && !serverClosed_) {
-      const size_t end = text.find(hubproto::kRecordSeparator, pos);
-      if (end == std::string_view::npos) {
-        carry_.assign(text.substr(pos));
-        if (carry_.size() > w_.options.maxMessageBytes) Abort(TooBig());
-        break;
-      }
-      HandleRecord(data + pos, end - pos, static_cast<size_t>(limit - (data + pos)));
-      pos = end + 1;
+    pool->Begin(batch.count());
+    if (mayDefer) {
+      inFlight_ = &batch;
+      current_ ^= 1;
+      batch.MoveTailTo(Current());
+      return;
     }
-    buffer_.consume(size);
+    pool->Finish();
+    Commit(batch);
   }
 
-  void HandleRecord(const char* data, size_t size, size_t capacity) {
-    if (aborted_ || failing_ || serverClosed_ || w_.shuttingDown) return;
-    if (FastRecord(data, size, capacity)) return;
-    HandleParsed(hubproto::ParseMessage(std::string_view(data, size)));
+  void CommitInFlight() {
+    if (!inFlight_) return;
+    pool_->Finish();
+    Commit(*std::exchange(inFlight_, nullptr));
+  }
+
+  // The helpers, started by the first batch that needs them; none on a single core.
+  DecodePool* Pool() {
+    if (!pool_) {
+      const size_t cores = std::thread::hardware_concurrency();
+      const size_t helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
+      if (helpers == 0) return nullptr;
+      parsers_.resize(helpers + 1);
+      pool_ =
+          std::make_unique<DecodePool>(helpers, [this](size_t i, size_t d) { DecodeRecord(i, d); });
+    }
+    return pool_.get();
   }
 
   // Invocations and pings read with simdjson, the arguments decoded by their handler as they
-  // are met. False leaves the record to the nlohmann reader.
-  bool FastRecord(const char* data, size_t size, size_t capacity) {
-    std::unique_ptr<HubDelivery> delivery;
-    bool hasInvocationId = false;
-    const hubproto::FastKind kind = hubproto::ReadFastRecord(
-        parser_, data, size, capacity, invocationId_, hasInvocationId,
-        [&](std::string_view target, simdjson::ondemand::array& arguments) {
+  // are met; on any thread of the pool, touching only the record's slot. GiveUp leaves the
+  // record to the nlohmann reader, on the socket's thread.
+  void DecodeRecord(size_t i, size_t decoder) {
+    RecordBatch& batch = *decoding_;
+    RecordSlot& slot = batch.slot(i);
+    slot.kind = hubproto::ReadFastRecord(
+        parsers_[decoder], batch.record(i), slot.size, batch.readableFrom(i), slot.invocationId,
+        slot.hasInvocationId, [&](std::string_view target, simdjson::ondemand::array& arguments) {
           if (!w_.events.decodeFast) return false;
-          delivery = w_.events.decodeFast(target, arguments);
-          return delivery != nullptr;
+          slot.delivery = w_.events.decodeFast(target, arguments);
+          return slot.delivery != nullptr;
         });
-    if (kind == hubproto::FastKind::GiveUp) return false;
-    if (kind == hubproto::FastKind::Ping) return true;
-    w_.events.deliver(std::move(delivery));
-    // Handlers return nothing, so a hub waiting for a client result is told so.
-    if (hasInvocationId)
-      Write(hubproto::CompletionErrorRecord(invocationId_, "Client did not provide a result."));
-    return true;
+    if (slot.kind == hubproto::FastKind::GiveUp) HubDelivery::Retire(std::move(slot.delivery));
+  }
+
+  // Hands the decoded records on as one batch, and reads those the fast reader left.
+  void Commit(RecordBatch& batch) {
+    if (w_.events.beforeRecords) w_.events.beforeRecords();
+    for (size_t i = 0; i < batch.count(); ++i) {
+      RecordSlot& slot = batch.slot(i);
+      if (aborted_ || failing_ || serverClosed_ || w_.shuttingDown) {
+        HubDelivery::Retire(std::move(slot.delivery));
+        continue;
+      }
+      switch (slot.kind) {
+        case hubproto::FastKind::GiveUp:
+          HandleParsed(hubproto::ParseMessage(batch.text(i)));
+          break;
+        case hubproto::FastKind::Ping:
+          break;
+        case hubproto::FastKind::Invocation:
+          w_.events.deliver(std::move(slot.delivery));
+          // Handlers return nothing, so a hub waiting for a client result is told so.
+          if (slot.hasInvocationId)
+            Write(hubproto::CompletionErrorRecord(slot.invocationId,
+                                                  "Client did not provide a result."));
+          break;
+      }
+    }
+    if (w_.events.afterRecords) w_.events.afterRecords();
+    batch.Clear();
   }
 
   void HandleParsed(hubproto::ParsedMessage parsed) {
@@ -459,11 +578,33 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     }
   }
 
-  void QueueCloseFrame(websocket::close_code code) {
+  void QueueCloseFrame(uint16_t code) {
     if (closeQueued_ || !ws_) return;
     closeQueued_ = true;
-    out_.push_back({{}, true, code});
+    const char payload[2] = {static_cast<char>(code >> 8), static_cast<char>(code & 0xff)};
+    out_.push_back({ControlFrame(frame::kClose, std::string_view(payload, 2)), true, true});
     StartWriter();
+  }
+
+  // Answers the last ping with its payload.
+  void QueuePong() {
+    if (closeQueued_ || !ws_) return;
+    out_.push_back({ControlFrame(frame::kPong, frames_.control()), true, false});
+    StartWriter();
+  }
+
+  // A client's control frame, masked as every frame a client sends must be.
+  std::string ControlFrame(uint8_t opcode, std::string_view payload) {
+    std::string f;
+    f.reserve(6 + payload.size());
+    f.push_back(static_cast<char>(0x80 | opcode));
+    f.push_back(static_cast<char>(0x80 | payload.size()));
+    const uint32_t key = maskKeys_();
+    const char mask[4] = {static_cast<char>(key >> 24), static_cast<char>(key >> 16),
+                          static_cast<char>(key >> 8), static_cast<char>(key)};
+    f.append(mask, 4);
+    for (size_t i = 0; i < payload.size(); ++i) f.push_back(payload[i] ^ mask[i % 4]);
+    return f;
   }
 
   void StartWriter() {
@@ -477,13 +618,14 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
     while (!self->out_.empty() && !self->aborted_) {
       Out item = std::move(self->out_.front());
       self->out_.pop_front();
-      if (item.closeFrame) {
-        co_await self->ws_->async_close(item.code, asio::redirect_error(asio::use_awaitable, ec));
-        break;
+      if (item.control) {
+        co_await asio::async_write(self->ws_->next_layer(), asio::buffer(item.text),
+                                   asio::redirect_error(asio::use_awaitable, ec));
+      } else {
+        co_await self->ws_->async_write(asio::buffer(item.text),
+                                        asio::redirect_error(asio::use_awaitable, ec));
       }
-      co_await self->ws_->async_write(asio::buffer(item.text),
-                                      asio::redirect_error(asio::use_awaitable, ec));
-      if (ec) break;
+      if (ec || item.close) break;
     }
     self->out_.clear();
     self->writing_ = false;
@@ -526,19 +668,24 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   beast::tcp_stream* negotiateSocket_ = nullptr;
   using WebSocket = websocket::stream<ReadAhead<Stream>>;
   std::unique_ptr<WebSocket> ws_;
-  beast::flat_buffer buffer_;
   hubproto::RecordReader reader_;  // the handshake's
-  std::string carry_;              // the start of a record that the next frame finishes
-  bool batchOpen_ = false;         // records are handed on when the batch ends
+  // Two, so that one is read into while the helpers decode the other.
+  RecordBatch batches_[2];
+  int current_ = 0;
+  RecordBatch* inFlight_ = nullptr;  // handed to the helpers, not yet on
+  RecordBatch* decoding_ = nullptr;
   int batchMessages_ = 0;
-  simdjson::ondemand::parser parser_;
-  std::string invocationId_;  // the last fast record's, its storage reused
+  beast::flat_buffer in_;  // received, not yet read as frames
+  FrameReader frames_;
+  std::random_device maskKeys_;
+  std::vector<simdjson::ondemand::parser> parsers_;  // one for each decoder
   std::deque<Out> out_;
   bool writing_ = false;
   bool closeQueued_ = false;
   bool aborted_ = false;
-  bool failing_ = false;       // our close frame is out; waiting for the hub's
-  bool closeWatched_ = false;  // the WebSocket's own close is bounded by the watchdog
+  bool failing_ = false;  // our close frame is out; waiting for the hub's
+  bool closeReceived_ = false;
+  bool discarding_ = false;  // the frames that follow are not read
   std::optional<std::string> abortReason_;
   bool userStopping_ = false;
   bool serverClosed_ = false;
@@ -546,6 +693,8 @@ class Session : public SessionBase, public std::enable_shared_from_this<Session<
   bool ended_ = false;
   HubClock::time_point lastSent_ = HubClock::now();
   HubClock::time_point lastReceived_ = HubClock::now();
+  // Last: its threads end, their batch done, before what they use goes.
+  std::unique_ptr<DecodePool> pool_;
 };
 
 extern template class Session<PlainStream>;

@@ -17,7 +17,8 @@ namespace platform::detail {
 struct HubEvents {
   // An invocation's arguments decoded into what the caller's context runs: from simdjson (null
   // gives up, and the record is read again with nlohmann), or from nlohmann's parse (never null).
-  // Nothing decoded is handed on before its whole record has read well.
+  // Nothing decoded is handed on before its whole record has read well. In a burst decodeFast
+  // runs on several of the worker's threads at once; everything else on the worker thread.
   std::function<std::unique_ptr<HubDelivery>(std::string_view target,
                                              simdjson::ondemand::array& arguments)>
       decodeFast;

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "platform/hub/asio.h"
@@ -86,6 +87,16 @@ class ReadAhead {
   // Runs when the WebSocket begins its closing teardown, whoever started the close.
   std::function<void()> onTeardown;
 
+  // Reads are served no further than the end of the HTTP reply, so that the WebSocket takes
+  // nothing of the frames after it; this hands over what is held past it, for whoever reads the
+  // frames from here on.
+  void MoveHeldTo(boost::beast::flat_buffer& into) {
+    const size_t n = held_.size();
+    into.commit(boost::asio::buffer_copy(into.prepare(n), held_.data()));
+    held_.consume(n);
+    toMessageEnd_ = 0;
+  }
+
   executor_type get_executor() noexcept { return next_.get_executor(); }
   Next& next_layer() noexcept { return next_; }
   const Next& next_layer() const noexcept { return next_; }
@@ -107,6 +118,7 @@ class ReadAhead {
                                              boost::system::error_code ec, size_t n) mutable {
                 held_.commit(n);
                 const size_t from = held_.size() - n;
+                FindReplyEnd(from);
                 if (const size_t end =
                         frames_.Pass(static_cast<uint8_t*>(held_.data().data()) + from, n))
                   toMessageEnd_ = from + end;
@@ -127,11 +139,32 @@ class ReadAhead {
 
   template <class Buffers>
   size_t Serve(const Buffers& into) {
-    const size_t n = boost::asio::buffer_copy(into, held_.data());
+    size_t n =
+        boost::asio::buffer_copy(into, boost::beast::buffers_prefix(ReplyLeft(), held_.data()));
     held_.consume(n);
+    if (replyLeft_ != kUnknown) replyLeft_ -= n;
     toMessageEnd_ = toMessageEnd_ > n ? toMessageEnd_ - n : 0;
     return n;
   }
+
+  // Held bytes that are the HTTP reply's, once the end of a 101 reply has come (any other
+  // reply carries a body, and ends the connection).
+  size_t ReplyLeft() const { return replyLeft_ == kUnknown ? held_.size() : replyLeft_; }
+  void FindReplyEnd(size_t from) {
+    const uint8_t* data = static_cast<const uint8_t*>(held_.data().data());
+    for (size_t i = from; i < held_.size() && !replyEnded_; ++i) {
+      if (status_.size() < 12) status_.push_back(static_cast<char>(data[i]));
+      lastFour_ = (lastFour_ << 8) | data[i];
+      if (lastFour_ != 0x0d0a0d0a) continue;
+      replyEnded_ = true;
+      if (status_.starts_with("HTTP/1.1 101")) replyLeft_ = i + 1;
+    }
+  }
+  static constexpr size_t kUnknown = ~size_t{0};
+  size_t replyLeft_ = kUnknown;
+  bool replyEnded_ = false;
+  std::string status_;
+  uint32_t lastFour_ = 0;
 
   Next next_;
   boost::beast::flat_buffer held_;

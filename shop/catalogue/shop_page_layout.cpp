@@ -92,14 +92,6 @@ eng::ui::Text* RotationTime(GameObject& titleRow, const PopupStyle& s) {
   return text;
 }
 
-CustomButton* CloseButton(GameObject& box, Vec2 at, const PopupStyle& s) {
-  GameObject* node = Node(box, "Close", at, {110, 110});
-  Paint(*node, s.negative, s.circle);
-  auto* button = node->AddComponent<CustomButton>();
-  Label(*node, "Glyph", "×", 64, s.onButton)->SetBold(true);
-  return button;
-}
-
 template <class Popup>
 void CloseOnTap(CustomButton& button, Popup& popup) {
   eng::Handle<Popup> handle(&popup);
@@ -135,7 +127,7 @@ PackDetailsPopup* BuildPackDetails(GameObject& parent, const cards::CardLook& lo
   popup->assetDisplayerParent = rows;
   cards::CardLook copy = look;
   popup->assetDisplayerPrefab = [copy](GameObject& p) { return cards::PackRow(p, copy); };
-  CloseOnTap(*CloseButton(*box, {400, 640}, s), *popup);
+  CloseOnTap(*CloseCross(*box, {400, 640}, 110, s), *popup);
   return popup;
 }
 
@@ -150,7 +142,7 @@ SpecialOfferDetailsPopup* BuildSpecialOfferDetails(GameObject& parent, const Pop
   Paint(*time, s.boxRaised, s.button)->SetRaycastTarget(false);
   popup->remainingTimeDisplayer = Label(*time, "Text", "", 48, s.cautious);
   popup->remainingTimeDisplayer->SetBold(true);
-  CloseOnTap(*CloseButton(*box, {390, 510}, s), *popup);
+  CloseOnTap(*CloseCross(*box, {390, 510}, 110, s), *popup);
   return popup;
 }
 
@@ -180,7 +172,7 @@ GameObject* BuildStarterPacksPopup(GameObject& parent, const PopupStyle& s,
       eng::ui::ContentSizeFitter::FitMode::PreferredSize);
   scroll->SetContent(rect);
   *packsParent = packs;
-  CloseOnTap(*CloseButton(*box, {470, 760}, s), *popup);
+  CloseOnTap(*CloseCross(*box, {470, 760}, 110, s), *popup);
   return root;
 }
 

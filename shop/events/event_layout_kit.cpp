@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_group.h"
@@ -154,14 +155,9 @@ EventLeaderboard* Leaderboard(GameObject& parent, Vec2 at, Vec2 size, const Even
 }
 
 void CloseCross(GameObject& box, Vec2 at, PopupBehaviour& popup, const PopupStyle& style) {
-  GameObject* node = Node(box, "Close", at, {100, 100});
-  Paint(*node, style.negative, style.circle);
-  auto* button = node->AddComponent<CustomButton>();
-  Label(*node, "Glyph", "×", 60, style.onButton)->SetBold(true);
-  eng::Handle<PopupBehaviour> handle(&popup);
-  button->onClick().AddListener([handle] {
-    if (handle) handle->ClosePopup();
-  });
+  popup_parts::CloseCross(box, at, 100, style)
+      ->onClick()
+      .AddListener(eng::BindAlive(&popup, &PopupBehaviour::ClosePopup));
 }
 
 }  // namespace brimble::event_layout

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/bind_alive.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -167,10 +168,8 @@ WeeklyPageParts BuildWeeklyQuestPage(GameObject& parent, const PopupStyle& s,
   Words(*header, "Title", {60, 0}, {700, 120}, 60, s.text)
       ->SetText(std::string(Names::WeeklyQuestsTitle()));
   parts.closeButton = Button(*header, "Close", "×", {-440, 0}, {120, 120}, s.negative, s);
-  eng::Handle<GameObject> pageHandle(page);
-  parts.closeButton->onClick().AddListener([pageHandle] {
-    if (pageHandle) pageHandle->SetActive(false);
-  });
+  parts.closeButton->backButtonTriggersOnClick = true;
+  parts.closeButton->onClick().AddListener(eng::BindAlive(page, &GameObject::SetActive, false));
 
   GameObject* timer = Node(*root, "Timer", {0, 870}, {640, 100});
   Paint(*timer, s.boxRaised, s.button)->SetRaycastTarget(false);

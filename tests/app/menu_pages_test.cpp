@@ -129,6 +129,36 @@ TEST_F(MenuTest, TheBottomBarTurnsToEachPageAndRaisesTheAskedIndex) {
   }
 }
 
+// The groups page has no top bar: the bar fades out over it, and so do the buttons it carries,
+// which a tap can no longer reach there.
+TEST_F(MenuTest, TheTopBarsButtonsFadeWithItOverTheGroupsPage) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto button = [&](std::string_view label) -> eng::ui::Graphic* {
+    for (eng::ui::Button* b : run.engine.FindObjectsOfType<eng::ui::Button>()) {
+      auto* text = b->gameObject().GetComponentInChildren<eng::ui::Text>();
+      if (text && text->text() == label) return b->gameObject().GetComponent<eng::ui::Graphic>();
+    }
+    return nullptr;
+  };
+  const std::string_view labels[] = {Names::WeeklyQuestsButton(), Names::SettingsTitle()};
+  const struct {
+    std::string_view page;
+    bool shown;
+  } steps[] = {{Names::GroupsPageTitle(), false}, {Names::TablesPageTitle(), true}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(std::string(step.page));
+    ASSERT_TRUE(TapLabelled(step.page));
+    run.RunFor(0.5);
+    for (std::string_view label : labels) {
+      SCOPED_TRACE(std::string(label));
+      eng::ui::Graphic* g = button(label);
+      ASSERT_NE(g, nullptr);
+      EXPECT_EQ(g->color().a > 0.95f, step.shown);
+      EXPECT_EQ(g->raycastTarget(), step.shown);
+    }
+  }
+}
+
 TEST_F(MenuTest, AnIndexBeyondThePagesIsRaisedAsAskedAndTheMenuStaysOnAPage) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   const struct {
@@ -301,6 +331,38 @@ TEST_F(MenuTest, TheTopBarOpensTheAccountPopupAndItsStepsByTap) {
   events->TextInput("0912");
   ASSERT_TRUE(TapLabelled(Names::SendCode()));
   EXPECT_EQ(input->errors[0]->text(), Names::InvalidPhoneNumber());
+}
+
+// The device's back key closes the popup on top, one popup a press, and nothing it covers.
+TEST_F(MenuTest, TheBackKeyClosesThePopupOnTopOnePressAtATime) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  auto back = [&] {
+    events->KeyDown(eng::ui::Key::Back);
+    run.RunFor(0.5);
+  };
+  ASSERT_TRUE(TapLabelled(Names::SettingsTitle()));
+  run.RunFor(0.5);
+  AdjustVolume* volume = run.Find<AdjustVolume>();
+  ASSERT_TRUE(volume && volume->gameObject().activeInHierarchy());
+  back();
+  EXPECT_FALSE(volume->gameObject().activeInHierarchy());
+
+  ASSERT_TRUE(TapLabelled(Names::AccountButton()));
+  run.RunFor(0.5);
+  ASSERT_TRUE(TapLabelled(Names::SubmitPhoneNumber()));
+  run.RunFor(0.5);
+  auto* account = run.Find<AccountPopup>();
+  SubmitPhoneNumberPopup* input = account->submitPhoneNumberPopup.get();
+  ASSERT_TRUE(input->newPhoneNumber->gameObject().activeInHierarchy());
+  back();
+  EXPECT_FALSE(input->newPhoneNumber->gameObject().activeInHierarchy());
+  EXPECT_TRUE(account->gameObject().activeInHierarchy());
+  back();
+  EXPECT_FALSE(account->gameObject().activeInHierarchy());
+  // With nothing open the menu stays as it is.
+  back();
+  EXPECT_EQ(bar->CurrentPage(), kTablesPage);
+  EXPECT_TRUE(run.MenuUsable());
 }
 
 TEST_F(MenuTest, TheSignInScreensGoogleButtonStartsTheBrowserSignIn) {

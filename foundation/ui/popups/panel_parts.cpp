@@ -52,6 +52,7 @@ PanelRootParts PanelRoot(GameObject& parent, const char* name, std::string_view 
   Line(*parts.root, "Title", title, {0, kHeaderY}, {700, 110}, 60, style.text)->SetBold(true);
   parts.close =
       Button(*parts.root, "Close", kClose, {-440, kHeaderY}, {110, 110}, style.negative, style, 60);
+  parts.close->backButtonTriggersOnClick = true;
   parts.close->onClick().AddListener(eng::BindAlive(parts.root, &GameObject::SetActive, false));
   return parts;
 }

@@ -1,5 +1,7 @@
 #include "foundation/ui/popups/popup_parts.h"
 
+#include "foundation/ui/buttons/custom_button.h"
+
 #include "engine/ui/ui_tree.h"
 #include "foundation/ui/avatar/avatar_holder.h"
 
@@ -66,6 +68,16 @@ PopupButton* LabelledButton(eng::GameObject& parent, const char* name, std::stri
   Paint(*o, sprite ? eng::ui::Color::White() : color, sprite);
   PopupButton* button = AddPopupButton(*o);
   Label(*o, "Label", label, 44, style.onButton)->SetBold(true);
+  return button;
+}
+
+CustomButton* CloseCross(eng::GameObject& parent, eng::ui::Vec2 position, float size,
+                         const PopupStyle& style) {
+  eng::GameObject* node = Node(parent, "Close", position, {size, size});
+  Paint(*node, style.negative, style.circle);
+  auto* button = node->AddComponent<CustomButton>();
+  button->backButtonTriggersOnClick = true;
+  Label(*node, "Glyph", "×", size * 0.6f, style.onButton)->SetBold(true);
   return button;
 }
 

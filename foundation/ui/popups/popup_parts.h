@@ -13,6 +13,7 @@
 
 namespace brimble {
 class AvatarHolder;
+class CustomButton;
 }  // namespace brimble
 
 namespace brimble::popup_parts {
@@ -41,6 +42,10 @@ PopupButton* LabelledButton(eng::GameObject& parent, const char* name, std::stri
                             eng::ui::Vec2 position, eng::ui::Vec2 size,
                             const std::shared_ptr<eng::render::Sprite>& sprite,
                             eng::ui::Color color, const PopupStyle& style);
+// A popup's ×, `size` across: a round button that the device's back key presses too, while
+// nothing covers it.
+CustomButton* CloseCross(eng::GameObject& parent, eng::ui::Vec2 position, float size,
+                         const PopupStyle& style);
 // The popup's root: a hidden full-size dimming node that takes the taps beside the box.
 eng::GameObject* ModalRoot(eng::GameObject& parent, const char* name, const PopupStyle& style);
 // The popup's box, its first child.

@@ -176,6 +176,90 @@ TEST_F(HubTest, ABurstReachesTheExecutorInFewActions) {
   EXPECT_LT(posts - before, 100);
 }
 
+// Records packed ten to a frame, each frame written by the hub's WebSocket: every receive holds
+// enough records for the decoding threads. (A burst written raw at once would race the hub's
+// own answer to the client's close frame.)
+std::vector<std::string> TenToAFrame(const std::vector<std::string>& records) {
+  std::vector<std::string> frames;
+  for (size_t i = 0; i < records.size(); ++i) {
+    if (i % 10 == 0) frames.emplace_back();
+    frames.back() += records[i];
+  }
+  return frames;
+}
+
+// A burst is decoded on several threads and still handed on in the order it came, records the
+// fast reader leaves to the JSON one among the others.
+TEST_F(HubTest, ABurstDecodedInParallelKeepsItsOrderAndAFailingRecordEndsIt) {
+  struct Case {
+    const char* name;
+    int records;
+    int malformedAt;  // -1: none
+  };
+  const Case cases[] = {
+      {"clean", 3000, -1},
+      {"malformed deep in the burst", 3000, 1777},
+      {"malformed first", 300, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    auto c = Make(Options());
+    std::vector<std::string> seen;
+    c->On<int, std::string>(
+        "Said", [&](int n, std::string text) { seen.push_back(std::to_string(n) + ":" + text); });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    std::vector<std::string> burst, expected;
+    for (int i = 0; i < k.records; ++i) {
+      if (i == k.malformedAt) {
+        burst.push_back(Rec(R"({"type":1,"target":"Said","arguments":[1,,2]})"));
+        continue;
+      }
+      // Lengths vary, so that records end anywhere in a read; every seventh is read by the JSON
+      // reader (a member named twice).
+      const std::string text(static_cast<size_t>(i % 97) * 13, static_cast<char>('a' + i % 26));
+      const std::string target =
+          i % 7 == 3 ? R"("target":"Said","Target":"x")" : R"("target":"Said")";
+      burst.push_back(Rec(R"({"type":1,)" + target + R"(,"arguments":[)" + std::to_string(i) +
+                          ",\"" + text + "\"]}"));
+      if (k.malformedAt < 0 || i < k.malformedAt)
+        expected.push_back(std::to_string(i) + ":" + text);
+    }
+    ASSERT_TRUE(hub->SendFrames(OnlyConnectionId(), TenToAFrame(burst)));
+    if (k.malformedAt < 0) {
+      ASSERT_TRUE(Pump([&] { return seen.size() == expected.size(); }));
+      EXPECT_TRUE(closes.empty());
+    } else {
+      ASSERT_TRUE(Pump([&] { return !closes.empty(); }));
+      EXPECT_TRUE(Contains(closes[0], "malformed")) << closes[0].value_or("(none)");
+    }
+    EXPECT_EQ(seen, expected);
+  }
+}
+
+// Destroyed while a burst is being decoded: the decoding threads end with the connection and
+// nothing of the burst runs after.
+TEST_F(HubTest, DestroyedInTheMiddleOfABurstEndsCleanly) {
+  for (int round = 0; round < 3; ++round) {
+    auto c = Make(Options());
+    int said = 0;
+    c->On<int, std::string>("Said", [&](int, const std::string&) { ++said; });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    std::vector<std::string> burst;
+    const std::string text(1500, 'x');
+    for (int i = 0; i < 5000; ++i)
+      burst.push_back(Rec(R"({"type":1,"target":"Said","arguments":[)" + std::to_string(i) + ",\"" +
+                          text + "\"]}"));
+    ASSERT_TRUE(hub->SendFrames(OnlyConnectionId(), TenToAFrame(burst)));
+    ASSERT_TRUE(Pump([&] { return said > 0; }));
+    c.reset();
+    const int before = said;
+    queue.Drain();
+    EXPECT_EQ(said, before);
+    ASSERT_TRUE(Pump([&] { return hub->openConnectionIds().empty(); }));
+  }
+}
+
 TEST_F(HubTest, ServerInvocationsGoToOneConnectionOrAll) {
   auto a = Make(Options());
   auto b = Make(Options());
@@ -606,6 +690,55 @@ TEST_F(HubTest, ACloseTheHubNeverAnswersEndsAfterTheCloseWait) {
     EXPECT_TRUE(Contains(closes[0], k.says)) << closes[0].value_or("(none)");
     EXPECT_EQ(c->state(), HubState::Disconnected);
     hub->Drop(id);
+  }
+}
+
+// The client reads the hub's frames itself: it answers pings between a message's fragments
+// (the hub's WebSocket would end the connection on a pong it cannot read), answers a close with
+// the same code, and fails the connection with a protocol error on a frame no server may send.
+TEST_F(HubTest, FramesAreReadByTheClientItselfUnderTheProtocolsRules) {
+  auto frame = [](uint8_t first, const std::string& payload, bool masked = false) {
+    std::string f{static_cast<char>(first),
+                  static_cast<char>(payload.size() | (masked ? 0x80 : 0))};
+    if (masked) f += std::string(4, '\0');
+    return f + payload;
+  };
+  const std::string tick = Rec(R"({"type":1,"target":"Tick","arguments":[3]})");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::optional<std::string> says;  // nullopt: the connection stays up
+    std::optional<int> hubSees;       // the client's close code
+  };
+  const Case cases[] = {
+      {"a ping between fragments",
+       frame(0x01, tick.substr(0, 9)) + frame(0x89, "hi") + frame(0x80, tick.substr(9)),
+       std::nullopt, std::nullopt},
+      {"a masked frame", frame(0x81, tick, true), "lost", 1002},
+      {"a close with a status", frame(0x88, std::string("\x0f\xa0", 2) + "bye"), "status 4000: bye",
+       4000},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    closes.clear();
+    auto c = Make(Options());
+    std::vector<int> ticks;
+    c->On<int>("Tick", [&](int n) { ticks.push_back(n); });
+    ASSERT_EQ(Start(*c), std::nullopt);
+    const std::string id = OnlyConnectionId();
+    ASSERT_TRUE(hub->SendBytes(id, k.bytes));
+    if (!k.says) {
+      ASSERT_TRUE(Pump([&] { return ticks.size() == 1; }));
+      hub->Invoke(id, "Tick", {4});
+      ASSERT_TRUE(Pump([&] { return ticks.size() == 2; }));
+      EXPECT_TRUE(closes.empty());
+      EXPECT_TRUE(hub->connection(id)->open);
+      continue;
+    }
+    ASSERT_TRUE(Pump([&] { return !closes.empty() && !hub->connection(id)->open; }));
+    EXPECT_TRUE(Contains(closes[0], *k.says)) << closes[0].value_or("(none)");
+    EXPECT_EQ(hub->connection(id)->closeCode, k.hubSees);
+    EXPECT_TRUE(ticks.empty());
   }
 }
 
