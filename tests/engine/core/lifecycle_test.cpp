@@ -92,6 +92,20 @@ TEST(Lifecycle, ConstructionScopeDefersAwakeUntilWired) {
   EXPECT_EQ(target, w->ref);
 }
 
+TEST(Lifecycle, AFrameInsideAConstructionScopeStartsNothingNotYetAwake) {
+  Journal j;  // outlives the engine, whose shut-down still reports
+  Engine engine;
+  {
+    Engine::ConstructionScope scope(engine);
+    engine.CreateObject("a")->AddComponent<Recorder>(j, "a");
+    engine.Step(0.016);
+    EXPECT_TRUE(j.empty());
+  }
+  EXPECT_EQ(j, (Journal{"a:awake", "a:enable"}));
+  engine.Step(0.016);
+  EXPECT_EQ(j, (Journal{"a:awake", "a:enable", "a:start", "a:update"}));
+}
+
 TEST(Lifecycle, ARootThatGoesPersistentInAwakeDoesNotHideTheNextRoot) {
   Journal j;  // outlives the engine, whose shut-down still reports
   Engine engine;
