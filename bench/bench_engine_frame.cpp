@@ -1,5 +1,6 @@
 // The cost of one engine frame with a scene of 2,000 objects (a tree, each with a component
-// that does a little work every frame), 200 running tweens and 100 waiting tasks.
+// that does a little work every frame), 200 running tweens and 100 waiting tasks; and of the
+// same tree when most of it has no per-frame work.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -81,6 +82,45 @@ void BM_EngineFrame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_EngineFrame);
+
+// Most of a built screen has nothing to do in a frame: the same 2,000 objects, each with a
+// component without per-frame work, and one in ten also spinning.
+struct Still : Component {
+  int value = 0;
+};
+
+void BM_EngineFrameMostlyAtRest(benchmark::State& state) {
+  Engine engine;
+  int spinning = 0;
+  {
+    Engine::ConstructionScope scope(engine);
+    int n = 0;
+    for (int r = 0; r < kRoots; ++r) {
+      GameObject* root = engine.CreateObject("root" + std::to_string(r));
+      std::vector<GameObject*> objects{root};
+      for (int c = 0; c < kChildren; ++c) {
+        GameObject* child = root->CreateChild("child" + std::to_string(c));
+        objects.push_back(child);
+        for (int g = 0; g < kGrandchildren; ++g)
+          objects.push_back(child->CreateChild("leaf" + std::to_string(g)));
+      }
+      for (GameObject* o : objects) {
+        o->AddComponent<Still>();
+        if (n++ % 10 == 0) {
+          o->AddComponent<Spinner>();
+          ++spinning;
+        }
+      }
+    }
+  }
+  engine.Step(kFrame);
+
+  for (auto _ : state) engine.Frame(kFrame);
+
+  state.counters["spinning"] = spinning;
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_EngineFrameMostlyAtRest);
 
 }  // namespace
 

@@ -27,6 +27,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  engine().TreeChanged();
   if (destroyed_ || !gameObject_->activeInHierarchy() || engine().constructing()) return;
   if (enabled)
     RunAwakeAndEnable();
@@ -54,6 +55,22 @@ int Component::RunningTaskCount() const {
   return engine().tasks().RunningCount(this);
 }
 
+void Component::SetNeedsUpdate(bool needs) {
+  if (needsUpdate_ == needs) return;
+  needsUpdate_ = needs;
+  if (gameObject_) engine().SyncPasses(this);
+}
+
+void Component::Update() {
+  noUpdate_ = true;
+  engine().SyncPasses(this);
+}
+
+void Component::LateUpdate() {
+  noLateUpdate_ = true;
+  engine().SyncPasses(this);
+}
+
 void Component::Destroy() {
   if (destroying_) return;
   destroying_ = true;
@@ -68,6 +85,7 @@ void Component::RunAwakeAndEnable() {
   }
   if (enabled_ && !onEnabled_ && !destroyed_ && gameObject_->activeInHierarchy()) {
     onEnabled_ = true;
+    engine().SyncPasses(this);
     OnEnable();
   }
 }
@@ -75,6 +93,7 @@ void Component::RunAwakeAndEnable() {
 void Component::RunDisable() {
   if (!onEnabled_) return;
   onEnabled_ = false;
+  engine().SyncPasses(this);
   OnDisable();
   StopAllTasks();
 }

@@ -20,26 +20,20 @@ void Engine::Frame(double realSeconds) {
   mainThread_->Drain();
   scenes_->ProcessPending();
 
-  size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && !c->started_ && c->isActiveAndEnabled()) {
-      c->started_ = true;
-      c->Start();
-    }
-  }
-  count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-  }
+  starts_.Run(nextOrder_, [this](Component* c) {
+    if (c->started_ || !c->isActiveAndEnabled()) return;
+    c->started_ = true;
+    SyncPasses(c);  // from the starts to the updates, before Start can change its state again
+    c->Start();
+  });
+  updates_.Run(nextOrder_, [](Component* c) {
+    if (c->started_ && c->isActiveAndEnabled()) c->Update();
+  });
   tasks_.RunPhase(TaskPhase::Update);
   tweens_->Update(clock_.deltaTime(), clock_.unscaledDeltaTime());
-  count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  lateUpdates_.Run(nextOrder_, [](Component* c) {
+    if (c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  });
   if (renderHook_) renderHook_();
   tasks_.RunPhase(TaskPhase::EndOfFrame);
   RunDestroyQueue();
@@ -49,6 +43,9 @@ void Engine::Frame(double realSeconds) {
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     componentsDirty_ = false;
   }
+  starts_.Compact();
+  updates_.Compact();
+  lateUpdates_.Compact();
 }
 
 void Engine::StepFrames(int frames, double seconds) {
@@ -93,7 +90,25 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
 
 void Engine::Register(Component* c) {
   c->registryIndex_ = components_.size();
+  c->order_ = nextOrder_++;
+  TreeChanged();
   components_.push_back(c);
+}
+
+void Engine::SyncPasses(Component* c) {
+  const bool live = c->onEnabled_ && !c->destroyed_ && c->registryIndex_ != static_cast<size_t>(-1);
+  const bool frames = live && c->started_ && c->needsUpdate_;
+  auto follow = [c](ComponentPass& pass, bool& in, bool want) {
+    if (in == want) return;
+    in = want;
+    if (want)
+      pass.Add(c, c->order_);
+    else
+      pass.Remove(c, c->order_);
+  };
+  follow(starts_, c->inStarts_, live && !c->started_);
+  follow(updates_, c->inUpdates_, frames && !c->noUpdate_);
+  follow(lateUpdates_, c->inLateUpdates_, frames && !c->noLateUpdate_);
 }
 
 void Engine::Unregister(Component* c) {
@@ -102,6 +117,25 @@ void Engine::Unregister(Component* c) {
     componentsDirty_ = true;
   }
   c->registryIndex_ = static_cast<size_t>(-1);
+  TreeChanged();
+  SyncPasses(c);
+  if (c->listedAs_) {  // gone without OnDisable: its scene was torn down
+    std::erase(*c->listedAs_, c);
+    c->listedAs_ = nullptr;
+  }
+}
+
+void Engine::ListAs(Component* c, std::type_index kind) {
+  if (c->listedAs_) return;
+  c->listedAs_ = &listed_[kind];
+  c->listedAs_->push_back(c);
+}
+
+void Engine::UnlistAs(Component* c, std::type_index kind) {
+  auto it = listed_.find(kind);
+  if (!c->listedAs_ || it == listed_.end() || &it->second != c->listedAs_) return;
+  std::erase(*c->listedAs_, c);
+  c->listedAs_ = nullptr;
 }
 
 void Engine::QueueDestroy(GameObject* o) {
@@ -124,6 +158,7 @@ void Engine::RunDestroyQueue() {
       c->RunDestroy();
       auto& list = owner.components_;
       std::erase_if(list, [c](auto& p) { return p.get() == c; });
+      TreeChanged();
     }
     auto objects = std::move(destroyObjects_);
     destroyObjects_.clear();

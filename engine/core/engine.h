@@ -2,8 +2,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/core/component_pass.h"
 #include "engine/core/frame_clock.h"
 #include "engine/core/game_object.h"
 #include "engine/core/main_thread_queue.h"
@@ -39,6 +42,15 @@ class Engine {
   // Steps `frames` frames of `seconds` each.
   void StepFrames(int frames, double seconds = 1.0 / 60.0);
   void SetRenderHook(std::function<void()> hook) { renderHook_ = std::move(hook); }
+  // How many components the next frame's Start, Update and LateUpdate passes hold.
+  struct PassSizes {
+    size_t starts = 0, updates = 0, lateUpdates = 0;
+  };
+  PassSizes passSizes() const { return {starts_.size(), updates_.size(), lateUpdates_.size()}; }
+  // Changes whenever an object tree changes shape: an object made, moved, reordered,
+  // activated, deactivated or gone, a component added, enabled, disabled or gone. What is
+  // derived from the trees' shape alone is kept while it reads the same.
+  uint64_t treeVersion() const { return treeVersion_; }
 
   // Whether the display keeps the screen on (no dimming, no sleep) while the app runs.
   bool screenNeverSleeps() const { return screenNeverSleeps_; }
@@ -64,6 +76,19 @@ class Engine {
   template <class T>
   T* FindSystemOfType(bool includeInactive = false);
 
+  // Components of one kind that keep themselves listed while enabled (List in OnEnable, Unlist
+  // in OnDisable), so that a frame finds them without a walk of every tree. In listing order.
+  template <class T>
+  void List(T* c) {
+    ListAs(c, typeid(T));
+  }
+  template <class T>
+  void Unlist(T* c) {
+    UnlistAs(c, typeid(T));
+  }
+  template <class T>
+  std::vector<T*> Listed() const;
+
   // While a construction scope is open, objects and components are built without lifecycle
   // calls; closing the last one activates everything that is active. Scene builders run
   // inside one, so references can be wired before Awake.
@@ -82,9 +107,15 @@ class Engine {
  private:
   friend class Component;
   friend class GameObject;
+  friend class Scene;
 
   void Register(Component* c);
   void Unregister(Component* c);
+  // Puts `c` in the passes its state asks for and takes it out of the others.
+  void SyncPasses(Component* c);
+  void ListAs(Component* c, std::type_index kind);
+  void TreeChanged() { ++treeVersion_; }
+  void UnlistAs(Component* c, std::type_index kind);
   void QueueDestroy(GameObject* o);
   void QueueDestroy(Component* c);
   void RunDestroyQueue();
@@ -99,8 +130,12 @@ class Engine {
   std::unique_ptr<SceneManager> scenes_;
   std::function<void()> renderHook_;
 
-  std::vector<Component*> components_;  // update order; null slots are compacted per frame
+  std::vector<Component*> components_;  // every component; null slots are compacted per frame
   bool componentsDirty_ = false;
+  uint64_t nextOrder_ = 0;
+  uint64_t treeVersion_ = 0;
+  ComponentPass starts_, updates_, lateUpdates_;
+  std::unordered_map<std::type_index, std::vector<Component*>> listed_;
   std::vector<Handle<GameObject>> destroyObjects_;
   std::vector<Handle<Component>> destroyComponents_;
   int constructing_ = 0;
@@ -123,6 +158,14 @@ T* Engine::FindSystemOfType(bool includeInactive) {
       if (includeInactive || root->activeInHierarchy())
         if (T* t = root->GetComponent<T>()) return t;
   return FindObjectOfType<T>(includeInactive);
+}
+
+template <class T>
+std::vector<T*> Engine::Listed() const {
+  std::vector<T*> out;
+  if (auto it = listed_.find(typeid(T)); it != listed_.end())
+    for (Component* c : it->second) out.push_back(static_cast<T*>(c));
+  return out;
 }
 
 template <class T>

@@ -27,6 +27,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool was = activeInHierarchy();
   activeSelf_ = active;
+  engine_.TreeChanged();
   RefreshActiveInHierarchy();
   FollowActiveChange(was);
 }
@@ -64,12 +65,14 @@ std::unique_ptr<GameObject> GameObject::Detach() {
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
   parent_ = nullptr;
+  engine_.TreeChanged();
   RefreshActiveInHierarchy();
   return self;
 }
 
 void GameObject::Insert(std::unique_ptr<GameObject> child, int index) {
   child->parent_ = this;
+  engine_.TreeChanged();
   child->RefreshActiveInHierarchy();
   child->SetSceneRecursive(scene_);
   int n = childCount();
@@ -119,6 +122,7 @@ void GameObject::SetSiblingIndex(int index) {
   std::unique_ptr<GameObject> self = std::move(list[static_cast<size_t>(from)]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(self));
+  engine_.TreeChanged();
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {

@@ -14,6 +14,7 @@ Scene::~Scene() {
 GameObject* Scene::CreateObject(std::string name) {
   roots_.push_back(std::make_unique<GameObject>(engine_, this, std::move(name)));
   GameObject* raw = roots_.back().get();
+  engine_.TreeChanged();
   return raw;
 }
 

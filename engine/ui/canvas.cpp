@@ -43,7 +43,7 @@ void Canvas::Refresh() {
 
 void Canvas::ForceUpdateLayout() {
   Refresh();
-  RebuildLayout(rectTransform());
+  layout_.Rebuild(rectTransform());
 }
 
 EventSystem* Canvas::eventSystem() const {
@@ -61,17 +61,52 @@ Canvas* Canvas::Of(const GameObject& object) {
   return object.GetComponentInParent<Canvas>(true);
 }
 
+void Canvas::OnEnable() {
+  engine().List(this);
+}
+
+void Canvas::OnDisable() {
+  engine().Unlist(this);
+}
+
+namespace {
+
+// Where an object stands in the loaded scenes' trees, as the walk of every tree meets it: its
+// scene's place, then its own and its ancestors' places among their siblings, top down.
+std::vector<int> TreePlace(const GameObject& object, const std::vector<Scene*>& scenes) {
+  std::vector<int> place;
+  for (const GameObject* o = &object; o; o = o->parent()) place.push_back(o->siblingIndex());
+  auto scene = std::find(scenes.begin(), scenes.end(), object.scene());
+  place.push_back(static_cast<int>(scene - scenes.begin()));
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+}  // namespace
+
 std::vector<Canvas*> SortedCanvases(Engine& engine) {
-  std::vector<Canvas*> out;
-  for (Canvas* c : engine.FindObjectsOfType<Canvas>()) {
-    if (!c->enabled()) continue;
+  struct Entry {
+    Canvas* canvas;
+    std::vector<int> place;
+  };
+  std::vector<Entry> roots;
+  std::vector<Scene*> scenes;
+  for (Canvas* c : engine.Listed<Canvas>()) {
+    if (!c->isActiveAndEnabled()) continue;
     GameObject* parent = c->gameObject().parent();
     if (parent && parent->GetComponentInParent<Canvas>(true))
       continue;  // nested: drawn by its root
-    out.push_back(c);
+    if (scenes.empty()) scenes = engine.scenes().LoadedScenes();
+    roots.push_back({c, TreePlace(c->gameObject(), scenes)});
   }
-  std::stable_sort(out.begin(), out.end(),
-                   [](Canvas* a, Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+  std::sort(roots.begin(), roots.end(), [](const Entry& a, const Entry& b) {
+    if (a.canvas->sortingOrder() != b.canvas->sortingOrder())
+      return a.canvas->sortingOrder() < b.canvas->sortingOrder();
+    return a.place < b.place;
+  });
+  std::vector<Canvas*> out;
+  out.reserve(roots.size());
+  for (Entry& e : roots) out.push_back(e.canvas);
   return out;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/screen.h"
+#include "engine/ui/walk_plan.h"
 
 namespace eng::text {
 class TextEngine;
@@ -37,8 +39,12 @@ class Canvas : public Component {
 
   // Fits the root rectangle to the screen.
   void Refresh();
-  // Fits the root and runs the layout of the whole tree.
+  // Fits the root and runs the layout of the whole tree (what the tree holds for the layout is
+  // found again only after the tree changes shape).
   void ForceUpdateLayout();
+
+  // What a walk of the tree meets (see WalkCanvas).
+  WalkPlan& walkPlan() { return walk_; }
 
   EventSystem* eventSystem() const;
   text::TextEngine* textEngine() const;
@@ -47,6 +53,10 @@ class Canvas : public Component {
   static Canvas* Of(const GameObject& object);
 
   void Awake() override { Refresh(); }
+  // Enabled canvases are listed with the engine: a frame draws and hit-tests them without
+  // looking for them.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Vec2 reference_ = kReferenceResolution;
@@ -54,6 +64,8 @@ class Canvas : public Component {
   int sortingOrder_ = 0;
   ScreenInfo screen_;
   mutable Handle<EventSystem> eventSystem_;
+  LayoutPlan layout_;
+  WalkPlan walk_;
 };
 
 }  // namespace eng::ui

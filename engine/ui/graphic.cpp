@@ -25,6 +25,7 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
   fadeElapsed_ = 0;
   fadeUnscaled_ = ignoreTimeScale;
   fading_ = true;
+  SetNeedsUpdate(true);
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -32,11 +33,14 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::Update() {
-  if (!fading_) return;
-  fadeElapsed_ += fadeUnscaled_ ? time().unscaledDeltaTime() : time().deltaTime();
-  float t = Clamp01(fadeElapsed_ / fadeDuration_);
-  tint_ = Lerp(fadeFrom_, fadeTo_, t);
-  if (t >= 1) fading_ = false;
+  if (fading_) {
+    fadeElapsed_ += fadeUnscaled_ ? time().unscaledDeltaTime() : time().deltaTime();
+    float t = Clamp01(fadeElapsed_ / fadeDuration_);
+    tint_ = Lerp(fadeFrom_, fadeTo_, t);
+    if (t >= 1) fading_ = false;
+  }
+  // A graphic at rest has no per-frame work: it leaves the frame until its next fade.
+  if (!fading_) SetNeedsUpdate(false);
 }
 
 bool Graphic::HitTest(Vec2 local, const Rect& rect) const {

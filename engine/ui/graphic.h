@@ -45,6 +45,8 @@ class Graphic : public Component {
   virtual bool HitTest(Vec2 local, const Rect& rect) const;
   virtual void SetNativeSize() {}
 
+  // Runs the tint's fade. Once no fade runs it steps out of the frame's passes; a subclass that
+  // has per-frame work of its own calls this and then SetNeedsUpdate(true).
   void Update() override;
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/engine.h"
+
 namespace eng::ui::layout {
 namespace {
 
@@ -65,15 +67,8 @@ bool IgnoresLayout(const GameObject& object) {
 }  // namespace eng::ui::layout
 
 namespace eng::ui {
-namespace {
 
-struct Node {
-  std::vector<ILayoutElement*> elements;
-  std::vector<ILayoutController*> selfControllers;
-  std::vector<ILayoutController*> groups;
-};
-
-void Collect(GameObject& object, std::vector<Node>& out) {
+void LayoutPlan::Collect(GameObject& object, std::vector<Node>& out) {
   Node node;
   for (auto& c : object.components()) {
     if (!c->enabled()) continue;
@@ -88,24 +83,40 @@ void Collect(GameObject& object, std::vector<Node>& out) {
     if (child->activeSelf()) Collect(*child, out);
 }
 
-}  // namespace
-
-void RebuildLayout(RectTransform& root) {
-  if (!root.gameObject().activeInHierarchy()) return;
-  std::vector<Node> nodes;  // parents before their children
-  Collect(root.gameObject(), nodes);
+void LayoutPlan::Run(const std::vector<Node>& nodes) {
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
     for (ILayoutElement* e : it->elements) e->CalculateLayoutInputHorizontal();
-  for (Node& n : nodes) {
+  for (const Node& n : nodes) {
     for (ILayoutController* c : n.selfControllers) c->SetLayoutHorizontal();
     for (ILayoutController* c : n.groups) c->SetLayoutHorizontal();
   }
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
     for (ILayoutElement* e : it->elements) e->CalculateLayoutInputVertical();
-  for (Node& n : nodes) {
+  for (const Node& n : nodes) {
     for (ILayoutController* c : n.selfControllers) c->SetLayoutVertical();
     for (ILayoutController* c : n.groups) c->SetLayoutVertical();
   }
+}
+
+void RebuildLayout(RectTransform& root) {
+  if (!root.gameObject().activeInHierarchy()) return;
+  std::vector<LayoutPlan::Node> nodes;
+  LayoutPlan::Collect(root.gameObject(), nodes);
+  LayoutPlan::Run(nodes);
+}
+
+void LayoutPlan::Rebuild(RectTransform& root) {
+  if (!root.gameObject().activeInHierarchy()) return;
+  const uint64_t version = root.engine().treeVersion();
+  if (root_ != &root || treeVersion_ != version) {
+    nodes_.clear();
+    Collect(root.gameObject(), nodes_);
+    root_ = &root;
+    treeVersion_ = version;
+  }
+  Run(nodes_);
+  // A layout part that reshapes the tree as it runs leaves a plan that no longer holds.
+  if (root.engine().treeVersion() != version) root_ = nullptr;
 }
 
 }  // namespace eng::ui

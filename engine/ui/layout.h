@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/ui/rect_transform.h"
 
 namespace eng::ui {
@@ -48,5 +51,28 @@ bool IgnoresLayout(const GameObject& object);
 // Runs the layout of the tree under `root` now: sizes are gathered children first, then
 // rectangles set parents first, horizontally and then vertically.
 void RebuildLayout(RectTransform& root);
+
+// Which layout parts a tree holds, in the order a layout calls them. Finding them is a walk of
+// the whole tree with type tests on every component; a plan is found again only once the
+// engine's trees have changed shape, so a layout run every frame costs what its parts do.
+class LayoutPlan {
+ public:
+  // Runs the layout of the tree under `root`, as RebuildLayout does.
+  void Rebuild(RectTransform& root);
+
+ private:
+  struct Node {
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> selfControllers;
+    std::vector<ILayoutController*> groups;
+  };
+  friend void RebuildLayout(RectTransform& root);
+  static void Collect(GameObject& object, std::vector<Node>& out);
+  static void Run(const std::vector<Node>& nodes);
+
+  std::vector<Node> nodes_;  // parents before their children
+  const RectTransform* root_ = nullptr;
+  uint64_t treeVersion_ = 0;
+};
 
 }  // namespace eng::ui

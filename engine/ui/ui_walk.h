@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -29,35 +30,40 @@ struct WalkNode {
 // The root canvases of the loaded scenes in drawing order (sorting order, then scene order).
 std::vector<Canvas*> SortedCanvases(Engine& engine);
 
-namespace detail {
+// Visits the active nodes of `canvas`'s tree in drawing order (parents before children, earlier
+// siblings first); `visit(const WalkNode&)` returns false to skip a node's children. A visitor
+// should not change the tree; one that does is safe, and the next walk finds the tree again.
 template <class F>
-void WalkChildren(GameObject& object, const WalkNode& parent, F& visit);
-
-template <class F>
-void WalkNodeAt(GameObject& object, const WalkNode& parent, const Rect& parentRect, bool root,
-                F& visit) {
-  WalkNode node;
-  node.object = &object;
-  node.alpha = parent.alpha;
-  node.blocksRaycasts = parent.blocksRaycasts;
-  node.interactable = parent.interactable;
-  node.clipped = parent.clipped;
-  node.clip = parent.clip;
-  bool mask = false;
-  for (auto& c : object.components()) {
-    Component* raw = c.get();
-    if (!node.rect)
-      if (auto* rt = dynamic_cast<RectTransform*>(raw)) {
-        node.rect = rt;
-        continue;
-      }
-    if (!raw->enabled()) continue;
-    if (!node.graphic)
-      if (auto* g = dynamic_cast<Graphic*>(raw)) {
-        node.graphic = g;
-        continue;
-      }
-    if (auto* group = dynamic_cast<CanvasGroup*>(raw)) {
+void WalkCanvas(Canvas& canvas, F&& visit) {
+  GameObject& root = canvas.gameObject();
+  if (!root.activeInHierarchy()) return;
+  WalkPlan& plan = canvas.walkPlan();
+  const uint64_t version = root.engine().treeVersion();
+  const std::vector<WalkPlan::Entry>& entries = plan.For(root);
+  const std::vector<CanvasGroup*>& groups = plan.groups();
+  struct Open {
+    WalkNode node;
+    uint32_t end;
+  };
+  std::vector<Open> open;  // the nodes whose subtrees the walk is in, innermost last
+  open.reserve(16);
+  const WalkNode top;
+  for (uint32_t i = 0; i < entries.size();) {
+    const WalkPlan::Entry& e = entries[i];
+    while (!open.empty() && open.back().end <= i) open.pop_back();
+    const bool isRoot = open.empty();
+    const WalkNode& parent = isRoot ? top : open.back().node;
+    WalkNode node;
+    node.object = e.object;
+    node.rect = e.rect;
+    node.graphic = e.graphic;
+    node.alpha = parent.alpha;
+    node.blocksRaycasts = parent.blocksRaycasts;
+    node.interactable = parent.interactable;
+    node.clipped = parent.clipped;
+    node.clip = parent.clip;
+    for (uint32_t g = e.firstGroup; g < e.firstGroup + e.groupCount; ++g) {
+      const CanvasGroup* group = groups[g];
       if (group->ignoreParentGroups()) {
         node.alpha = group->alpha();
         node.blocksRaycasts = group->blocksRaycasts();
@@ -67,50 +73,33 @@ void WalkNodeAt(GameObject& object, const WalkNode& parent, const Rect& parentRe
         node.blocksRaycasts = node.blocksRaycasts && group->blocksRaycasts();
         node.interactable = node.interactable && group->interactable();
       }
+    }
+    const Rect parentRect = isRoot ? Rect{} : parent.localRect;
+    node.localRect = node.rect->RectIn(parentRect);
+    node.world = isRoot ? node.rect->LocalMatrixIn(parentRect)
+                        : parent.world * node.rect->LocalMatrixIn(parentRect);
+    if (e.mask) {
+      Vec2 corners[4] = {node.world.Point2(node.localRect.min()),
+                         node.world.Point2({node.localRect.xMin(), node.localRect.yMax()}),
+                         node.world.Point2(node.localRect.max()),
+                         node.world.Point2({node.localRect.xMax(), node.localRect.yMin()})};
+      Vec2 lo = corners[0], hi = corners[0];
+      for (const Vec2& p : corners) {
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+      }
+      Rect r = Rect::MinMax(lo, hi);
+      node.clip = node.clipped ? node.clip.Intersect(r) : r;
+      node.clipped = true;
+    }
+    if (!visit(static_cast<const WalkNode&>(node))) {
+      i = e.end;
       continue;
     }
-    if (dynamic_cast<RectMask*>(raw)) mask = true;
+    open.push_back({node, e.end});
+    ++i;
   }
-  if (!node.rect) return;  // not part of the UI
-  node.localRect = node.rect->RectIn(parentRect);
-  node.world = root ? node.rect->LocalMatrixIn(parentRect)
-                    : parent.world * node.rect->LocalMatrixIn(parentRect);
-  if (mask) {
-    Vec2 corners[4] = {node.world.Point2(node.localRect.min()),
-                       node.world.Point2({node.localRect.xMin(), node.localRect.yMax()}),
-                       node.world.Point2(node.localRect.max()),
-                       node.world.Point2({node.localRect.xMax(), node.localRect.yMin()})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& p : corners) {
-      lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-      hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    Rect r = Rect::MinMax(lo, hi);
-    node.clip = node.clipped ? node.clip.Intersect(r) : r;
-    node.clipped = true;
-  }
-  if (!visit(static_cast<const WalkNode&>(node))) return;
-  WalkChildren(object, node, visit);
-}
-
-template <class F>
-void WalkChildren(GameObject& object, const WalkNode& parent, F& visit) {
-  // Index-based: a visitor must not change the tree, but stay safe if it does.
-  for (size_t i = 0; i < object.children().size(); ++i) {
-    GameObject* child = object.children()[i].get();
-    if (child->activeSelf()) WalkNodeAt(*child, parent, parent.localRect, false, visit);
-  }
-}
-}  // namespace detail
-
-// Visits the active nodes of `canvas`'s tree in drawing order (parents before children, earlier
-// siblings first); `visit(const WalkNode&)` returns false to skip a node's children.
-template <class F>
-void WalkCanvas(Canvas& canvas, F&& visit) {
-  GameObject& root = canvas.gameObject();
-  if (!root.activeInHierarchy()) return;
-  WalkNode top;
-  detail::WalkNodeAt(root, top, Rect{}, true, visit);
+  plan.DropIfChangedSince(version);
 }
 
 }  // namespace eng::ui

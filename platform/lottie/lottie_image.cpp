@@ -80,6 +80,7 @@ void LottieImage::ShowFirstFrame() {
 
 void LottieImage::Update() {
   RawImage::Update();
+  SetNeedsUpdate(true);  // it follows its size on screen every frame, playing or not
   if (!animation_) return;
   if (playing_) {
     double rate = frameRate() > 0 ? frameRate() : 30;

@@ -61,15 +61,18 @@ class LoginFixture : public ::testing::Test {
     ASSERT_TRUE(sink.CompleteGameAnalyticsInitialization());
     sink.Clear();
 
-    eng::Engine::ConstructionScope building(engine);
-    eng::GameObject* root = engine.CreateObject("Canvas");
-    eng::ui::RectTransform::Of(*root);
-    root->AddComponent<eng::ui::Canvas>();
-    screen = BuildLoginScreen(*root, PopupStyle{});
-    login = screen.login;
-    login->errorSink = [this] { return &errors; };
-    login->loadScene = [this](int scene) { scenesLoaded.push_back(scene); };
-    login->platformVersion = "1.4.0";
+    {
+      // Closed before the first frame, so that the screen is awake when it starts.
+      eng::Engine::ConstructionScope building(engine);
+      eng::GameObject* root = engine.CreateObject("Canvas");
+      eng::ui::RectTransform::Of(*root);
+      root->AddComponent<eng::ui::Canvas>();
+      screen = BuildLoginScreen(*root, PopupStyle{});
+      login = screen.login;
+      login->errorSink = [this] { return &errors; };
+      login->loadScene = [this](int scene) { scenesLoaded.push_back(scene); };
+      login->platformVersion = "1.4.0";
+    }
     Frame();
   }
 

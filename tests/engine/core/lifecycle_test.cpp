@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -88,6 +90,20 @@ TEST(Lifecycle, ConstructionScopeDefersAwakeUntilWired) {
     w->ref = engine.CreateObject("ref");
   }
   EXPECT_EQ(target, w->ref);
+}
+
+TEST(Lifecycle, AFrameInsideAConstructionScopeStartsNothingNotYetAwake) {
+  Journal j;  // outlives the engine, whose shut-down still reports
+  Engine engine;
+  {
+    Engine::ConstructionScope scope(engine);
+    engine.CreateObject("a")->AddComponent<Recorder>(j, "a");
+    engine.Step(0.016);
+    EXPECT_TRUE(j.empty());
+  }
+  EXPECT_EQ(j, (Journal{"a:awake", "a:enable"}));
+  engine.Step(0.016);
+  EXPECT_EQ(j, (Journal{"a:awake", "a:enable", "a:start", "a:update"}));
 }
 
 TEST(Lifecycle, ARootThatGoesPersistentInAwakeDoesNotHideTheNextRoot) {
@@ -244,6 +260,160 @@ TEST(Lifecycle, ActiveInHierarchyFollowsEveryChangeDeepInTheTree) {
     // A child made now starts as its new parent is.
     EXPECT_EQ(leaf->CreateChild("fresh")->activeInHierarchy(), s.leaf);
   }
+}
+
+// A component whose Start, Update and LateUpdate are written down and may act on others.
+class Actor : public Component {
+ public:
+  Actor(Journal& j, std::string tag) : j_(j), tag_(std::move(tag)) {}
+  std::function<void()> onUpdate;
+  void Start() override { j_.push_back(tag_ + ":start"); }
+  void Update() override {
+    j_.push_back(tag_ + ":update");
+    if (auto act = std::exchange(onUpdate, nullptr)) act();
+  }
+  void LateUpdate() override { j_.push_back(tag_ + ":late"); }
+  void Rest() { SetNeedsUpdate(false); }
+  void Wake() { SetNeedsUpdate(true); }
+
+ private:
+  Journal& j_;
+  std::string tag_;
+};
+
+TEST(Lifecycle, PassesKeepTheOrderComponentsWereAddedInAsTheyJoinAndLeaveMidFrame) {
+  // a, b and c are on three objects made in that order; one change happens during a's or c's
+  // Update of the second frame, and the journal of that frame is checked.
+  struct Case {
+    const char* what;
+    std::function<void(Actor& a, Actor& b, Actor& c, Journal& j)> arrange;
+    Journal frame;
+  };
+  const Case cases[] = {
+      {"all three",
+       [](Actor&, Actor&, Actor&, Journal&) {},
+       {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"a disables b: b misses the rest of the frame",
+       [](Actor& a, Actor& b, Actor&, Journal&) { a.onUpdate = [&] { b.SetEnabled(false); }; },
+       {"a:update", "c:update", "a:late", "c:late"}},
+      {"a enables b, which is ahead of the pass: b updates in it",
+       [](Actor& a, Actor& b, Actor&, Journal&) {
+         b.SetEnabled(false);
+         a.onUpdate = [&] { b.SetEnabled(true); };
+       },
+       {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"c enables a, which the pass has left behind: a waits for LateUpdate",
+       [](Actor& a, Actor&, Actor& c, Journal&) {
+         a.SetEnabled(false);
+         c.onUpdate = [&] { a.SetEnabled(true); };
+       },
+       {"b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"c disables then enables a: nothing twice",
+       [](Actor& a, Actor&, Actor& c, Journal&) {
+         c.onUpdate = [&] {
+           a.SetEnabled(false);
+           a.SetEnabled(true);
+         };
+       },
+       {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"a rests: its LateUpdate goes too",
+       [](Actor& a, Actor&, Actor&, Journal&) { a.onUpdate = [&] { a.Rest(); }; },
+       {"a:update", "b:update", "c:update", "b:late", "c:late"}},
+      {"c wakes a resting a: back from LateUpdate on",
+       [](Actor& a, Actor&, Actor& c, Journal&) {
+         a.Rest();
+         c.onUpdate = [&] { a.Wake(); };
+       },
+       {"b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"a destroys b: b still has this frame",
+       [](Actor& a, Actor& b, Actor&, Journal&) { a.onUpdate = [&] { b.Destroy(); }; },
+       {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"a adds a component: it starts on the next frame, not this one",
+       [](Actor& a, Actor&, Actor&, Journal& j) {
+         a.onUpdate = [&] { a.gameObject().AddComponent<Actor>(j, "d"); };
+       },
+       {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+      {"a deactivates c's object and activates it again",
+       [](Actor& a, Actor&, Actor& c, Journal&) {
+         a.onUpdate = [&] {
+           c.gameObject().SetActive(false);
+           c.gameObject().SetActive(true);
+         };
+       },
+       {"a:update", "b:update", "c:update", "a:late", "b:late", "c:late"}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Journal j;
+    Engine engine;
+    auto* a = engine.CreateObject("a")->AddComponent<Actor>(j, "a");
+    auto* b = engine.CreateObject("b")->AddComponent<Actor>(j, "b");
+    auto* c = engine.CreateObject("c")->AddComponent<Actor>(j, "c");
+    engine.Step(0.016);
+    EXPECT_EQ(j, (Journal{"a:start", "b:start", "c:start", "a:update", "b:update", "c:update",
+                          "a:late", "b:late", "c:late"}));
+    k.arrange(*a, *b, *c, j);
+    j.clear();
+    engine.Step(0.016);
+    EXPECT_EQ(j, k.frame);
+  }
+}
+
+TEST(Lifecycle, StartRunsInTheOrderComponentsWereAddedWhateverOrderTheyWokeIn) {
+  Journal j;
+  Engine engine;
+  GameObject* first = engine.CreateObject("first");
+  first->SetActive(false);
+  first->AddComponent<Actor>(j, "first");
+  engine.CreateObject("second")->AddComponent<Actor>(j, "second");
+  first->SetActive(true);  // woken after second, added before it
+  engine.Step(0.016);
+  EXPECT_EQ(j, (Journal{"first:start", "second:start", "first:update", "second:update",
+                        "first:late", "second:late"}));
+  // A component that is disabled before its first frame starts once it is enabled again.
+  j.clear();
+  auto* late = engine.CreateObject("late")->AddComponent<Actor>(j, "late");
+  late->SetEnabled(false);
+  engine.Step(0.016);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "late:start"), 0);
+  late->SetEnabled(true);
+  engine.Step(0.016);
+  EXPECT_EQ(std::count(j.begin(), j.end(), "late:start"), 1);
+}
+
+TEST(Lifecycle, OnlyComponentsWithPerFrameWorkStayInTheFramesPasses) {
+  Journal j;
+  Engine engine;
+  struct Still : Component {};
+  struct LateOnly : Component {
+    int lates = 0;
+    void LateUpdate() override { ++lates; }
+  };
+  GameObject* go = engine.CreateObject("go");
+  for (int i = 0; i < 100; ++i) go->CreateChild("still")->AddComponent<Still>();
+  auto* late = go->AddComponent<LateOnly>();
+  auto* actor = go->AddComponent<Actor>(j, "actor");
+  engine.StepFrames(2);
+  Engine::PassSizes sizes = engine.passSizes();
+  EXPECT_EQ(sizes.starts, 0u);
+  EXPECT_EQ(sizes.updates, 1u);      // the actor
+  EXPECT_EQ(sizes.lateUpdates, 2u);  // the actor and LateOnly
+  EXPECT_EQ(late->lates, 2);
+  actor->Rest();
+  engine.Step(0.016);
+  EXPECT_EQ(engine.passSizes().updates, 0u);
+  EXPECT_EQ(engine.passSizes().lateUpdates, 1u);
+  // Disabled and destroyed components leave; a resting one stays out when enabled again.
+  late->SetEnabled(false);
+  actor->SetEnabled(false);
+  actor->SetEnabled(true);
+  EXPECT_EQ(engine.passSizes().lateUpdates, 0u);
+  late->SetEnabled(true);
+  EXPECT_EQ(engine.passSizes().lateUpdates, 1u);
+  go->Destroy();
+  engine.Step(0.016);
+  EXPECT_EQ(engine.passSizes().lateUpdates, 0u);
+  EXPECT_EQ(engine.passSizes().starts, 0u);
 }
 
 TEST(Lifecycle, PauseFocusAndQuitReachAwokenComponents) {

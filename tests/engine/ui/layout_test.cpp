@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/layout_element.h"
@@ -284,6 +285,58 @@ TEST_F(UiFixture, MinimumSizesWinWhenSpaceIsShort) {
   // 100 lies between the minimum total (80) and the preferred total (160): a quarter of the way.
   EXPECT_NEAR(kids[0]->rect().width, 50, 1e-3f);
   EXPECT_NEAR(PlaceOf(*kids[1]).left, 50, 1e-3f);
+}
+
+TEST_F(UiFixture, TheCanvasLayoutFollowsEveryChangeOfTheTreesShape) {
+  // A list that fits its rows, each row a group that takes its height from its one item: a row
+  // the kept layout missed would not measure itself. After each change the list must be as
+  // tall as its rows are.
+  GameObject* list = Node(nullptr, "list", {}, {300, 10}, {0.5f, 1}, {0.5f, 1});
+  auto* v = list->AddComponent<VerticalLayoutGroup>();
+  v->SetChildForceExpand(true, false);
+  list->AddComponent<ContentSizeFitter>()->SetVerticalFit(
+      ContentSizeFitter::FitMode::PreferredSize);
+  GameObject* elsewhere = Node(nullptr, "elsewhere", {}, {10, 10});
+  std::vector<GameObject*> rows;
+  std::vector<LayoutElement*> items;
+  auto addRow = [&](float height) {
+    GameObject* row = Node(list, "row", {}, {1, 1});
+    row->AddComponent<HorizontalLayoutGroup>()->SetChildForceExpand(false, false);
+    items.push_back(Node(row, "item", {}, {1, 1})->AddComponent<LayoutElement>());
+    items.back()->SetPreferredHeight(height);
+    rows.push_back(row);
+  };
+  for (int i = 0; i < 3; ++i) addRow(100);
+  canvas->ForceUpdateLayout();
+  ASSERT_NEAR(R(list).rect().height, 300, 1e-3f);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float height;
+  };
+  const Step steps[] = {
+      {"a row added", [&] { addRow(50); }, 350},
+      {"an item's element disabled", [&] { items[0]->SetEnabled(false); }, 250},
+      {"enabled again", [&] { items[0]->SetEnabled(true); }, 350},
+      {"a row hidden", [&] { rows[1]->SetActive(false); }, 250},
+      {"a row moved out", [&] { rows[2]->SetParent(elsewhere); }, 150},
+      {"and back", [&] { rows[2]->SetParent(list); }, 250},
+      {"an item's size changed, the shape kept", [&] { items[3]->SetPreferredHeight(10); }, 210},
+      {"a row's item moved to another row", [&] { items[3]->gameObject().SetParent(rows[0]); },
+       200},
+      {"a row destroyed",
+       [&] {
+         rows[2]->Destroy();
+         engine.Step(0.016);
+       },
+       100},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    canvas->ForceUpdateLayout();
+    EXPECT_NEAR(R(list).rect().height, step.height, 1e-3f);
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/ui_walk.h"
 #include "tests/engine/ui/ui_fixture.h"
 
 namespace eng::ui {
@@ -255,6 +257,111 @@ TEST_F(PointerRouting, BackKeyIsRaisedOncePerPress) {
   EXPECT_TRUE(events->BackKeyDown());
   engine.Step(1.0 / 60);
   EXPECT_FALSE(events->BackKeyDown());
+}
+
+TEST_F(PointerRouting, HitsFollowEveryChangeOfTheTreesShapeWithoutAFrameBetween) {
+  GameObject* back = Hit(nullptr, "back", {0, 0}, {400, 400});
+  GameObject* mid = Hit(back, "mid", {0, 0}, {200, 200});
+  GameObject* aside = Node(nullptr, "aside", {0, 0}, {400, 400});
+  using Names = std::vector<std::string>;
+  ASSERT_EQ(HitNames({0, 0}), (Names{"mid", "back"}));
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    Names hits;
+  };
+  CanvasGroup* group = nullptr;
+  const Step steps[] = {
+      {"a child made",
+       [&] {
+         Hit(mid, "top", {0, 0}, {50, 50});
+       },
+       {"top", "mid", "back"}},
+      {"its graphic disabled",
+       [&] { mid->GetChild(0)->GetComponent<Graphic>()->SetEnabled(false); },
+       {"mid", "back"}},
+      {"enabled again",
+       [&] { mid->GetChild(0)->GetComponent<Graphic>()->SetEnabled(true); },
+       {"top", "mid", "back"}},
+      {"mid inactive", [&] { mid->SetActive(false); }, {"back"}},
+      {"active again", [&] { mid->SetActive(true); }, {"top", "mid", "back"}},
+      {"a group that lets hits through",
+       [&] {
+         group = mid->AddComponent<CanvasGroup>();
+         group->SetBlocksRaycasts(false);
+       },
+       {"back"}},
+      {"the group disabled", [&] { group->SetEnabled(false); }, {"top", "mid", "back"}},
+      {"mid moved under a node drawn on top",
+       [&] { mid->SetParent(aside); },
+       {"top", "mid", "back"}},
+      {"back moved after aside", [&] { back->SetAsLastSibling(); }, {"back", "top", "mid"}},
+      {"mid destroyed",
+       [&] {
+         mid->Destroy();
+         engine.Step(0.016);
+       },
+       {"back"}},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(HitNames({0, 0}), step.hits);
+  }
+}
+
+TEST(CanvasOrder, RootCanvasesGoBySortingOrderThenWhereTheirTreesStand) {
+  Engine engine;
+  engine.scenes().Register(0, [](Scene& s) {
+    for (const char* name : {"a", "b", "c"}) s.CreateObject(name)->AddComponent<Canvas>();
+  });
+  engine.scenes().LoadScene(0);
+  engine.Step(0.016);
+  Scene* scene = engine.scenes().ActiveScene();
+  auto root = [&](const char* name) {
+    for (auto& r : scene->roots())
+      if (r->name() == name) return r.get();
+    return static_cast<GameObject*>(nullptr);
+  };
+  GameObject* kept = engine.CreateObject("kept", &engine.scenes().PersistentScene());
+  kept->AddComponent<Canvas>();
+  auto names = [&] {
+    std::string out;
+    for (Canvas* c : SortedCanvases(engine)) out += c->gameObject().name();
+    return out;
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* order;
+  };
+  const Step steps[] = {
+      {"as made; the persistent scene after the loaded one", [] {}, "abckept"},
+      {"c moved first among the roots", [&] { root("c")->SetAsFirstSibling(); }, "cabkept"},
+      {"a under b: drawn by b's tree", [&] { root("a")->SetParent(root("b")); }, "cbkept"},
+      {"a back as the last root", [&] { root("b")->GetChild(0)->SetParent(nullptr); }, "cbakept"},
+      {"b disabled", [&] { root("b")->GetComponent<Canvas>()->SetEnabled(false); }, "cakept"},
+      {"c's object inactive", [&] { root("c")->SetActive(false); }, "akept"},
+      {"both back",
+       [&] {
+         root("b")->GetComponent<Canvas>()->SetEnabled(true);
+         root("c")->SetActive(true);
+       },
+       "cbakept"},
+      {"the persistent one drawn under the rest",
+       [&] { kept->GetComponent<Canvas>()->SetSortingOrder(-1); }, "keptcba"},
+      {"a destroyed",
+       [&] {
+         root("a")->Destroy();
+         engine.Step(0.016);
+       },
+       "keptcb"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(names(), step.order);
+  }
 }
 
 }  // namespace

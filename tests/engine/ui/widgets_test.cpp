@@ -85,12 +85,16 @@ TEST_F(Widgets, ColourTintFollowsTheSelectionState) {
   Graphic* g = button->targetGraphic();
   ASSERT_EQ(g, button->gameObject().GetComponent<Image>());
   engine.Step(1.0 / 60);
+  // A graphic is in the frame's Update pass only while it fades.
+  const size_t resting = engine.passSizes().updates;
   events->PointerDown(0, Screen({0, 0}));
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Pressed);
+  EXPECT_EQ(engine.passSizes().updates, resting + 1);
   engine.Step(0.05);  // half way through the fade
   EXPECT_NEAR(g->tint().r, 0.75f, 0.02f);
   engine.Step(0.1);
   EXPECT_NEAR(g->tint().r, 0.5f, 1e-4f);
+  EXPECT_EQ(engine.passSizes().updates, resting);
   events->PointerUp(0, Screen({0, 0}));
   EXPECT_EQ(button->currentSelectionState(), Selectable::SelectionState::Selected);
   button->SetInteractable(false);
