@@ -4,6 +4,7 @@
 
 #include <mutex>
 
+#include "platform/hub/asio.h"
 #include "platform/hub/hub_worker_impl.h"
 
 namespace platform::detail {
@@ -83,7 +84,9 @@ namespace {
 
 // Workers whose owner has gone, finishing their close on their own (within the close wait).
 // Joined at exit, so that no socket work outlives the libraries it uses: OpenSSL is set up
-// first, so that its clean-up at exit runs after these joins.
+// first, so that its clean-up at exit runs after these joins, and so are the error categories
+// a worker words its errors with (statics made on first use: one made after this would be gone
+// while a worker still asks it for a message).
 class Lingering {
  public:
   static Lingering& Instance() {
@@ -107,7 +110,24 @@ class Lingering {
   }
 
  private:
-  Lingering() { OPENSSL_init_ssl(0, nullptr); }
+  Lingering() {
+    OPENSSL_init_ssl(0, nullptr);
+    namespace asio = boost::asio;
+    namespace beast = boost::beast;
+    for (const boost::system::error_code& ec : {
+             asio::error::make_error_code(asio::error::eof),
+             asio::error::make_error_code(asio::error::host_not_found),
+             asio::error::make_error_code(asio::error::service_not_found),
+             asio::error::make_error_code(asio::error::operation_aborted),
+             asio::error::make_error_code(asio::error::no_recovery),
+             make_error_code(asio::ssl::error::stream_truncated),
+             make_error_code(beast::error::timeout),
+             make_error_code(beast::http::error::end_of_stream),
+             make_error_code(beast::websocket::error::closed),
+         })
+      (void)ec.message();
+    (void)make_error_condition(beast::websocket::condition::handshake_failed).message();
+  }
   struct Worker {
     std::thread thread;
     std::shared_ptr<std::atomic<bool>> finished;
