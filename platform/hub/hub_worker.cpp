@@ -1,6 +1,7 @@
 #include "platform/hub/hub_worker.h"
 
 #include <openssl/ssl.h>
+#include <simdjson.h>
 
 #include <mutex>
 
@@ -84,9 +85,10 @@ namespace {
 
 // Workers whose owner has gone, finishing their close on their own (within the close wait).
 // Joined at exit, so that no socket work outlives the libraries it uses: OpenSSL is set up
-// first, so that its clean-up at exit runs after these joins, and so are the error categories
-// a worker words its errors with (statics made on first use: one made after this would be gone
-// while a worker still asks it for a message).
+// first, so that its clean-up at exit runs after these joins, and so are the statics a worker
+// still uses as it closes, which their libraries make on first use: the error categories it
+// words errors with, and simdjson's chosen implementation, which it reads with (one made after
+// this would be gone while a worker still calls it).
 class Lingering {
  public:
   static Lingering& Instance() {
@@ -127,6 +129,9 @@ class Lingering {
          })
       (void)ec.message();
     (void)make_error_condition(beast::websocket::condition::handshake_failed).message();
+    // simdjson picks the implementation its readers dispatch to on first use, in statics too.
+    [[maybe_unused]] const bool valid = simdjson::validate_utf8("", 0);
+    (void)simdjson::get_active_implementation()->name();
   }
   struct Worker {
     std::thread thread;
