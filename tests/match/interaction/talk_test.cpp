@@ -35,7 +35,9 @@ TEST_F(TableTalkTest, StickersAndLinesReachEverySeatThroughTheServer) {
 
   driver->SendSticker(90);
   driver->SendMessageSignal("سلام");
-  ASSERT_TRUE(ReceiveUntil([&] { return Talk().size() == 5; }));
+  // The server has both, and the client has its line back (after the emote, on one connection).
+  ASSERT_TRUE(ReceiveUntil(
+      [&] { return Talk().size() == 5 && Bubble(0).freeChatTextDisplayer->text() == "سلام"; }));
   Settle(0.2);
   EXPECT_TRUE(Up(Bubble(0).freeChatPanel)) << "the later line replaced the emote at once";
   EXPECT_FALSE(Up(Bubble(0).stickerPanel));
