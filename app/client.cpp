@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string_view>
 #include <thread>
 
@@ -84,24 +85,36 @@ int RunClient(const AppOptions& options) {
   runtime = AppRuntime::Create(engine, options);
   if (!runtime) return 1;
   Log::Info("game server: " + runtime->apiData().mainUrl);
+  // The display opens on a worker while this thread builds the start scene, which needs no
+  // display. Xlib and SDL's video serve one thread at a time, not a fixed one: nothing here
+  // touches video until the join. (Android's SDL wants video on its own thread.)
   std::string error;
+#if defined(__ANDROID__)
   display = render::Display::Open(displayOptions, &error);
-  if (!display) {
-    Log::Error("cannot open the display: " + error);
-    return 1;
-  }
+  std::future<std::unique_ptr<render::Display>> opening;
+#else
+  std::future<std::unique_ptr<render::Display>> opening =
+      std::async(std::launch::async, [&] { return render::Display::Open(displayOptions, &error); });
+#endif
   GameObject* ui = engine.CreateObject("UI");
   engine.DontDestroyOnLoad(ui);
   auto* events = ui->AddComponent<ui::EventSystem>();
-  events->SetScreen(display->screen());
   std::shared_ptr<text::TextEngine> fonts = text::TextEngine::CreateDefault();
   if (!fonts) Log::Error("the default fonts cannot be opened; text will not show");
   events->SetTextEngine(std::move(fonts));
   theme.RegisterIcons(events->sprites());
   auto* audio = ui->AddComponent<audio::AudioSystem>();
-  if (!options.headless) audio->SetDevice(audio::AudioDevice::OpenMixer());
-
   RegisterScenes(engine, theme, *runtime);
+  engine.scenes().LoadScene(scene);
+  engine.scenes().ProcessPending();
+  if (opening.valid()) display = opening.get();
+  if (!display) {
+    Log::Error("cannot open the display: " + error);
+    return 1;
+  }
+  events->SetScreen(display->screen());
+  // After the join: the mixer's worker starts SDL's audio, which must not race its video start.
+  if (!options.headless) audio->SetDevice(audio::AudioDevice::OpenMixer());
   render::UiRenderer renderer(display->backend());
   // Nobody sees a headless frame that is not captured: those go nowhere, which leaves a headless
   // frame the cost of its logic and layout instead of software drawing of the whole screen.
@@ -114,7 +127,6 @@ int RunClient(const AppOptions& options) {
       renderer.CaptureNextFrame(path);
       Log::Info("capturing " + path);
     };
-  engine.scenes().LoadScene(scene);
 
   ScriptedPresses presses(options.presses);
   LogWatch awaited(options.until);

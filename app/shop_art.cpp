@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/assets.h"
@@ -32,11 +34,12 @@ class Canvas {
         if (a <= 0) continue;
         uint8_t* p = &rgba_[(static_cast<size_t>(y) * size_ + x) * 4];
         const float da = p[3] / 255.0f, oa = a + da * (1 - a);
+        // Rounded to the nearest: every value here is positive.
         auto mix = [&](uint8_t d, float s) {
-          return static_cast<uint8_t>(std::lround((s * a + d / 255.0f * da * (1 - a)) / oa * 255));
+          return static_cast<uint8_t>((s * a + d / 255.0f * da * (1 - a)) / oa * 255 + 0.5f);
         };
         p[0] = mix(p[0], c.r), p[1] = mix(p[1], c.g), p[2] = mix(p[2], c.b);
-        p[3] = static_cast<uint8_t>(std::lround(oa * 255));
+        p[3] = static_cast<uint8_t>(oa * 255 + 0.5f);
       }
   }
 
@@ -50,15 +53,21 @@ class Canvas {
   std::vector<uint8_t> rgba_;
 };
 
+// The plain square root: std::hypot's care for overflow costs several times as much, and these
+// are unit coordinates.
+float Length(float x, float y) {
+  return std::sqrt(x * x + y * y);
+}
+
 auto Box(float cx, float cy, float hw, float hh) {
   return [=](float u, float v) {
     const float dx = std::fabs(u - cx) - hw, dy = std::fabs(v - cy) - hh;
-    return std::hypot(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
+    return Length(std::max(dx, 0.0f), std::max(dy, 0.0f)) + std::min(std::max(dx, dy), 0.0f);
   };
 }
 
 auto Circle(float cx, float cy, float r) {
-  return [=](float u, float v) { return std::hypot(u - cx, v - cy) - r; };
+  return [=](float u, float v) { return Length(u - cx, v - cy) - r; };
 }
 
 // A gift chest in the pack's colours.
@@ -103,13 +112,18 @@ std::shared_ptr<const LottieAnimations> LoadEmoteAnimations() {
 }
 
 std::shared_ptr<const StarterpackSpriteHolder> DrawStarterPackPictures() {
+  // Each chest on a thread of its own: the menu's build waits for them.
+  const std::pair<Rgb, Rgb> colours[] = {{{0.55f, 0.55f, 0.6f}, {0.75f, 0.75f, 0.78f}},
+                                         {{0.85f, 0.25f, 0.3f}, {0.98f, 0.8f, 0.25f}},
+                                         {{0.25f, 0.45f, 0.9f}, {0.98f, 0.8f, 0.25f}},
+                                         {{0.2f, 0.65f, 0.4f}, {0.98f, 0.8f, 0.25f}}};
+  std::vector<std::future<std::shared_ptr<eng::render::Sprite>>> chests;
+  for (const auto& [body, ribbon] : colours)
+    chests.push_back(
+        std::async(std::launch::async, [body, ribbon] { return Chest(body, ribbon); }));
   auto holder = std::make_shared<StarterpackSpriteHolder>();
-  holder->StarterPackSprites = {
-      {0, Chest({0.55f, 0.55f, 0.6f}, {0.75f, 0.75f, 0.78f})},
-      {1, Chest({0.85f, 0.25f, 0.3f}, {0.98f, 0.8f, 0.25f})},
-      {2, Chest({0.25f, 0.45f, 0.9f}, {0.98f, 0.8f, 0.25f})},
-      {3, Chest({0.2f, 0.65f, 0.4f}, {0.98f, 0.8f, 0.25f})},
-  };
+  for (size_t i = 0; i < chests.size(); ++i)
+    holder->StarterPackSprites.push_back({static_cast<int32_t>(i), chests[i].get()});
   return holder;
 }
 
@@ -121,7 +135,7 @@ std::shared_ptr<const SpriteHolder> DrawEmoteStills() {
     c.Fill(Rgb{0.15f, 0.1f, 0.1f}, Circle(-0.3f, -0.2f, 0.12f));
     c.Fill(Rgb{0.15f, 0.1f, 0.1f}, Circle(0.3f, -0.2f, 0.12f));
     c.Fill(Rgb{0.15f, 0.1f, 0.1f}, [](float u, float v) {
-      return std::max(std::fabs(std::hypot(u, v - 0.05f) - 0.45f) - 0.07f, 0.15f - v);
+      return std::max(std::fabs(Length(u, v - 0.05f) - 0.45f) - 0.07f, 0.15f - v);
     });
     holder->icons.push_back({id, c.Take()});
   }

@@ -60,7 +60,8 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, SDL_Surface* surface)
 }
 
 SdlBackend::~SdlBackend() {
-  for (auto& [key, e] : textures_) SDL_DestroyTexture(e.texture);
+  for (auto& [key, e] : textures_)
+    if (e.texture) SDL_DestroyTexture(e.texture);
   for (auto& [key, e] : scaled_)
     if (e.texture) SDL_DestroyTexture(e.texture);
   SDL_DestroyRenderer(renderer_);
@@ -186,27 +187,40 @@ Uint32 SdlBackend::TextureFormat() const {
   return software_ ? kPixelFormat : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
 }
 
-SDL_Texture* SdlBackend::Resolve(const Texture& t) {
-  if (t.width() <= 0 || t.height() <= 0) return nullptr;
+SdlBackend::Entry& SdlBackend::Track(const Texture& t) {
   auto it = textures_.find(&t);
   if (it != textures_.end() && it->second.alive.expired()) {
-    // A new texture at the address of one that is gone.
-    SDL_DestroyTexture(it->second.texture);
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     textures_.erase(it);
     it = textures_.end();
   }
   if (it == textures_.end()) {
-    SDL_Texture* tex = SDL_CreateTexture(renderer_, TextureFormat(), SDL_TEXTUREACCESS_STATIC,
-                                         t.width(), t.height());
-    if (!tex) {
+    Entry fresh;
+    fresh.alive = t.AliveToken();
+    it = textures_.emplace(&t, std::move(fresh)).first;
+  }
+  Entry& e = it->second;
+  if (e.opaqueOf != t.version()) {
+    e.opaque = OpaqueTexels(t, {0, 0, t.width(), t.height()});
+    e.opaqueOf = t.version();
+  }
+  return e;
+}
+
+SDL_Texture* SdlBackend::Resolve(const Texture& t) {
+  if (t.width() <= 0 || t.height() <= 0) return nullptr;
+  Entry& e = Track(t);
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(renderer_, TextureFormat(), SDL_TEXTUREACCESS_STATIC, t.width(),
+                                  t.height());
+    if (!e.texture) {
       Log::Error(std::string("texture upload failed: ") + SDL_GetError());
       return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    it = textures_.emplace(&t, Entry{tex, t.AliveToken(), 0, {}, 0}).first;
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    e.version = 0;
   }
-  Entry& e = it->second;
   if (e.version != t.version()) {
     const int pitch = t.width() * 4;
     if (e.version != 0 && e.version >= t.rowsSince() && t.rowsSince() != t.version()) {
@@ -233,7 +247,6 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
       SDL_UpdateTexture(e.texture, nullptr, t.pixels().data(), pitch);
     }
     e.version = t.version();
-    e.opaque = OpaqueTexels(t, {0, 0, t.width(), t.height()});
   }
   return e.texture;
 }
@@ -276,8 +289,16 @@ void SdlBackend::Draw(const DrawBatch& b) {
 }
 
 void SdlBackend::DrawClipped(const DrawBatch& b) {
-  SDL_Texture* tex = b.texture ? Resolve(*b.texture) : nullptr;
-  if (b.texture && !tex) return;
+  if (b.texture && (b.texture->width() <= 0 || b.texture->height() <= 0)) return;
+  if (b.texture) Track(*b.texture);
+  // The renderer's copy of the texture is made when SDL first draws from it: what pixman draws
+  // reads the texture's own pixels, and a software frame draws most things through pixman.
+  SDL_Texture* tex = nullptr;
+  auto sdl = [&] {
+    if (!tex && b.texture) tex = Resolve(*b.texture);
+    return tex;
+  };
+  if (b.texture && !software_ && !sdl()) return;
   static_assert(sizeof(SDL_Vertex) == 20);
   vertexBuffer_.resize(static_cast<size_t>(b.vertexCount) * sizeof(SDL_Vertex));
   auto* out = reinterpret_cast<SDL_Vertex*>(vertexBuffer_.data());
@@ -292,7 +313,7 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
   // in order.
   int runStart = 0;
   auto flush = [&](int end) {
-    if (end > runStart)
+    if (end > runStart && (!b.texture || sdl()))
       SDL_RenderGeometry(renderer_, tex, out, b.vertexCount, b.indices + runStart, end - runStart);
   };
   for (int i = 0; i + 6 <= b.indexCount; i += 6) {
@@ -300,7 +321,7 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
     SDL_Rect src;
     if (!UprightQuad(out, b.indices + i, b.texture, &dst, &src)) {
       PixmanQuad quad;
-      if (!tex || !software_ || !pixmanQuads_ || SDL_GetRenderTarget(renderer_) ||
+      if (!b.texture || !software_ || !pixmanQuads_ || SDL_GetRenderTarget(renderer_) ||
           !PixmanQuad::From(out, b.indices + i, b.texture->width(), b.texture->height(), &quad))
         continue;
       // What SDL holds back must be drawn first: pixman draws at once.
@@ -314,8 +335,8 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
     const SDL_Color c = out[b.indices[i]].color;
     // A plain rectangle, or a stretched plain part (the middle of a 9-slice), is a fill.
     SDL_Color fill = c, u;
-    const bool filled = !tex || UniformTexels(*b.texture, src, &u);
-    if (tex && filled)
+    const bool filled = !b.texture || UniformTexels(*b.texture, src, &u);
+    if (b.texture && filled)
       fill = {static_cast<Uint8>(c.r * u.r / 255), static_cast<Uint8>(c.g * u.g / 255),
               static_cast<Uint8>(c.b * u.b / 255), static_cast<Uint8>(c.a * u.a / 255)};
     if (DrawUprightWithPixman(filled ? nullptr : b.texture, src, dst, filled ? fill : c)) continue;
@@ -333,6 +354,7 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
       }
       continue;
     }
+    if (!sdl()) continue;
     const SDL_Rect to = Rounded(dst);
     bool opaque = textures_.find(b.texture)->second.opaque;
     SDL_Texture* scaled = (to.w != src.w || to.h != src.h)
@@ -411,7 +433,7 @@ SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
 }
 
 const std::vector<uint32_t>& SdlBackend::Premultiplied(const Texture& texture) {
-  Entry& e = textures_[&texture];
+  Entry& e = Track(texture);
   if (e.premultipliedVersion != texture.version()) {
     // A glyph page gains a glyph at a time: only the rows changed since the copy kept.
     const bool someRows = e.premultipliedVersion != 0 &&
@@ -450,7 +472,7 @@ bool SdlBackend::DrawUprightWithPixman(const Texture* texture, const SDL_Rect& s
     // (an animated scale) has not got.
     if (tint != 0xFFFFFF) return false;
     return PixmanCopy(Premultiplied(*texture).data(), texture->width(), src, target, to, clip, c.a,
-                      plain ? textures_[texture].opaque : OpaqueTexels(*texture, src));
+                      plain ? Track(*texture).opaque : OpaqueTexels(*texture, src));
   }
   if (e->pixels.empty()) {
     PixmanScale(Premultiplied(*texture).data(), texture->width(), src, to.w, to.h, &e->pixels);
@@ -587,7 +609,7 @@ void SdlBackend::EndFrame() {
   }
   for (auto it = textures_.begin(); it != textures_.end();) {
     if (it->second.alive.expired()) {
-      SDL_DestroyTexture(it->second.texture);
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = textures_.erase(it);
     } else {
       ++it;

@@ -65,8 +65,12 @@ class SdlBackend : public RenderBackend {
     uint32_t version = 0;
     std::vector<uint32_t> premultiplied;  // for pixman, made when first drawn rotated
     uint32_t premultipliedVersion = 0;
-    bool opaque = false;  // every texel, as of `version`
+    bool opaque = false;  // every texel, as of `opaqueOf`
+    uint32_t opaqueOf = 0;
   };
+  // The entry of `texture`, made on first sight without a renderer texture: drawn through
+  // pixman, a texture never needs one. A new texture at the address of a gone one starts over.
+  Entry& Track(const Texture& texture);
   // Draws `quad` of `texture` with pixman; false when the target is not one pixman writes.
   bool DrawWithPixman(const PixmanQuad& quad, const Texture& texture);
   // Draws an upright rectangle (a fill of `c` without `texture`; else the part `src` of it

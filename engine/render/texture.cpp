@@ -74,6 +74,24 @@ const Texture& Texture::Grey() const {
   return *grey_;
 }
 
+std::shared_ptr<Texture> Texture::Tinted(ui::Color32 tint) const {
+  const uint32_t key = static_cast<uint32_t>(tint.r) << 16 | static_cast<uint32_t>(tint.g) << 8 |
+                       static_cast<uint32_t>(tint.b);
+  std::erase_if(tinted_,
+                [this](const TintedCopy& t) { return t.copy.expired() || t.of != version_; });
+  for (const TintedCopy& t : tinted_)
+    if (t.tint == key) return t.copy.lock();
+  std::vector<uint8_t> px(pixels_);
+  for (size_t i = 0; i + 3 < px.size(); i += 4) {
+    px[i] = static_cast<uint8_t>(px[i] * tint.r / 255);
+    px[i + 1] = static_cast<uint8_t>(px[i + 1] * tint.g / 255);
+    px[i + 2] = static_cast<uint8_t>(px[i + 2] * tint.b / 255);
+  }
+  auto copy = std::make_shared<Texture>(width_, height_, std::move(px));
+  tinted_.push_back({key, version_, copy});
+  return copy;
+}
+
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, ui::Insets border) {
   if (!texture) return nullptr;
   PixelRect rect{0, 0, texture->width(), texture->height()};

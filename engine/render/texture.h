@@ -42,6 +42,10 @@ class Texture : public Trackable {
   int changedRowCount() const { return rowCount_; }
   // A desaturated copy, made on first use and kept up to date with this texture.
   const Texture& Grey() const;
+  // A copy with each colour channel multiplied by `tint`'s (alpha kept). Made once a tint and
+  // shared while anything holds it: a theme's shape is tinted hundreds of times alike, and each
+  // distinct copy costs its memory and an upload.
+  std::shared_ptr<Texture> Tinted(ui::Color32 tint) const;
 
  private:
   int width_;
@@ -52,6 +56,12 @@ class Texture : public Trackable {
   int firstRow_ = 0, rowCount_ = 0;
   mutable std::unique_ptr<Texture> grey_;
   mutable uint32_t greyOf_ = 0;
+  struct TintedCopy {
+    uint32_t tint;
+    uint32_t of;  // the version it was made from
+    std::weak_ptr<Texture> copy;
+  };
+  mutable std::vector<TintedCopy> tinted_;
 };
 
 // A part of a texture in pixels, origin at the texture's top-left corner.

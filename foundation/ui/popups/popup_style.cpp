@@ -27,17 +27,7 @@ std::shared_ptr<eng::render::Sprite> PopupStyle::ButtonIn(eng::ui::Color color) 
 std::shared_ptr<eng::render::Sprite> PopupStyle::Tinted(
     const std::shared_ptr<eng::render::Sprite>& shape, eng::ui::Color color) {
   if (!shape || !shape->texture) return nullptr;
-  const eng::render::Texture& white = *shape->texture;
-  auto tinted =
-      std::make_shared<eng::render::Texture>(white.width(), white.height(), white.pixels());
-  eng::ui::Color32 c = color.To32();
-  std::vector<uint8_t>& px = tinted->mutablePixels();
-  for (size_t i = 0; i + 3 < px.size(); i += 4) {
-    px[i] = static_cast<uint8_t>(px[i] * c.r / 255);
-    px[i + 1] = static_cast<uint8_t>(px[i + 1] * c.g / 255);
-    px[i + 2] = static_cast<uint8_t>(px[i + 2] * c.b / 255);
-  }
-  tinted->MarkChanged();
+  std::shared_ptr<eng::render::Texture> tinted = shape->texture->Tinted(color.To32());
   return eng::render::Sprite::Create(tinted, shape->rect, shape->border);
 }
 
