@@ -192,10 +192,16 @@ int RunClient(const AppOptions& options) {
       const double spent = std::chrono::duration<double>(Clock::now() - now).count();
       display->WaitForEvent(kIdleFrameSeconds - spent);
     } else if (!options.headless || options.realTime) {
-      // Vsync paces most displays; this caps every display at the app's frame rate.
+      // Vsync paces most displays; this caps every display at the app's frame rate. What other
+      // threads hand over meanwhile (a hub connection that has opened, a message) runs as it
+      // comes, not a frame later: a start-up that waits on the hub goes on at once.
       auto next = now + std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<double>(frameSeconds));
-      if (Clock::now() < next) std::this_thread::sleep_until(next);
+      while (engine.mainThread().WaitUntil(next)) {
+        engine.mainThread().Drain();
+        // What it asked for goes out now.
+        if (http) http->Poll();
+      }
     }
   }
   engine.Quit();

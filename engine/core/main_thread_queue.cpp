@@ -8,8 +8,11 @@ namespace eng {
 
 void MainThreadQueue::Post(std::function<void()> action) {
   if (!action) return;
-  std::lock_guard lock(mutex_);
-  pending_.push_back(std::move(action));
+  {
+    std::lock_guard lock(mutex_);
+    pending_.push_back(std::move(action));
+  }
+  posted_.notify_all();
 }
 
 int MainThreadQueue::Drain() {
@@ -26,6 +29,11 @@ int MainThreadQueue::Drain() {
     }
   }
   return static_cast<int>(batch.size());
+}
+
+bool MainThreadQueue::WaitUntil(std::chrono::steady_clock::time_point deadline) const {
+  std::unique_lock lock(mutex_);
+  return posted_.wait_until(lock, deadline, [this] { return !pending_.empty(); });
 }
 
 bool MainThreadQueue::Empty() const {

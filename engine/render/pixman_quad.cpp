@@ -197,14 +197,19 @@ bool PixmanQuad::Draw(const std::vector<uint32_t>& premultiplied, int width, SDL
   return true;
 }
 
+// A straight-alpha colour as pixman's premultiplied 16-bit one.
+pixman_color_t Premultiplied(SDL_Color colour) {
+  auto channel = [&](uint8_t c) { return static_cast<uint16_t>(c * colour.a * 257 / 255); };
+  return {channel(colour.r), channel(colour.g), channel(colour.b),
+          static_cast<uint16_t>(colour.a * 257)};
+}
+
 bool PixmanFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, SDL_Color colour) {
   pixman_image_t* dst = TargetImage(target);
   if (!dst) return false;
   SDL_Rect area;
   if (Inside(rect, clip, target, &area)) {
-    auto channel = [&](uint8_t c) { return static_cast<uint16_t>(c * colour.a * 257 / 255); };
-    const pixman_color_t c{channel(colour.r), channel(colour.g), channel(colour.b),
-                           static_cast<uint16_t>(colour.a * 257)};
+    const pixman_color_t c = Premultiplied(colour);
     const pixman_rectangle16_t r{static_cast<int16_t>(area.x), static_cast<int16_t>(area.y),
                                  static_cast<uint16_t>(area.w), static_cast<uint16_t>(area.h)};
     pixman_image_fill_rectangles(colour.a == 255 ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, dst, &c, 1, &r);
@@ -229,6 +234,27 @@ bool PixmanCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Sur
     pixman_image_composite32(op, image, mask, dst, sx, sy, 0, 0, area.x, area.y, area.w, area.h);
     if (mask) pixman_image_unref(mask);
     pixman_image_unref(image);
+  }
+  pixman_image_unref(dst);
+  return true;
+}
+
+bool PixmanTintedCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Surface* target,
+                      const SDL_Rect& to, const SDL_Rect& clip, SDL_Color colour) {
+  if (src.w <= 0 || src.h <= 0 || to.w <= 0 || to.h <= 0 || colour.a == 0) return true;
+  pixman_image_t* dst = TargetImage(target);
+  if (!dst) return false;
+  SDL_Rect area;
+  if (Inside(to, clip, target, &area)) {
+    pixman_image_t* mask = PartImage(pixels, stride, src, to);
+    const pixman_color_t c = Premultiplied(colour);
+    pixman_image_t* solid = pixman_image_create_solid_fill(&c);
+    const bool scaled = src.w != to.w || src.h != to.h;
+    const int mx = scaled ? area.x : area.x - to.x, my = scaled ? area.y : area.y - to.y;
+    pixman_image_composite32(PIXMAN_OP_OVER, solid, mask, dst, 0, 0, mx, my, area.x, area.y, area.w,
+                             area.h);
+    pixman_image_unref(solid);
+    pixman_image_unref(mask);
   }
   pixman_image_unref(dst);
   return true;

@@ -47,6 +47,10 @@ bool PixmanFill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect,
 // (replacing it, when `opaque` says every texel is).
 bool PixmanCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Surface* target,
                 const SDL_Rect& to, const SDL_Rect& clip, uint8_t alpha, bool opaque);
+// As PixmanCopy for a white picture (a glyph page): `colour` (straight alpha) through the
+// texels' alpha, which is what SDL's colour modulation of white texels gives.
+bool PixmanTintedCopy(const uint32_t* pixels, int stride, const SDL_Rect& src, SDL_Surface* target,
+                      const SDL_Rect& to, const SDL_Rect& clip, SDL_Color colour);
 // The part `src` of premultiplied `pixels` scaled to `width` x `height` as PixmanCopy scales it.
 void PixmanScale(const uint32_t* pixels, int stride, const SDL_Rect& src, int width, int height,
                  std::vector<uint32_t>* out);

@@ -464,6 +464,12 @@ bool SdlBackend::DrawUprightWithPixman(const Texture* texture, const SDL_Rect& s
   }
   const SDL_Rect to = Rounded(dst);
   const uint32_t tint = static_cast<uint32_t>(c.r) << 16 | c.g << 8 | c.b;
+  if (tint != 0xFFFFFF && texture->white()) {
+    // Text: its colour through the glyphs' alpha, with no tinted copy of each glyph.
+    SDL_RenderFlush(renderer_);
+    return PixmanTintedCopy(Premultiplied(*texture).data(), texture->width(), src, target, to, clip,
+                            c);
+  }
   const bool plain = tint == 0xFFFFFF && to.w == src.w && to.h == src.h;
   Scaled* e = plain ? nullptr : KeptScaled(*texture, src, to.w, to.h, tint);
   SDL_RenderFlush(renderer_);

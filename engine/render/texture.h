@@ -40,6 +40,10 @@ class Texture : public Trackable {
   uint32_t rowsSince() const { return rowsSince_; }
   int firstChangedRow() const { return firstRow_; }
   int changedRowCount() const { return rowCount_; }
+  // Every texel is white and only its alpha varies (a glyph page): a backend may tint it as a
+  // mask for a colour instead of multiplying its texels.
+  bool white() const { return white_; }
+  void SetWhite(bool white) { white_ = white; }
   // A desaturated copy, made on first use and kept up to date with this texture.
   const Texture& Grey() const;
   // A copy with each colour channel multiplied by `tint`'s (alpha kept). Made once a tint and
@@ -54,6 +58,7 @@ class Texture : public Trackable {
   uint32_t version_ = 1;
   uint32_t rowsSince_ = 1;
   int firstRow_ = 0, rowCount_ = 0;
+  bool white_ = false;
   mutable std::unique_ptr<Texture> grey_;
   mutable uint32_t greyOf_ = 0;
   struct TintedCopy {

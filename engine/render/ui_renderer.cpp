@@ -243,7 +243,10 @@ void UiRenderer::SyncGlyphPages(const ui::DrawContext& ctx) {
     if (p.width <= 0 || p.height <= 0 || p.coverage.size() < n) continue;
     const bool fresh = !glyphPages_[i] || glyphPages_[i]->width() != p.width ||
                        glyphPages_[i]->height() != p.height;
-    if (fresh) glyphPages_[i] = std::make_unique<Texture>(p.width, p.height);
+    if (fresh) {
+      glyphPages_[i] = std::make_unique<Texture>(p.width, p.height);
+      glyphPages_[i]->SetWhite(true);
+    }
     // White with the coverage as alpha, tinted per glyph by the vertex colour. Only the rows
     // that differ from what the texture holds are written, and uploaded.
     std::vector<uint8_t>& px = glyphPages_[i]->mutablePixels();

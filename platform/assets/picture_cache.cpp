@@ -1,7 +1,6 @@
 #include "platform/assets/picture_cache.h"
 
 #include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "platform/assets/cache_name.h"
@@ -21,10 +20,14 @@ bool PictureCache::Has(std::string_view url) const {
 }
 
 std::optional<std::string> PictureCache::Read(std::string_view url) const {
-  std::ifstream in(PathFor(url), std::ios::binary);
+  std::ifstream in(PathFor(url), std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return std::nullopt;
+  // In one read: a byte at a time cost more than decoding the picture.
+  std::string bytes(static_cast<size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
 }
 

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
+#include <optional>
+#include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -163,11 +167,27 @@ struct RemoteAssetLoader::Impl : std::enable_shared_from_this<Impl> {
     Pump(job);
   }
 
+  // A cached file: its picture, or why it did not decode.
+  struct Cached {
+    std::shared_ptr<eng::render::Texture> picture;
+    std::string why;
+  };
+  // Nothing when `url` is not in the cache. Safe on any thread.
+  std::optional<Cached> ReadCached(const std::string& url) const {
+    std::optional<std::string> bytes = pictures.Read(url);
+    if (!bytes) return std::nullopt;
+    Cached cached;
+    cached.picture = Decode(*bytes, &cached.why);
+    return cached;
+  }
+
   platform::HttpClient& http;
   LoaderOptions options;
   PictureCache pictures;
   PictureCache catalogueCache;
   AssetCatalogue catalogue;
+  // Read by Prefetch for the Load calls after it; each Load takes its own.
+  std::unordered_map<std::string, Cached> prefetched;
   bool initialized = false;
   bool initializing = false;
   bool cachedCatalogue = false;
@@ -242,19 +262,48 @@ std::shared_ptr<const AssetDownload> RemoteAssetLoader::DownloadDependencies(
   return job->download;
 }
 
+void RemoteAssetLoader::Prefetch(const std::vector<std::string>& urls) {
+  std::vector<std::string> todo;
+  for (const std::string& url : urls)
+    if (!url.empty() && !impl_->prefetched.contains(url) &&
+        std::find(todo.begin(), todo.end(), url) == todo.end())
+      todo.push_back(url);
+  if (todo.size() < 2) return;  // Load reads one as fast itself
+  const size_t threads =
+      std::min<size_t>(todo.size(), std::clamp(std::thread::hardware_concurrency(), 2u, 8u));
+  std::vector<std::optional<Impl::Cached>> found(todo.size());
+  const Impl& impl = *impl_;
+  {
+    std::vector<std::future<void>> workers;
+    for (size_t t = 0; t < threads; ++t)
+      workers.push_back(std::async(std::launch::async, [&, t] {
+        for (size_t i = t; i < todo.size(); i += threads) found[i] = impl.ReadCached(todo[i]);
+      }));
+    for (std::future<void>& w : workers) w.get();
+  }
+  for (size_t i = 0; i < todo.size(); ++i)
+    if (found[i]) impl_->prefetched.emplace(todo[i], std::move(*found[i]));
+}
+
 void RemoteAssetLoader::Load(const std::string& url, PictureCallback onDone) {
   if (!onDone) return;
   if (url.empty()) {
     onDone(nullptr, "the picture has no address");
     return;
   }
-  if (std::optional<std::string> bytes = impl_->pictures.Read(url)) {
-    std::string why;
-    if (auto picture = Decode(*bytes, &why)) {
-      onDone(std::move(picture), {});
+  std::optional<Impl::Cached> cached;
+  if (auto it = impl_->prefetched.find(url); it != impl_->prefetched.end()) {
+    cached = std::move(it->second);
+    impl_->prefetched.erase(it);
+  } else {
+    cached = impl_->ReadCached(url);
+  }
+  if (cached) {
+    if (cached->picture) {
+      onDone(std::move(cached->picture), {});
       return;
     }
-    eng::Log::Warning(CachedPictureDroppedLine(ForLog(url)) + why +
+    eng::Log::Warning(CachedPictureDroppedLine(ForLog(url)) + cached->why +
                       std::string(kCachedPictureDropped));
     impl_->pictures.Remove(url);
   }

@@ -103,6 +103,9 @@ class RemoteAssetLoader {
   // Decodes the picture at `url` from the cache, or downloads it into the cache first. A cache
   // hit calls back at once; a cached file that does not decode is dropped and fetched again.
   void Load(const std::string& url, PictureCallback onDone);
+  // Reads and decodes the cached ones among `urls` on several threads at once, for the Load
+  // calls that follow: a start with a full cache loads dozens of pictures in one frame.
+  void Prefetch(const std::vector<std::string>& urls);
 
   const PictureCache& cache() const;
 

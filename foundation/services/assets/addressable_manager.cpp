@@ -178,6 +178,11 @@ void AddressableManager::LoadPictures() {
     RaiseStarted();
     return;
   }
+  std::vector<std::string> cold;
+  for (Group g : {Group::Avatar, Group::Shop, Group::Crown})
+    for (const AddressableTexture2D& slot : Slots(g))
+      if (slot.reference.valid() && !slot.reference.asset) cold.push_back(slot.reference.address);
+  loader_->Prefetch(cold);
   for (Group g : {Group::Avatar, Group::Shop, Group::Crown}) {
     const int count = static_cast<int>(Slots(g).size());
     for (int i = 0; i < count; ++i) StartLoad(g, i);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -275,6 +277,22 @@ TEST(MainThreadQueue, ActionsPostedWhileDrainingRunNextFrame) {
   EXPECT_EQ(seen, (std::vector<std::string>{"first"}));
   engine.Step(0.016);
   EXPECT_EQ(seen, (std::vector<std::string>{"first", "second"}));
+}
+
+TEST(MainThreadQueue, AWaitEndsWhenAnotherThreadPostsOrAtItsDeadline) {
+  MainThreadQueue queue;
+  const auto now = std::chrono::steady_clock::now();
+  EXPECT_FALSE(queue.WaitUntil(now)) << "nothing posted, the deadline passed";
+  bool ran = false;
+  std::thread worker([&] { queue.Post([&ran] { ran = true; }); });
+  // A minute is never reached: the post ends the wait.
+  EXPECT_TRUE(queue.WaitUntil(now + std::chrono::minutes(1)));
+  worker.join();
+  EXPECT_FALSE(ran) << "waiting runs nothing";
+  EXPECT_TRUE(queue.WaitUntil(now)) << "still waiting to run";
+  EXPECT_EQ(queue.Drain(), 1);
+  EXPECT_TRUE(ran);
+  EXPECT_FALSE(queue.WaitUntil(now));
 }
 
 TEST(Random, SeededSourcesRepeatAndShuffleKeepsTheItems) {

@@ -550,6 +550,39 @@ TEST_F(RenderFixture, PicturesKeptWhereTheyRestLookAsTheyDidWhenFirstDrawn) {
   EXPECT_LE(worst, 3);
 }
 
+TEST_F(RenderFixture, AWhitePictureTintedAsAMaskLooksAsSdlsColourModulationDrawsIt) {
+  // White texels whose alpha varies, as a glyph page holds them.
+  std::vector<uint8_t> px(16 * 16 * 4, 255);
+  for (int i = 0; i < 16 * 16; ++i) px[i * 4 + 3] = static_cast<uint8_t>((i * 37) % 256);
+  auto multiplied = Sprite::Create(std::make_shared<Texture>(16, 16, px));
+  auto mask = std::make_shared<Texture>(16, 16, px);
+  mask->SetWhite(true);
+  auto masked = Sprite::Create(mask);
+  Box(nullptr, {0, 0}, {200, 100}, {0.2f, 0.3f, 0.4f, 1});
+  struct Case {
+    Vec2 pos, size;
+    Color tint;
+  };
+  const Case cases[] = {{{-60, 20}, {16, 16}, {1, 0.4f, 0.2f, 1}},
+                        {{-20, 20}, {16, 16}, {0.3f, 0.9f, 0.6f, 0.6f}},
+                        {{30, 10}, {40, 32}, {0.9f, 0.8f, 0.1f, 1}},
+                        {{-50, -25}, {24, 20}, {0.5f, 0.5f, 1, 0.8f}}};
+  std::vector<ui::Image*> images;
+  for (const Case& c : cases) {
+    images.push_back(Box(nullptr, c.pos, c.size, c.tint));
+    images.back()->SetSprite(multiplied);
+  }
+  auto bySdl = Shot();
+  for (ui::Image* image : images) image->SetSprite(masked);
+  auto byMask = Shot();
+  ASSERT_TRUE(bySdl && byMask);
+  int worst = 0;
+  for (size_t i = 0; i < bySdl->pixels().size(); ++i)
+    worst = std::max(worst, std::abs(bySdl->pixels()[i] - byMask->pixels()[i]));
+  EXPECT_LE(worst, 3);
+  EXPECT_NE(At(*byMask, 40, 70), At(*byMask, 5, 95)) << "the pictures are drawn at all";
+}
+
 TEST_F(RenderFixture, TheSlicesOfAStretchedPictureMeetWithoutAGapAtAnyOffsetOrScale) {
   // A white middle (drawn as a fill) inside a shaded border (drawn as copies, scaled when the
   // canvas is), placed at fractions of a pixel: a slice whose start and size are rounded apart

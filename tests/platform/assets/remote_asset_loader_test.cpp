@@ -217,6 +217,42 @@ TEST_F(RemoteAssetLoaderTest, PicturesLargerThanAScreenAreRefusedBeforeDecoding)
   }
 }
 
+TEST_F(RemoteAssetLoaderTest, PrefetchedPicturesAnswerTheLoadsAfterItAsTheCacheWould) {
+  auto loader = MakeLoader();
+  ASSERT_EQ(Initialize(*loader), "");
+  bool downloaded = false;
+  loader->DownloadDependencies(world.label, [&](const AssetDownload&) { downloaded = true; });
+  ASSERT_TRUE(Pump([&] { return downloaded; }));
+  const std::string a = Url("avatar", 1), b = Url("avatar", 2), spoilt = Url("avatar", 3);
+  const std::string absent = server.url("/assets/not-cached.png");
+  server.Route("GET", "/assets/not-cached.png",
+               standin::Reply::Text(world.Find("avatar", 4)->png, "image/png"));
+  ASSERT_TRUE(loader->cache().Write(spoilt, "not a picture"));
+  const size_t before = PictureRequests();
+  loader->Prefetch({a, b, a, spoilt, absent, ""});
+  // What was read is what the loads get, even once the files are gone.
+  loader->cache().Remove(a);
+  loader->cache().Remove(b);
+  for (const std::string& url : {a, b}) {
+    bool atOnce = false;
+    loader->Load(url, [&](std::shared_ptr<eng::render::Texture> p, const std::string& error) {
+      atOnce = true;
+      ASSERT_TRUE(p) << error;
+      EXPECT_EQ(p->width(), 128);
+    });
+    EXPECT_TRUE(atOnce) << url;
+  }
+  // A cached file that does not decode is dropped and fetched again; one not cached is fetched.
+  eng::LogCapture log;
+  EXPECT_TRUE(Load(*loader, spoilt));
+  EXPECT_TRUE(log.Contains(CachedPictureDroppedLine(spoilt)));
+  EXPECT_TRUE(Load(*loader, absent));
+  EXPECT_EQ(PictureRequests(), before + 2);
+  // Each prefetched picture serves one load: the next one reads the cache again.
+  EXPECT_EQ(Load(*loader, a) != nullptr, true) << "fetched again once its file is gone";
+  EXPECT_EQ(PictureRequests(), before + 3);
+}
+
 TEST_F(RemoteAssetLoaderTest, NoCatalogueAndNoKeptCopyFailsToInitialize) {
   server.Route("GET", world.cataloguePath, standin::Reply::Malformed());
   auto loader = MakeLoader();
