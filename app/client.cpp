@@ -192,14 +192,22 @@ int RunClient(const AppOptions& options) {
       const double spent = std::chrono::duration<double>(Clock::now() - now).count();
       display->WaitForEvent(kIdleFrameSeconds - spent);
     } else if (!options.headless || options.realTime) {
-      // Vsync paces most displays; this caps every display at the app's frame rate. What other
-      // threads hand over meanwhile (a hub connection that has opened, a message) runs as it
-      // comes, not a frame later: a start-up that waits on the hub goes on at once.
+      // Vsync paces most displays; this caps every display at the app's frame rate. Meanwhile
+      // what other threads hand over (a hub connection that has opened, a message) and what the
+      // network answers are dealt with as they come, not a frame later: a start-up chain
+      // waiting on the hub or on a reply goes on at once.
       auto next = now + std::chrono::duration_cast<Clock::duration>(
                             std::chrono::duration<double>(frameSeconds));
-      while (engine.mainThread().WaitUntil(next)) {
+      for (;;) {
+        if (!http || http->inFlight() == 0) {
+          if (!engine.mainThread().WaitUntil(next)) break;
+        } else {
+          // A post waits at most a millisecond behind a transfer.
+          const double left = std::chrono::duration<double>(next - Clock::now()).count();
+          if (left <= 0) break;
+          http->WaitForActivity(left < 0.001 ? 0 : 1);
+        }
         engine.mainThread().Drain();
-        // What it asked for goes out now.
         if (http) http->Poll();
       }
     }
