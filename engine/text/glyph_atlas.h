@@ -23,7 +23,10 @@ struct AtlasGlyph {
 // to be rebuilt). A page is used when a glyph is fetched from it or a layout on it is reused.
 class GlyphAtlas {
  public:
-  explicit GlyphAtlas(int pageSize = 1024, size_t budgetBytes = TextEngine::kGlyphAtlasBudgetBytes);
+  // Pages of 512: the first screen's text fills part of one, and each page is also held as
+  // RGBA by the renderer and premultiplied by a software backend (a 1024 page cost a start
+  // 10 ms of its first frame).
+  explicit GlyphAtlas(int pageSize = 512, size_t budgetBytes = TextEngine::kGlyphAtlasBudgetBytes);
 
   const AtlasGlyph& Get(Font& font, int face, uint32_t glyph, int pixelSize);
   const std::vector<AtlasPage>& pages() const { return pages_; }
