@@ -30,8 +30,9 @@ constexpr Color kStar{1.0f, 0.78f, 0.24f, 1};
 constexpr Color kEmptyStar{0.45f, 0.4f, 0.6f, 1};
 constexpr std::string_view kClose = "×";
 
-// A five-pointed star of `colour`, smoothed by sampling each pixel four times.
-std::shared_ptr<eng::render::Sprite> Star(Color colour) {
+// A white five-pointed star, smoothed by sampling each pixel four times: painted once, tinted
+// for each use.
+std::shared_ptr<eng::render::Texture> WhiteStar() {
   constexpr int kSize = 128;
   constexpr double kPi = 3.14159265358979323846;
   std::array<Vec2, 10> corners;
@@ -57,14 +58,12 @@ std::shared_ptr<eng::render::Sprite> Star(Color colour) {
       for (float sy : {0.25f, 0.75f})
         for (float sx : {0.25f, 0.75f}) hits += inside(static_cast<float>(x) + sx, y + sy);
       uint8_t* p = &px[static_cast<size_t>((y * kSize + x) * 4)];
-      p[0] = static_cast<uint8_t>(colour.r * 255);
-      p[1] = static_cast<uint8_t>(colour.g * 255);
-      p[2] = static_cast<uint8_t>(colour.b * 255);
+      p[0] = p[1] = p[2] = 255;
       p[3] = static_cast<uint8_t>(hits * 255 / 4);
     }
   }
   texture->MarkChanged();
-  return eng::render::Sprite::Create(texture);
+  return texture;
 }
 
 // A one-line row of fixed height inside a row's layout.
@@ -164,8 +163,9 @@ RateParts BuildRatePopup(GameObject& parent, const PopupStyle& style) {
   GameObject* box = ModalBox(parent, "Rate", {920, 860}, style, &root);
   auto* rate = root->AddComponent<Rate>();
   parts.rate = rate;
-  rate->ratedIcon = Star(kStar);
-  rate->unratedIcon = Star(kEmptyStar);
+  const std::shared_ptr<eng::render::Texture> star = WhiteStar();
+  rate->ratedIcon = eng::render::Sprite::Create(star->Tinted(kStar.To32()));
+  rate->unratedIcon = eng::render::Sprite::Create(star->Tinted(kEmptyStar.To32()));
 
   GameObject* stars = Filler(*box, "RatingBox");
   rate->ratingBox = stars;

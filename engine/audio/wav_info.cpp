@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <vector>
+#include <span>
+#include <sstream>
+#include <string>
 
 namespace eng::audio {
 namespace {
@@ -42,8 +43,13 @@ double WavDuration(const std::string& path) {
 
 double OggVorbisDuration(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
-  std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+  if (!in) return 0;
+  // Read in blocks: a byte at a time, the start's 44 clips cost its main thread 3 ms.
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  const std::string text = std::move(bytes).str();
+  const std::span<const unsigned char> file(reinterpret_cast<const unsigned char*>(text.data()),
+                                            text.size());
   // The first page: its one segment table, then the identification header ("\x01vorbis",
   // version, channels, sample rate).
   constexpr size_t kPageHeader = 27;
