@@ -178,10 +178,18 @@ void AddressableManager::LoadPictures() {
     RaiseStarted();
     return;
   }
+  // Read ahead only what StartLoad will ask the loader for: a slot loading already is not.
   std::vector<std::string> cold;
-  for (Group g : {Group::Avatar, Group::Shop, Group::Crown})
-    for (const AddressableTexture2D& slot : Slots(g))
-      if (slot.reference.valid() && !slot.reference.asset) cold.push_back(slot.reference.address);
+  for (Group g : {Group::Avatar, Group::Shop, Group::Crown}) {
+    const std::vector<int>& inFlight = InFlight(g);
+    const auto& slots = Slots(g);
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+      const AddressableTexture2D& slot = slots[static_cast<size_t>(i)];
+      if (slot.reference.valid() && !slot.reference.asset &&
+          std::find(inFlight.begin(), inFlight.end(), i) == inFlight.end())
+        cold.push_back(slot.reference.address);
+    }
+  }
   loader_->Prefetch(cold);
   for (Group g : {Group::Avatar, Group::Shop, Group::Crown}) {
     const int count = static_cast<int>(Slots(g).size());
