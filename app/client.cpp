@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <future>
 #include <string_view>
-#include <thread>
 
 #include "app/runtime.h"
 #include "app/scenes.h"

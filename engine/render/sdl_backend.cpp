@@ -42,6 +42,15 @@ SDL_Rect FillPixels(const SDL_FRect& r) {
   p.h = std::max(p.h, 1);
   return p;
 }
+// True when only the rows [first, first + count) of `t` changed since the version `held`: a
+// glyph page gains a glyph at a time, and a copy made from it needs those rows alone.
+bool ChangedRowsSince(const Texture& t, uint32_t held, int* first, int* count) {
+  if (held == 0 || held < t.rowsSince() || t.rowsSince() == t.version()) return false;
+  *first = std::clamp(t.firstChangedRow(), 0, t.height());
+  *count = std::clamp(t.changedRowCount(), 0, t.height() - *first);
+  return true;
+}
+
 }  // namespace
 
 struct SdlBackend::Rotated {
@@ -199,12 +208,16 @@ SdlBackend::Entry& SdlBackend::Track(const Texture& t) {
     fresh.alive = t.AliveToken();
     it = textures_.emplace(&t, std::move(fresh)).first;
   }
-  Entry& e = it->second;
+  return it->second;
+}
+
+bool SdlBackend::Opaque(const Texture& t) {
+  Entry& e = Track(t);
   if (e.opaqueOf != t.version()) {
     e.opaque = OpaqueTexels(t, {0, 0, t.width(), t.height()});
     e.opaqueOf = t.version();
   }
-  return e;
+  return e.opaque;
 }
 
 SDL_Texture* SdlBackend::Resolve(const Texture& t) {
@@ -223,10 +236,8 @@ SDL_Texture* SdlBackend::Resolve(const Texture& t) {
   }
   if (e.version != t.version()) {
     const int pitch = t.width() * 4;
-    if (e.version != 0 && e.version >= t.rowsSince() && t.rowsSince() != t.version()) {
-      // Only some rows changed since the version held.
-      const int first = std::clamp(t.firstChangedRow(), 0, t.height());
-      const int rows = std::clamp(t.changedRowCount(), 0, t.height() - first);
+    int first = 0, rows = 0;
+    if (ChangedRowsSince(t, e.version, &first, &rows)) {
       const SDL_Rect r{0, first, t.width(), rows};
       const uint8_t* from = t.pixels().data() + static_cast<size_t>(first) * pitch;
       if (rows > 0 && software_) {
@@ -356,7 +367,7 @@ void SdlBackend::DrawClipped(const DrawBatch& b) {
     }
     if (!sdl()) continue;
     const SDL_Rect to = Rounded(dst);
-    bool opaque = textures_.find(b.texture)->second.opaque;
+    bool opaque = Opaque(*b.texture);
     SDL_Texture* scaled = (to.w != src.w || to.h != src.h)
                               ? ScaledCopy(*b.texture, tex, src, to.w, to.h, &opaque)
                               : nullptr;
@@ -435,14 +446,9 @@ SDL_Texture* SdlBackend::ScaledCopy(const Texture& texture, SDL_Texture* source,
 const std::vector<uint32_t>& SdlBackend::Premultiplied(const Texture& texture) {
   Entry& e = Track(texture);
   if (e.premultipliedVersion != texture.version()) {
-    // A glyph page gains a glyph at a time: only the rows changed since the copy kept.
-    const bool someRows = e.premultipliedVersion != 0 &&
-                          e.premultipliedVersion >= texture.rowsSince() &&
-                          texture.rowsSince() != texture.version();
-    if (someRows) {
-      const int first = std::clamp(texture.firstChangedRow(), 0, texture.height());
-      Premultiply(texture, &e.premultiplied, first,
-                  std::clamp(texture.changedRowCount(), 0, texture.height() - first));
+    int first = 0, rows = 0;
+    if (ChangedRowsSince(texture, e.premultipliedVersion, &first, &rows)) {
+      Premultiply(texture, &e.premultiplied, first, rows);
     } else {
       Premultiply(texture, &e.premultiplied);
     }
@@ -478,7 +484,7 @@ bool SdlBackend::DrawUprightWithPixman(const Texture* texture, const SDL_Rect& s
     // (an animated scale) has not got.
     if (tint != 0xFFFFFF) return false;
     return PixmanCopy(Premultiplied(*texture).data(), texture->width(), src, target, to, clip, c.a,
-                      plain ? Track(*texture).opaque : OpaqueTexels(*texture, src));
+                      plain ? Opaque(*texture) : OpaqueTexels(*texture, src));
   }
   if (e->pixels.empty()) {
     PixmanScale(Premultiplied(*texture).data(), texture->width(), src, to.w, to.h, &e->pixels);

@@ -71,6 +71,8 @@ class SdlBackend : public RenderBackend {
   // The entry of `texture`, made on first sight without a renderer texture: drawn through
   // pixman, a texture never needs one. A new texture at the address of a gone one starts over.
   Entry& Track(const Texture& texture);
+  // Whether every texel of `texture` is opaque, found once a version and only where asked.
+  bool Opaque(const Texture& texture);
   // Draws `quad` of `texture` with pixman; false when the target is not one pixman writes.
   bool DrawWithPixman(const PixmanQuad& quad, const Texture& texture);
   // Draws an upright rectangle (a fill of `c` without `texture`; else the part `src` of it

@@ -115,6 +115,17 @@ TEST_F(AudioTest, OggVorbisPagesGiveTheLength) {
   EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("bell.ogg")), 1.5);
   EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("open.ogg")), 0.5);
   EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("text.ogg")), 0);
+  // Longer than a page can be: the last page is found in the file's tail.
+  std::vector<uint64_t> many(3000);
+  for (size_t i = 0; i < many.size(); ++i) many[i] = (i + 1) * 10;
+  WriteOgg(dir / "long.ogg", 1000, many);
+  ASSERT_GT(fs::file_size(dir / "long.ogg"), 65307u);
+  EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("long.ogg")), 30);
+  // Another stream's pages after it, longer than a page: the whole file is searched.
+  WriteOgg(dir / "mixed.ogg", 22050, {11025, 33075});
+  std::ofstream(dir / "mixed.ogg", std::ios::binary | std::ios::app)
+      << "OggS" << std::string(10, '\0') << "\x99\x99\x99\x99" << std::string(70000, 'z');
+  EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("mixed.ogg")), 1.5);
   EXPECT_DOUBLE_EQ(OggVorbisDuration(Path("tap.wav")), 0);
   EXPECT_DOUBLE_EQ(ClipDuration(Path("tap.wav")), 0.5);
   EXPECT_DOUBLE_EQ(ClipDuration(Path("bell.ogg")), 1.5);
